@@ -1,0 +1,12 @@
+# Release packages: a .tar.gz on Linux and macOS, a .zip holding lista.exe for Windows.
+install(FILES README.md DESTINATION share/doc/lista)
+set(CPACK_PACKAGE_NAME lista)
+set(CPACK_PACKAGE_VENDOR "lista")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+if(WIN32)
+  set(CPACK_GENERATOR ZIP)
+  set(CPACK_SYSTEM_NAME windows-x86_64)
+else()
+  set(CPACK_GENERATOR TGZ)
+endif()
+include(CPack)

@@ -1,0 +1,29 @@
+// The two console services the screens need, on every platform: emptying
+// the console and waiting for one key press, plus the check, made once at
+// start, that there is a console to talk to.
+#ifndef CONSOLE_CONSOLE_H
+#define CONSOLE_CONSOLE_H
+
+namespace console {
+
+// leggiTasto's results besides the codes 0-255 of one-byte keys.
+inline constexpr int tastoEsteso = 0x100;  // a key that sends several bytes: arrows, F1, 'è'...
+inline constexpr int fineTasti = -1;       // the keyboard is gone: the terminal closed or failed
+
+// Opens the console the keys come from. When there is none, writes one line
+// to standard error and returns false; nothing else may be done then.
+bool apri();
+
+// Empties the console and puts the cursor at its top. Does nothing where
+// standard output is not a console that can be cleared.
+void pulisci();
+
+// Writes out what std::cout holds, then waits for one key press, without
+// echo and without Enter, and returns its code. Keys never come from, nor
+// take, what is pending on standard input. Once the keyboard is gone,
+// returns fineTasti at once, every time.
+int leggiTasto();
+
+}  // namespace console
+
+#endif  // CONSOLE_CONSOLE_H

@@ -1,0 +1,79 @@
+#include <iostream>
+#include <string>
+
+#include "console/console.h"
+#include "front/schermate.h"
+
+namespace {
+
+// The menu reads one-byte codes only: a key of several bytes has no code of
+// its own and selects nothing, and the end of the keyboard ends the run as
+// 'e' does.
+signed char sceltaDelTasto(int tasto) {
+  if (tasto == console::fineTasti) {
+    return 'e';
+  }
+  if (tasto < 0 || tasto > 0xFF) {
+    return '\0';
+  }
+  return static_cast<signed char>(tasto);
+}
+
+}  // namespace
+
+void titolo() {
+  console::pulisci();
+  std::cout << "\n\t\tEsercitazione di laboratorio : Oggetto Lista\n\n";
+}
+
+signed char menu() {
+  titolo();
+  std::cout << "\n\n\t\tMenu'\n"
+            << "\n\t1 - aggiungi in testa\n"
+            << "\n\t2 - elimina in testa\n"
+            << "\n\t3 - aggingi in coda\n"
+            << "\n\t4 - elimina in coda\n"
+            << "\n\t5 - cerca per posizione\n"
+            << "\n\t6 - modifica alla posizione\n"
+            << "\n\tv - visualizza\n"
+            << "\n\te - esci\n"
+            << "\n\tdigita la scelta : ";
+  return sceltaDelTasto(console::leggiTasto());
+}
+
+void eseguiScelta(signed char scelta, Lista<std::string>& lista) {
+  switch (scelta) {
+    case '1':
+      aggiungiTesta(lista);
+      break;
+    case '2':
+      eliminaTesta(lista);
+      break;
+    case '3':
+      aggiungiCoda(lista);
+      break;
+    case '4':
+      eliminaCoda(lista);
+      break;
+    case '5':
+      cercaPosizione(lista);
+      break;
+    case '6':
+      modificaDato(lista);
+      break;
+    case 'v':
+      visualizza(lista);
+      break;
+    default:
+      break;
+  }
+}
+
+int cicloMenu(Lista<std::string>& lista) {
+  signed char scelta = 0;
+  do {
+    scelta = menu();
+    eseguiScelta(scelta, lista);
+  } while (scelta != 'e');
+  return 1;
+}

@@ -1,0 +1,150 @@
+#include <cstdint>
+#include <iostream>
+#include <limits>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "console/console.h"
+#include "front/schermate.h"
+
+namespace {
+
+using ListaDiTesti = Lista<std::string>;
+
+// The one error code of the program: a position outside the list.
+constexpr int posizioneNonCorretta = 1;
+
+// Reads one word into testo. Returns false, and leaves testo as it was, when
+// no word came before the end of input. The stream is made good first, so an
+// end of input or a failed read at an earlier prompt does not carry over:
+// every prompt waits for its own input.
+bool leggiParola(std::string& testo) {
+  std::cin.clear();
+  std::string parola;
+  if (!(std::cin >> parola)) {
+    return false;
+  }
+  testo = std::move(parola);
+  return true;
+}
+
+// Reads a position. Returns nothing when no number could be read (letters, a
+// number beyond 32 bits, the end of input); the rest of such a line is
+// thrown away so that the next prompt starts afresh.
+std::optional<std::int32_t> leggiPosizione() {
+  std::cin.clear();
+  std::int32_t posizione = 0;
+  if (std::cin >> posizione) {
+    return posizione;
+  }
+  if (!std::cin.eof()) {
+    std::cin.clear();
+    std::cin.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+  }
+  return std::nullopt;
+}
+
+// Throws posizioneNonCorretta unless the position names an element.
+std::int32_t controllaPosizione(std::optional<std::int32_t> posizione, ListaDiTesti& lista) {
+  if (!posizione || *posizione < 0 || *posizione >= lista.length()) {
+    throw posizioneNonCorretta;  // NOLINT(hicpp-exception-baseclass): the program's error codes are plain integers
+  }
+  return *posizione;
+}
+
+void segnalaErrore(int codice) {
+  std::cerr << "\n\tPosizione non corretta !! errore : " << codice;
+}
+
+void mostraTotale(ListaDiTesti& lista) {
+  std::cout << "\n\tdati totali : " << lista.length();
+}
+
+void aggiungi(ListaDiTesti& lista, const char* intestazione,
+              void (ListaDiTesti::*inserisci)(std::string)) {
+  std::string testo;
+  titolo();
+  std::cout << intestazione << "\n\n\tinserisci una stringa : ";
+  if (leggiParola(testo)) {
+    (lista.*inserisci)(testo);
+  } else {
+    std::cout << "\n\tNessun dato inserito!!";
+  }
+  mostraTotale(lista);
+  std::cout << std::endl;
+  console::leggiTasto();
+}
+
+void elimina(ListaDiTesti& lista, const char* intestazione, int (ListaDiTesti::*togli)()) {
+  titolo();
+  std::cout << intestazione;
+  (lista.*togli)();
+  mostraTotale(lista);
+  console::leggiTasto();
+}
+
+}  // namespace
+
+void aggiungiTesta(ListaDiTesti& lista) {
+  aggiungi(lista, "\n\tinserimento in testa\n\n", &ListaDiTesti::push_Testa);
+}
+
+void aggiungiCoda(ListaDiTesti& lista) {
+  aggiungi(lista, "\n\tinserimento in coda\n\n", &ListaDiTesti::push_Coda);
+}
+
+void eliminaTesta(ListaDiTesti& lista) {
+  elimina(lista, "\n\teliminazione in testa\n\n", &ListaDiTesti::pop_Testa);
+}
+
+void eliminaCoda(ListaDiTesti& lista) {
+  elimina(lista, "\n\teliminazione in coda\n\n", &ListaDiTesti::pop_Coda);
+}
+
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy sharing the nodes, by design
+void cercaPosizione(ListaDiTesti lista) {
+  titolo();
+  std::string testo;
+  std::cout << "\n\tInserisci la posizione dell'elemento da caricare : ";
+  const auto letta = leggiPosizione();
+  try {
+    const std::int32_t posizione = controllaPosizione(letta, lista);
+    testo = lista.elementAt(posizione);
+    std::cout << "\n\tDato alla posizione " << posizione << " : " << testo;
+  } catch (int codice) {
+    segnalaErrore(codice);
+  }
+  console::leggiTasto();
+}
+
+void modificaDato(ListaDiTesti& lista) {
+  titolo();
+  std::cout << "\n\tmodifica di un dato data la posizione\n\n";
+  std::string testo;
+  std::cout << "\n\tInserisci la posizione dell'elemento da modificare : ";
+  const auto letta = leggiPosizione();
+  try {
+    const std::int32_t posizione = controllaPosizione(letta, lista);
+    testo = lista.elementAt(posizione);
+    std::cout << "\n\tDato attuale alla posizione " << posizione << " : " << testo;
+    std::cout << "\n\tinserisci il nuovo dato : ";
+    if (leggiParola(testo)) {
+      lista.modificaAt(posizione, testo);
+    } else {
+      // No new word: the element keeps its value, and the list's own words say so.
+      std::cout << "\n\tImpossibile modificare l'elemento!!\n";
+    }
+  } catch (int codice) {
+    segnalaErrore(codice);
+  }
+  console::leggiTasto();
+}
+
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy sharing the nodes, by design
+void visualizza(ListaDiTesti lista) {
+  titolo();
+  std::cout << "\n\tvisualizzazione della lista\n\n";
+  lista.visualizzaLista();
+  console::leggiTasto();
+}

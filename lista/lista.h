@@ -1,0 +1,169 @@
+// Lista<T>: a singly linked list that also writes its own short messages.
+//
+//   Lista();                               an empty list
+//   void push_Testa(T valore);             insert before the first element
+//   void push_Coda(T valore);              insert after the last element
+//   int  pop_Testa();                      remove the first element: 1, or 0 if empty
+//   int  pop_Coda();                       remove the last element: 1, or 0 if empty
+//   T    elementAt(int posizione);         a copy of the element at a position
+//   void modificaAt(int posizione, T valore);  replace the element at a position
+//   void visualizzaLista();                write every element with its position
+//   int  length();                         the number of elements
+//
+// Positions count from 0 at the head. Messages go to std::cout, without a
+// flush; "\n\tLista vuota!!" and "\n\tddato eliminato" are the program's own
+// wording and stay as they are.
+//
+// Lista deliberately has no destructor, copy constructor or assignment: a
+// copy shares the nodes of the list it was made from, and the screens that
+// only read the list receive such a copy by value. A destructor that freed
+// the nodes would free them under the list that main still holds. The list
+// that owns the nodes frees each one as it removes it.
+#ifndef LISTA_LISTA_H
+#define LISTA_LISTA_H
+
+#include <cstdint>
+#include <iostream>
+#include <memory>
+#include <stdexcept>
+#include <utility>
+
+template <typename T>
+class Lista {
+ public:
+  struct nodo {
+    T dato{};
+    nodo* next = nullptr;
+  };
+
+  Lista() = default;
+
+  void push_Testa(T valore) {
+    nodo* nuovo = nuovoNodo(std::move(valore));
+    nuovo->next = testa;
+    testa = nuovo;
+    ++lunghezza;
+  }
+
+  void push_Coda(T valore) {
+    nodo* nuovo = nuovoNodo(std::move(valore));
+    if (testa == nullptr) {
+      testa = nuovo;
+    } else {
+      ultimo()->next = nuovo;
+    }
+    ++lunghezza;
+  }
+
+  int pop_Testa() {
+    if (testa == nullptr) {
+      std::cout << "\n\tLista vuota!!";
+      return 0;
+    }
+    const std::unique_ptr<nodo> tolto(testa);
+    testa = testa->next;
+    --lunghezza;
+    std::cout << "\n\tdato eliminato";
+    return 1;
+  }
+
+  int pop_Coda() {
+    if (testa == nullptr) {
+      std::cout << "\n\tLista vuota!!";
+      return 0;
+    }
+    if (testa->next == nullptr) {
+      const std::unique_ptr<nodo> tolto(testa);
+      testa = nullptr;
+      --lunghezza;
+      std::cout << "\n\tdato eliminato";
+      return 1;
+    }
+    nodo* penultimo = testa;
+    while (penultimo->next->next != nullptr) {
+      penultimo = penultimo->next;
+    }
+    const std::unique_ptr<nodo> tolto(penultimo->next);
+    penultimo->next = nullptr;
+    --lunghezza;
+    std::cout << "\n\tddato eliminato";
+    return 1;
+  }
+
+  // Throws std::out_of_range when no node has the position; on an empty
+  // list it first says so.
+  T elementAt(std::int32_t posizione) {
+    if (testa == nullptr) {
+      std::cout << "\n\tLista vuota";
+      throw std::out_of_range("Lista::elementAt: lista vuota");
+    }
+    const nodo* trovato = cerca(posizione);
+    if (trovato == nullptr) {
+      throw std::out_of_range("Lista::elementAt: posizione senza elemento");
+    }
+    return trovato->dato;
+  }
+
+  void modificaAt(std::int32_t posizione, T valore) {
+    if (testa == nullptr) {
+      std::cout << "\n\tLista vuota";
+      return;
+    }
+    nodo* trovato = cerca(posizione);
+    if (trovato == nullptr) {
+      std::cout << "\n\tImpossibile modificare l'elemento!!\n";
+      return;
+    }
+    trovato->dato = std::move(valore);
+    std::cout << "\n\tElemento modificato!!\n";
+  }
+
+  void visualizzaLista() {
+    if (testa == nullptr) {
+      std::cout << "\n\tLista vuota";
+      return;
+    }
+    std::int32_t posizione = 0;
+    for (const nodo* corrente = testa; corrente != nullptr; corrente = corrente->next) {
+      std::cout << "\n\telemento n. " << posizione << "\n\t\t" << corrente->dato;
+      ++posizione;
+    }
+  }
+
+  std::int32_t length() { return lunghezza; }
+
+ private:
+  // The node is filled before anyone links it, so a copy that throws leaves
+  // the list as it was and the node is given back.
+  static nodo* nuovoNodo(T valore) {
+    auto nuovo = std::make_unique<nodo>();
+    nuovo->dato = std::move(valore);
+    return nuovo.release();
+  }
+
+  nodo* ultimo() {
+    nodo* corrente = testa;
+    while (corrente->next != nullptr) {
+      corrente = corrente->next;
+    }
+    return corrente;
+  }
+
+  // The walk compares for equality only, so a negative position or one past
+  // the end finds nothing.
+  nodo* cerca(std::int32_t posizione) {
+    std::int32_t contatore = 0;
+    for (nodo* corrente = testa; corrente != nullptr; corrente = corrente->next) {
+      if (contatore == posizione) {
+        return corrente;
+      }
+      ++contatore;
+    }
+    return nullptr;
+  }
+
+  std::int32_t lunghezza = 0;
+  nodo* testa = nullptr;
+};
+
+#endif  // LISTA_LISTA_H

@@ -1,0 +1,25 @@
+#include "tests/console_finta.h"
+
+#include <iostream>
+
+#include "console/console.h"
+
+std::deque<int>& console_finta::tasti() {
+  static std::deque<int> coda;
+  return coda;
+}
+
+bool console::apri() { return true; }
+
+void console::pulisci() { std::cout << console_finta::segnoPulisci; }
+
+int console::leggiTasto() {
+  std::cout << console_finta::segnoTasto;
+  auto& coda = console_finta::tasti();
+  if (coda.empty()) {
+    return fineTasti;
+  }
+  const int tasto = coda.front();
+  coda.pop_front();
+  return tasto;
+}

@@ -1,0 +1,255 @@
+#include "lista/lista.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "tests/cattura.h"
+
+namespace {
+
+using Testi = std::vector<std::string>;
+
+Lista<std::string> listaCon(const Testi& elementi) {
+  Lista<std::string> lista;
+  for (const auto& elemento : elementi) {
+    lista.push_Coda(elemento);
+  }
+  return lista;
+}
+
+// Reads the list back through elementAt, which writes nothing on a non-empty list.
+Testi contenuto(Lista<std::string>& lista) {
+  Testi elementi;
+  for (std::int32_t i = 0; i < lista.length(); ++i) {
+    elementi.push_back(lista.elementAt(i));
+  }
+  return elementi;
+}
+
+// Empties the list, so that the tests leave nothing allocated behind them.
+void svuota(Lista<std::string>& lista) {
+  const Cattura silenzio(std::cout);
+  while (lista.pop_Testa() == 1) {
+  }
+}
+
+struct Caso {
+  const char* nome;
+  Testi prima;
+  std::function<std::optional<int>(Lista<std::string>&)> operazione;
+  std::string scritto;
+  std::optional<int> risultato;
+  Testi dopo;
+};
+
+std::ostream& operator<<(std::ostream& os, const Caso& caso) { return os << caso.nome; }
+
+const auto popTesta = [](Lista<std::string>& l) -> std::optional<int> { return l.pop_Testa(); };
+const auto popCoda = [](Lista<std::string>& l) -> std::optional<int> { return l.pop_Coda(); };
+const auto mostra = [](Lista<std::string>& l) -> std::optional<int> {
+  l.visualizzaLista();
+  return std::nullopt;
+};
+auto modifica(std::int32_t posizione, std::string valore) {
+  return [=](Lista<std::string>& l) -> std::optional<int> {
+    l.modificaAt(posizione, valore);
+    return std::nullopt;
+  };
+}
+auto inTesta(std::string valore) {
+  return [=](Lista<std::string>& l) -> std::optional<int> {
+    l.push_Testa(valore);
+    return std::nullopt;
+  };
+}
+auto inCoda(std::string valore) {
+  return [=](Lista<std::string>& l) -> std::optional<int> {
+    l.push_Coda(valore);
+    return std::nullopt;
+  };
+}
+
+const Caso casi[] = {
+    {"pop_Testa_vuota", {}, popTesta, "\n\tLista vuota!!", 0, {}},
+    {"pop_Testa_uno", {"a"}, popTesta, "\n\tdato eliminato", 1, {}},
+    {"pop_Testa_due", {"a", "b"}, popTesta, "\n\tdato eliminato", 1, {"b"}},
+    {"pop_Coda_vuota", {}, popCoda, "\n\tLista vuota!!", 0, {}},
+    {"pop_Coda_uno", {"a"}, popCoda, "\n\tdato eliminato", 1, {}},
+    {"pop_Coda_due", {"a", "b"}, popCoda, "\n\tddato eliminato", 1, {"a"}},
+    {"pop_Coda_tre", {"a", "b", "c"}, popCoda, "\n\tddato eliminato", 1, {"a", "b"}},
+    {"push_Testa_vuota", {}, inTesta("a"), "", std::nullopt, {"a"}},
+    {"push_Testa_davanti", {"a"}, inTesta("b"), "", std::nullopt, {"b", "a"}},
+    {"push_Coda_vuota", {}, inCoda("a"), "", std::nullopt, {"a"}},
+    {"push_Coda_dietro", {"a"}, inCoda("b"), "", std::nullopt, {"a", "b"}},
+    {"push_ripetuto", {"a"}, inCoda("a"), "", std::nullopt, {"a", "a"}},
+    {"push_vuoto", {"a"}, inTesta(""), "", std::nullopt, {"", "a"}},
+    {"modificaAt_vuota", {}, modifica(0, "x"), "\n\tLista vuota", std::nullopt, {}},
+    {"modificaAt_prima", {"a", "b", "c"}, modifica(0, "x"), "\n\tElemento modificato!!\n",
+     std::nullopt, {"x", "b", "c"}},
+    {"modificaAt_ultima", {"a", "b", "c"}, modifica(2, "x"), "\n\tElemento modificato!!\n",
+     std::nullopt, {"a", "b", "x"}},
+    {"modificaAt_negativa", {"a", "b", "c"}, modifica(-1, "x"),
+     "\n\tImpossibile modificare l'elemento!!\n", std::nullopt, {"a", "b", "c"}},
+    {"modificaAt_oltre", {"a", "b", "c"}, modifica(3, "x"),
+     "\n\tImpossibile modificare l'elemento!!\n", std::nullopt, {"a", "b", "c"}},
+    {"visualizza_vuota", {}, mostra, "\n\tLista vuota", std::nullopt, {}},
+    {"visualizza_due", {"alfa", "beta"}, mostra,
+     "\n\telemento n. 0\n\t\talfa\n\telemento n. 1\n\t\tbeta", std::nullopt, {"alfa", "beta"}},
+    {"visualizza_testo_vuoto", {"", "x"}, mostra, "\n\telemento n. 0\n\t\t\n\telemento n. 1\n\t\tx",
+     std::nullopt, {"", "x"}},
+};
+
+class Operazione : public testing::TestWithParam<Caso> {};
+
+TEST_P(Operazione, ScriveIlSuoTestoERestituisceIlRisultato) {
+  const Caso& caso = GetParam();
+  auto lista = listaCon(caso.prima);
+  Cattura uscita(std::cout);
+
+  const auto risultato = caso.operazione(lista);
+
+  EXPECT_EQ(uscita.prendi(), caso.scritto);
+  EXPECT_EQ(risultato, caso.risultato);
+  EXPECT_EQ(contenuto(lista), caso.dopo);
+  EXPECT_EQ(lista.length(), static_cast<std::int32_t>(caso.dopo.size()));
+  EXPECT_EQ(uscita.prendi(), "");
+  svuota(lista);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lista, Operazione, testing::ValuesIn(casi),
+                         [](const auto& caso) { return std::string(caso.param.nome); });
+
+TEST(ListaNuova, EVuotaEResta) {
+  Lista<std::string> lista;
+  const Cattura uscita(std::cout);
+  EXPECT_EQ(lista.length(), 0);
+  EXPECT_EQ(lista.pop_Testa(), 0);
+  EXPECT_EQ(lista.pop_Coda(), 0);
+  EXPECT_EQ(lista.length(), 0);
+}
+
+TEST(ElementAt, DaLaCopiaDelValoreAllaPosizione) {
+  auto lista = listaCon({"a", "b", "c"});
+  Cattura uscita(std::cout);
+  EXPECT_EQ(lista.elementAt(0), "a");
+  EXPECT_EQ(lista.elementAt(2), "c");
+  std::string copia = lista.elementAt(1);
+  copia += "!";
+  EXPECT_EQ(contenuto(lista), (Testi{"a", "b", "c"}));
+  EXPECT_EQ(uscita.prendi(), "");
+  svuota(lista);
+}
+
+TEST(ElementAt, FuoriDallaListaSollevaUnErroreLogicoSenzaScrivere) {
+  auto lista = listaCon({"a", "b", "c"});
+  Cattura uscita(std::cout);
+  for (const std::int32_t posizione : {-1, 3, 1000}) {
+    SCOPED_TRACE(posizione);
+    EXPECT_THROW(lista.elementAt(posizione), std::logic_error);
+    EXPECT_EQ(uscita.prendi(), "");
+  }
+  EXPECT_EQ(contenuto(lista), (Testi{"a", "b", "c"}));
+  svuota(lista);
+}
+
+TEST(ElementAt, SuListaVuotaLoDiceESolleva) {
+  Lista<std::string> lista;
+  Cattura uscita(std::cout);
+  EXPECT_THROW(lista.elementAt(0), std::out_of_range);
+  EXPECT_EQ(uscita.prendi(), "\n\tLista vuota");
+}
+
+TEST(Copia, CondivideINodiESparisceSenzaToccarli) {
+  auto lista = listaCon({"a", "b"});
+  Cattura uscita(std::cout);
+  {
+    Lista<std::string> copia = lista;  // NOLINT(performance-unnecessary-copy-initialization)
+    copia.visualizzaLista();
+    EXPECT_EQ(uscita.prendi(), "\n\telemento n. 0\n\t\ta\n\telemento n. 1\n\t\tb");
+    lista.modificaAt(1, "B");
+    uscita.prendi();
+    EXPECT_EQ(copia.elementAt(1), "B") << "la copia vede gli stessi nodi";
+  }
+  lista.push_Coda("c");
+  EXPECT_EQ(contenuto(lista), (Testi{"a", "B", "c"}));
+  svuota(lista);
+}
+
+// A value that counts its live instances: one per node, as the list holds
+// each value in its own node.
+struct Contato {
+  static inline int vivi = 0;
+  Contato() { ++vivi; }
+  Contato(const Contato& /*altro*/) { ++vivi; }
+  Contato& operator=(const Contato&) = default;
+  ~Contato() { --vivi; }
+};
+std::ostream& operator<<(std::ostream& os, const Contato& /*valore*/) { return os << '*'; }
+
+TEST(Nodi, OgniRimozioneNeRilasciaUnoSoltanto) {
+  const Cattura silenzio(std::cout);
+  Lista<Contato> lista;
+  for (int i = 0; i < 4; ++i) {
+    lista.push_Coda(Contato{});
+    lista.push_Testa(Contato{});
+  }
+  ASSERT_EQ(Contato::vivi, 8);
+  {
+    Lista<Contato> copia = lista;  // NOLINT(performance-unnecessary-copy-initialization)
+    copia.visualizzaLista();
+  }
+  EXPECT_EQ(Contato::vivi, 8) << "una copia che finisce non rilascia nulla";
+  for (int vivi = 8; vivi > 0; vivi -= 2) {
+    EXPECT_EQ(lista.pop_Coda(), 1);
+    EXPECT_EQ(Contato::vivi, vivi - 1);
+    EXPECT_EQ(lista.pop_Testa(), 1);
+    EXPECT_EQ(Contato::vivi, vivi - 2);
+  }
+  EXPECT_EQ(lista.length(), 0);
+  EXPECT_EQ(lista.pop_Coda(), 0);
+  EXPECT_EQ(Contato::vivi, 0);
+}
+
+// A value whose assignment fails on demand, as a string's copy does when
+// memory runs out.
+struct Fragile {
+  static inline bool rompi = false;
+  std::string testo;
+  Fragile() = default;
+  explicit Fragile(std::string t) : testo(std::move(t)) {}
+  Fragile(const Fragile&) = default;
+  Fragile(Fragile&&) = default;
+  ~Fragile() = default;
+  Fragile& operator=(const Fragile& altro) {
+    if (rompi) {
+      throw std::bad_alloc();
+    }
+    testo = altro.testo;
+    return *this;
+  }
+  Fragile& operator=(Fragile&& altro) { return *this = static_cast<const Fragile&>(altro); }
+};
+std::ostream& operator<<(std::ostream& os, const Fragile& f) { return os << f.testo; }
+
+TEST(Guasti, UnInserimentoFallitoLasciaLaListaComEra) {
+  Lista<Fragile> lista;
+  lista.push_Coda(Fragile("a"));
+  Fragile::rompi = true;
+  EXPECT_THROW(lista.push_Testa(Fragile("x")), std::bad_alloc);
+  EXPECT_THROW(lista.push_Coda(Fragile("x")), std::bad_alloc);
+  EXPECT_THROW(lista.modificaAt(0, Fragile("x")), std::bad_alloc);
+  Fragile::rompi = false;
+  Cattura uscita(std::cout);
+  lista.visualizzaLista();
+  EXPECT_EQ(uscita.prendi(), "\n\telemento n. 0\n\t\ta");
+  EXPECT_EQ(lista.length(), 1);
+  EXPECT_EQ(lista.pop_Testa(), 1);
+}
+
+}  // namespace

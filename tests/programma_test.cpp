@@ -1,0 +1,255 @@
+// The real program, driven through a pseudo-terminal: keys pressed, lines
+// typed, and the exact bytes of the terminal and of standard error read back.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "tests/pty/sessione.h"
+
+namespace {
+
+using pty::comeSulTerminale;
+
+const std::string pulisci = "\x1b[H\x1b[2J";
+const std::string titolo = pulisci + "\n\t\tEsercitazione di laboratorio : Oggetto Lista\n\n";
+const std::string menu =
+    titolo +
+    "\n\n\t\tMenu'\n\n\t1 - aggiungi in testa\n\n\t2 - elimina in testa\n"
+    "\n\t3 - aggingi in coda\n\n\t4 - elimina in coda\n\n\t5 - cerca per posizione\n"
+    "\n\t6 - modifica alla posizione\n\n\tv - visualizza\n\n\te - esci\n"
+    "\n\tdigita la scelta : ";
+const std::string inTesta = titolo + "\n\tinserimento in testa\n\n\n\n\tinserisci una stringa : ";
+const std::string inCoda = titolo + "\n\tinserimento in coda\n\n\n\n\tinserisci una stringa : ";
+const std::string cerca = titolo + "\n\tInserisci la posizione dell'elemento da caricare : ";
+const std::string modifica = titolo +
+                             "\n\tmodifica di un dato data la posizione\n\n"
+                             "\n\tInserisci la posizione dell'elemento da modificare : ";
+const std::string mostra = titolo + "\n\tvisualizzazione della lista\n\n";
+const std::string erroreUno = "\n\tPosizione non corretta !! errore : 1";
+const std::string ctrlD = "\x04";
+
+bool stesseImpostazioni(const termios& a, const termios& b) {
+  return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
+         a.c_lflag == b.c_lflag && std::equal(std::begin(a.c_cc), std::end(a.c_cc), std::begin(b.c_cc));
+}
+
+TEST(Programma, IlPrimoSchermoEIlMenuSuUnTerminalePulito) {
+  pty::Sessione sessione;
+  sessione.attendiTasto();
+  EXPECT_EQ(sessione.terminale(), comeSulTerminale(menu));
+  EXPECT_EQ(sessione.errori(), "");
+}
+
+TEST(Programma, EsceConStatoUnoELasciaIlTerminaleComEra) {
+  pty::Sessione sessione;
+  sessione.premi("e");
+  const pty::Fine fine = sessione.attendiFine();
+  ASSERT_TRUE(WIFEXITED(fine.stato));
+  EXPECT_EQ(WEXITSTATUS(fine.stato), 1);
+  EXPECT_EQ(sessione.terminale(), comeSulTerminale(menu)) << "nulla dopo 'e'";
+  EXPECT_TRUE(stesseImpostazioni(sessione.impostazioni(), sessione.impostazioniIniziali()));
+}
+
+TEST(Programma, ITastiFuoriMenuRidisegnanoIlMenuSenzaEco) {
+  pty::Sessione sessione;
+  const std::vector<std::string> tasti = {"E", "V", "0", "7", "8", "9", "\r", " ", "q", "\x7f"};
+  for (const auto& tasto : tasti) {
+    sessione.premi(tasto);
+  }
+  sessione.premi("e");
+  const pty::Fine fine = sessione.attendiFine();
+  std::string atteso;
+  for (std::size_t i = 0; i <= tasti.size(); ++i) {
+    atteso += menu;
+  }
+  EXPECT_EQ(sessione.terminale(), comeSulTerminale(atteso));
+  EXPECT_EQ(WEXITSTATUS(fine.stato), 1);
+}
+
+TEST(Programma, SenzaTerminaleSiFermaConStatoDue) {
+  pty::Sessione sessione(pty::Opzioni{.senzaTerminale = true});
+  const pty::Fine fine = sessione.attendiFine();
+  ASSERT_TRUE(WIFEXITED(fine.stato));
+  EXPECT_EQ(WEXITSTATUS(fine.stato), 2);
+  EXPECT_EQ(sessione.errori(),
+            "\n\tNessuna console disponibile !! avviare il programma da un terminale\n");
+  EXPECT_EQ(sessione.uscitaInPipe(), "");
+}
+
+TEST(Programma, ConUscitaRedirettaNonPulisceEDaTuttoIlTesto) {
+  pty::Sessione sessione(pty::Opzioni{.uscitaInPipe = true});
+  sessione.premi("x");
+  sessione.premi("e");
+  sessione.attendiFine();
+  const std::string senzaPulire = menu.substr(pulisci.size());
+  EXPECT_EQ(sessione.uscitaInPipe(), senzaPulire + senzaPulire);
+  EXPECT_EQ(sessione.terminale(), "");
+}
+
+// One session at the terminal: what the program shows, and what the person
+// does. A typed line is echoed by the terminal as it is typed.
+struct Passo {
+  enum Tipo { mostra, tasto, riga } tipo;
+  std::string testo;
+};
+Passo M(std::string testo) { return {Passo::mostra, std::move(testo)}; }
+Passo K(std::string tasto) { return {Passo::tasto, std::move(tasto)}; }
+Passo R(std::string riga) { return {Passo::riga, std::move(riga)}; }
+
+struct CasoSessione {
+  const char* nome;
+  std::vector<Passo> passi;  // the session ends with 'e' at the last menu
+  std::string errori;
+};
+
+std::ostream& operator<<(std::ostream& os, const CasoSessione& caso) { return os << caso.nome; }
+
+std::string conta(int n) { return "\n\tdati totali : " + std::to_string(n); }
+
+const CasoSessione sessioni[] = {
+    {"inserisci_in_testa_e_in_coda_poi_mostra",
+     {M(menu), K("1"), M(inTesta), R("uno"), M(conta(1) + "\n"), K("x"),
+      M(menu), K("1"), M(inTesta), R("due"), M(conta(2) + "\n"), K("x"),
+      M(menu), K("3"), M(inCoda), R("tre"), M(conta(3) + "\n"), K("x"),
+      M(menu), K("v"),
+      M(mostra + "\n\telemento n. 0\n\t\tdue\n\telemento n. 1\n\t\tuno\n\telemento n. 2\n\t\ttre"),
+      K("x"), M(menu)},
+     ""},
+    {"rimuovi_da_vuota_e_da_piena",
+     {M(menu), K("2"), M(titolo + "\n\teliminazione in testa\n\n\n\tLista vuota!!" + conta(0)), K("x"),
+      M(menu), K("4"), M(titolo + "\n\teliminazione in coda\n\n\n\tLista vuota!!" + conta(0)), K("x"),
+      M(menu), K("3"), M(inCoda), R("a"), M(conta(1) + "\n"), K("x"),
+      M(menu), K("3"), M(inCoda), R("b"), M(conta(2) + "\n"), K("x"),
+      M(menu), K("4"), M(titolo + "\n\teliminazione in coda\n\n\n\tddato eliminato" + conta(1)), K("x"),
+      M(menu), K("4"), M(titolo + "\n\teliminazione in coda\n\n\n\tdato eliminato" + conta(0)), K("x"),
+      M(menu), K("v"), M(mostra + "\n\tLista vuota"), K("x"), M(menu)},
+     ""},
+    {"cerca_ai_confini",
+     {M(menu), K("3"), M(inCoda), R("a"), M(conta(1) + "\n"), K("x"),
+      M(menu), K("3"), M(inCoda), R("b"), M(conta(2) + "\n"), K("x"),
+      M(menu), K("5"), M(cerca), R("0"), M("\n\tDato alla posizione 0 : a"), K("x"),
+      M(menu), K("5"), M(cerca), R("1"), M("\n\tDato alla posizione 1 : b"), K("x"),
+      M(menu), K("5"), M(cerca), R("2"), K("x"),
+      M(menu), K("5"), M(cerca), R("-1"), K("x"),
+      M(menu), K("5"), M(cerca), R("+1"), M("\n\tDato alla posizione 1 : b"), K("x"),
+      M(menu), K("5"), M(cerca), R("001"), M("\n\tDato alla posizione 1 : b"), K("x"), M(menu)},
+     erroreUno + erroreUno},
+    {"cerca_e_modifica_su_lista_vuota",
+     {M(menu), K("5"), M(cerca), R("0"), K("x"), M(menu), K("6"), M(modifica), R("0"), K("x"), M(menu)},
+     erroreUno + erroreUno},
+    {"il_resto_della_riga_va_al_prompt_seguente",
+     {M(menu), K("1"), M(inTesta), R("uno due"), M(conta(1) + "\n"), K("x"),
+      M(menu), K("3"), M(inCoda + conta(2) + "\n"), K("x"),
+      M(menu), K("6"), M(modifica), R("1abc"),
+      M("\n\tDato attuale alla posizione 1 : due\n\tinserisci il nuovo dato : "
+        "\n\tElemento modificato!!\n"),
+      K("x"), M(menu), K("v"),
+      M(mostra + "\n\telemento n. 0\n\t\tuno\n\telemento n. 1\n\t\tabc"), K("x"), M(menu)},
+     ""},
+    {"modifica_con_parola_sulla_stessa_riga",
+     {M(menu), K("1"), M(inTesta), R("uno"), M(conta(1) + "\n"), K("x"),
+      M(menu), K("6"), M(modifica), R("0 nuovo"),
+      M("\n\tDato attuale alla posizione 0 : uno\n\tinserisci il nuovo dato : "
+        "\n\tElemento modificato!!\n"),
+      K("x"), M(menu), K("5"), M(cerca), R("0"), M("\n\tDato alla posizione 0 : nuovo"), K("x"),
+      M(menu)},
+     ""},
+    {"lettere_a_una_posizione_non_bloccano_nulla",
+     {M(menu), K("5"), M(cerca), R("abc"), K("x"),
+      M(menu), K("1"), M(inTesta), R("dopo"), M(conta(1) + "\n"), K("x"),
+      M(menu), K("6"), M(modifica), R("2147483648"), K("x"),
+      M(menu), K("5"), M(cerca), R("0"), M("\n\tDato alla posizione 0 : dopo"), K("x"), M(menu)},
+     erroreUno + erroreUno},
+    {"fine_ingresso_alla_parola_poi_si_attende_di_nuovo",
+     {M(menu), K("1"), M(inTesta), K(ctrlD), M("\n\tNessun dato inserito!!" + conta(0) + "\n"), K("x"),
+      M(menu), K("1"), M(inTesta), R("ciao"), M(conta(1) + "\n"), K("x"), M(menu)},
+     ""},
+    {"fine_ingresso_alla_posizione_poi_si_attende_di_nuovo",
+     {M(menu), K("5"), M(cerca), K(ctrlD), K("x"),
+      M(menu), K("1"), M(inTesta), R("ciao"), M(conta(1) + "\n"), K("x"), M(menu)},
+     erroreUno},
+    {"fine_ingresso_al_nuovo_dato_non_modifica",
+     {M(menu), K("1"), M(inTesta), R("uno"), M(conta(1) + "\n"), K("x"),
+      M(menu), K("6"), M(modifica), R("0"),
+      M("\n\tDato attuale alla posizione 0 : uno\n\tinserisci il nuovo dato : "), K(ctrlD),
+      M("\n\tImpossibile modificare l'elemento!!\n"), K("x"),
+      M(menu), K("1"), M(inTesta), R("due"), M(conta(2) + "\n"), K("x"),
+      M(menu), K("v"), M(mostra + "\n\telemento n. 0\n\t\tdue\n\telemento n. 1\n\t\tuno"), K("x"),
+      M(menu)},
+     ""},
+    {"una_parola_lunga_e_accentata",
+     {M(menu), K("1"), M(inTesta), R(std::string(600, 'x') + "àèìòù€"), M(conta(1) + "\n"), K("x"),
+      M(menu), K("v"), M(mostra + "\n\telemento n. 0\n\t\t" + std::string(600, 'x') + "àèìòù€"),
+      K("x"), M(menu)},
+     ""},
+};
+
+class Sessione : public testing::TestWithParam<CasoSessione> {};
+
+// Ctrl-D ends input only at the start of a line; it is not echoed.
+TEST_P(Sessione, SulTerminaleByteABByte) {
+  const CasoSessione& caso = GetParam();
+  pty::Sessione sessione;
+  std::string atteso;
+  for (const Passo& passo : caso.passi) {
+    switch (passo.tipo) {
+      case Passo::mostra:
+        atteso += passo.testo;
+        sessione.attendiTesto(comeSulTerminale(passo.testo));
+        break;
+      case Passo::tasto:
+        if (passo.testo == ctrlD) {
+          sessione.digita(passo.testo);  // at a prompt, not at a key wait
+        } else {
+          sessione.premi(passo.testo);
+        }
+        break;
+      case Passo::riga:
+        sessione.digita(passo.testo + "\r");
+        atteso += passo.testo + "\n";  // the terminal's echo
+        sessione.attendiTesto(comeSulTerminale(passo.testo + "\n"));
+        break;
+    }
+  }
+  sessione.premi("e");
+  const pty::Fine fine = sessione.attendiFine();
+  EXPECT_EQ(sessione.terminale(), comeSulTerminale(atteso));
+  EXPECT_EQ(sessione.errori(), caso.errori);
+  ASSERT_TRUE(WIFEXITED(fine.stato));
+  EXPECT_EQ(WEXITSTATUS(fine.stato), 1);
+  EXPECT_TRUE(stesseImpostazioni(sessione.impostazioni(), sessione.impostazioniIniziali()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Programma, Sessione, testing::ValuesIn(sessioni),
+                         [](const auto& caso) { return std::string(caso.param.nome); });
+
+// Keys from the terminal, words from a file: the prompts take the file's
+// words without waiting, and no key is taken from the file.
+TEST(Programma, IngressoDaFileETastiDalTerminale) {
+  char nome[] = "/tmp/lista-ingresso-XXXXXX";
+  const int fd = mkstemp(nome);
+  ASSERT_GE(fd, 0);
+  close(fd);
+  std::ofstream(nome) << "uno\ndue tre\n1\n";
+  pty::Sessione sessione(pty::Opzioni{.ingressoDaFile = std::string(nome)});
+  for (const char* tasto : {"1", "x", "3", "x", "3", "x", "5", "x", "1", "x", "v", "x"}) {
+    sessione.premi(tasto);
+  }
+  sessione.premi("e");
+  sessione.attendiFine();
+  std::remove(nome);
+  const std::string atteso =
+      menu + inTesta + conta(1) + "\n" + menu + inCoda + conta(2) + "\n" + menu + inCoda + conta(3) +
+      "\n" + menu + cerca + "\n\tDato alla posizione 1 : due" + menu + inTesta +
+      "\n\tNessun dato inserito!!" + conta(3) + "\n" + menu + mostra +
+      "\n\telemento n. 0\n\t\tuno\n\telemento n. 1\n\t\tdue\n\telemento n. 2\n\t\ttre" + menu;
+  EXPECT_EQ(sessione.terminale(), comeSulTerminale(atteso));
+}
+
+}  // namespace

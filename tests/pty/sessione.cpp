@@ -1,0 +1,404 @@
+#include "tests/pty/sessione.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+#include <thread>
+
+namespace pty {
+namespace {
+
+// Generous: a wait that runs out means the program is stuck, not slow.
+constexpr std::chrono::seconds attesaMassima{20};
+
+// What the small shell reports about its job.
+struct Rapporto {
+  char tipo = 0;  // 'P': started, with its pid; 'S': stopped; 'F': ended
+  pid_t pid = 0;
+  int stato = 0;
+  rusage risorse{};
+};
+
+void scriviTutto(int fd, std::string_view byte) {
+  while (!byte.empty()) {
+    const ssize_t scritti = write(fd, byte.data(), byte.size());
+    if (scritti < 0) {
+      if (errno == EINTR) {
+        continue;
+      }
+      throw std::runtime_error(std::string("write: ") + std::strerror(errno));
+    }
+    byte.remove_prefix(static_cast<std::size_t>(scritti));
+  }
+}
+
+void invia(int fd, const Rapporto& rapporto) {
+  // Smaller than PIPE_BUF: one write, never split.
+  while (write(fd, &rapporto, sizeof rapporto) < 0 && errno == EINTR) {
+  }
+}
+
+// In the child, before exec: the signals and environment the program gets.
+void preparaFiglio(const Opzioni& opzioni) {
+  sigset_t nessuno;
+  sigemptyset(&nessuno);
+  sigprocmask(SIG_SETMASK, &nessuno, nullptr);
+  for (int segnale = 1; segnale < NSIG; ++segnale) {
+    signal(segnale, SIG_DFL);
+  }
+  for (const int segnale : opzioni.segnaliIgnorati) {
+    signal(segnale, SIG_IGN);
+  }
+  const rlimit senzaCore{0, 0};
+  setrlimit(RLIMIT_CORE, &senzaCore);
+  setenv("TERM", "xterm", 1);
+  for (const auto& [nome, valore] : opzioni.ambiente) {
+    if (valore) {
+      setenv(nome.c_str(), valore->c_str(), 1);
+    } else {
+      unsetenv(nome.c_str());
+    }
+  }
+}
+
+[[noreturn]] void eseguiProgramma() {
+  execl(LISTA_ESEGUIBILE, "lista", static_cast<char*>(nullptr));
+  _exit(127);
+}
+
+void collegaStream(int terminale, int errori, int uscita, const Opzioni& opzioni) {
+  int ingresso = terminale;
+  if (opzioni.ingressoDaFile) {
+    ingresso = open(opzioni.ingressoDaFile->c_str(), O_RDONLY);
+    if (ingresso < 0) {
+      _exit(126);
+    }
+  }
+  dup2(ingresso, STDIN_FILENO);
+  dup2(uscita >= 0 ? uscita : terminale, STDOUT_FILENO);
+  dup2(errori >= 0 ? errori : terminale, STDERR_FILENO);
+}
+
+// The small shell: a session leader that starts the program as a foreground
+// job and tells the test when it stops and when it ends.
+[[noreturn]] void shell(int terminale, int rapporto, int comando, const Opzioni& opzioni,
+                        int errori, int uscita) {
+  signal(SIGTTOU, SIG_IGN);
+  const pid_t lavoro = fork();
+  if (lavoro == 0) {
+    setpgid(0, 0);
+    tcsetpgrp(terminale, getpid());
+    collegaStream(terminale, errori, uscita, opzioni);
+    preparaFiglio(opzioni);
+    eseguiProgramma();
+  }
+  setpgid(lavoro, lavoro);
+  tcsetpgrp(terminale, lavoro);
+  invia(rapporto, Rapporto{'P', lavoro, 0, {}});
+  for (;;) {
+    Rapporto r{};
+    r.pid = lavoro;
+    if (wait4(lavoro, &r.stato, WUNTRACED, &r.risorse) < 0) {
+      if (errno == EINTR) {
+        continue;
+      }
+      _exit(1);
+    }
+    if (WIFSTOPPED(r.stato)) {
+      r.tipo = 'S';
+      invia(rapporto, r);
+      char ordine = 0;
+      if (read(comando, &ordine, 1) != 1) {
+        _exit(1);
+      }
+      tcsetpgrp(terminale, lavoro);
+      kill(-lavoro, SIGCONT);
+      continue;
+    }
+    r.tipo = 'F';
+    invia(rapporto, r);
+    _exit(0);
+  }
+}
+
+Rapporto ricevi(int fd, std::chrono::steady_clock::time_point scadenza) {
+  Rapporto r{};
+  while (std::chrono::steady_clock::now() < scadenza) {
+    pollfd pronto{fd, POLLIN, 0};
+    if (poll(&pronto, 1, 10) == 1) {
+      if (read(fd, &r, sizeof r) == static_cast<ssize_t>(sizeof r)) {
+        return r;
+      }
+      break;
+    }
+  }
+  throw std::runtime_error("nessun rapporto dalla shell di prova");
+}
+
+}  // namespace
+
+std::string comeSulTerminale(std::string_view scritto) {
+  std::string mostrato;
+  for (const char c : scritto) {
+    if (c == '\n') {
+      mostrato += '\r';
+    }
+    mostrato += c;
+  }
+  return mostrato;
+}
+
+Sessione::Sessione(Opzioni opzioni) {
+  std::array<int, 2> errori{-1, -1};
+  std::array<int, 2> uscita{-1, -1};
+  if (!opzioni.erroriSulTerminale && pipe2(errori.data(), O_CLOEXEC) != 0) {
+    throw std::runtime_error("pipe");
+  }
+  if ((opzioni.uscitaInPipe || opzioni.senzaTerminale) && pipe2(uscita.data(), O_CLOEXEC) != 0) {
+    throw std::runtime_error("pipe");
+  }
+  if (openpty(&master_, &slave_, nullptr, nullptr, nullptr) != 0) {
+    throw std::runtime_error("openpty");
+  }
+  fcntl(master_, F_SETFD, FD_CLOEXEC);
+  fcntl(slave_, F_SETFD, FD_CLOEXEC);
+  tcgetattr(slave_, &iniziali_);
+
+  std::array<int, 2> rapporto{-1, -1};
+  std::array<int, 2> comando{-1, -1};
+  if (opzioni.comeLavoroDiShell &&
+      (pipe2(rapporto.data(), O_CLOEXEC) != 0 || pipe2(comando.data(), O_CLOEXEC) != 0)) {
+    throw std::runtime_error("pipe");
+  }
+
+  const pid_t figlio = fork();
+  if (figlio < 0) {
+    throw std::runtime_error("fork");
+  }
+  if (figlio == 0) {
+    setsid();
+    if (opzioni.senzaTerminale) {
+      const int nulla = open("/dev/null", O_RDONLY);
+      dup2(nulla, STDIN_FILENO);
+      dup2(uscita[1], STDOUT_FILENO);
+      dup2(errori[1], STDERR_FILENO);
+      preparaFiglio(opzioni);
+      eseguiProgramma();
+    }
+    ioctl(slave_, TIOCSCTTY, 0);
+    if (opzioni.comeLavoroDiShell) {
+      shell(slave_, rapporto[1], comando[0], opzioni, errori[1], uscita[1]);
+    }
+    collegaStream(slave_, errori[1], uscita[1], opzioni);
+    preparaFiglio(opzioni);
+    eseguiProgramma();
+  }
+
+  for (const int fd : {errori[1], uscita[1], rapporto[1], comando[0]}) {
+    if (fd >= 0) {
+      close(fd);
+    }
+  }
+  erroriFd_ = errori[0];
+  uscitaFd_ = uscita[0];
+  rapportoFd_ = rapporto[0];
+  comandoFd_ = comando[1];
+  pid_ = figlio;
+  if (opzioni.comeLavoroDiShell) {
+    pid_ = ricevi(rapportoFd_, scadenza()).pid;
+  }
+  fcntl(master_, F_SETFL, O_NONBLOCK);
+}
+
+Sessione::~Sessione() {
+  if (!fine_) {
+    kill(pid_, SIGKILL);
+    try {
+      attendiFine();
+    } catch (const std::exception&) {
+      // The test has failed already; nothing more to report.
+    }
+  }
+  for (const int fd : {master_, slave_, erroriFd_, uscitaFd_, rapportoFd_, comandoFd_}) {
+    if (fd >= 0) {
+      close(fd);
+    }
+  }
+}
+
+std::chrono::steady_clock::time_point Sessione::scadenza() const {
+  return std::chrono::steady_clock::now() + attesaMassima;
+}
+
+termios Sessione::impostazioni() const {
+  termios attuali{};
+  tcgetattr(slave_, &attuali);
+  return attuali;
+}
+
+void Sessione::leggiDisponibile(int attesaMs) {
+  std::array<pollfd, 3> fonti{{{master_, POLLIN, 0}, {erroriFd_, POLLIN, 0}, {uscitaFd_, POLLIN, 0}}};
+  if (poll(fonti.data(), fonti.size(), attesaMs) <= 0) {
+    return;
+  }
+  std::array<std::string*, 3> destinazioni{&terminale_, &errori_, &uscita_};
+  for (std::size_t i = 0; i < fonti.size(); ++i) {
+    if (fonti[i].fd < 0 || (fonti[i].revents & (POLLIN | POLLHUP)) == 0) {
+      continue;
+    }
+    std::array<char, 4096> blocco{};
+    const ssize_t letti = read(fonti[i].fd, blocco.data(), blocco.size());
+    if (letti > 0) {
+      destinazioni[i]->append(blocco.data(), static_cast<std::size_t>(letti));
+    } else if (i > 0 && letti == 0) {
+      close(fonti[i].fd);
+      (i == 1 ? erroriFd_ : uscitaFd_) = -1;
+    }
+  }
+}
+
+bool Sessione::finita() {
+  if (fine_) {
+    return true;
+  }
+  if (rapportoFd_ >= 0) {
+    pollfd pronto{rapportoFd_, POLLIN, 0};
+    if (poll(&pronto, 1, 0) != 1) {
+      return false;
+    }
+    const Rapporto r = ricevi(rapportoFd_, scadenza());
+    if (r.tipo != 'F') {
+      throw std::runtime_error("la shell di prova riporta una sospensione inattesa");
+    }
+    fine_ = Fine{r.stato, r.risorse};
+    return true;
+  }
+  Fine fine;
+  if (wait4(pid_, &fine.stato, WNOHANG, &fine.risorse) == pid_) {
+    fine_ = fine;
+    return true;
+  }
+  return false;
+}
+
+void Sessione::fallisci(std::string_view perche) {
+  throw std::runtime_error(std::string(perche) + "\n--- terminale ---\n" + terminale_ +
+                           "\n--- errori ---\n" + errori_);
+}
+
+void Sessione::attendiTasto() {
+  const auto limite = scadenza();
+  while (std::chrono::steady_clock::now() < limite) {
+    if ((impostazioni().c_lflag & ICANON) == 0) {
+      return;
+    }
+    if (finita()) {
+      fallisci("il programma è finito invece di attendere un tasto");
+    }
+    leggiDisponibile(1);
+  }
+  fallisci("il programma non attende alcun tasto");
+}
+
+void Sessione::premi(std::string_view tasto) {
+  attendiTasto();
+  leggiDisponibile(0);
+  const std::size_t prima = terminale_.size() + uscita_.size();
+  digita(tasto);
+  const auto limite = scadenza();
+  while (std::chrono::steady_clock::now() < limite) {
+    if (terminale_.size() + uscita_.size() > prima || finita()) {
+      return;
+    }
+    leggiDisponibile(5);
+  }
+  fallisci("il programma non ha risposto al tasto");
+}
+
+void Sessione::attendiTesto(std::string_view testo) {
+  const auto limite = scadenza();
+  while (std::chrono::steady_clock::now() < limite) {
+    const auto dove = terminale_.find(testo, visto_);
+    if (dove != std::string::npos) {
+      visto_ = dove + testo.size();
+      return;
+    }
+    if (finita()) {
+      leggiDisponibile(0);
+      if (terminale_.find(testo, visto_) == std::string::npos) {
+        fallisci("il programma è finito senza mostrare: " + std::string(testo));
+      }
+      continue;
+    }
+    leggiDisponibile(5);
+  }
+  fallisci("il terminale non mostra: " + std::string(testo));
+}
+
+void Sessione::digita(std::string_view testo) { scriviTutto(master_, testo); }
+
+std::string Sessione::terminale() {
+  leggiDisponibile(0);
+  return terminale_;
+}
+
+std::string Sessione::errori() {
+  leggiDisponibile(0);
+  return errori_;
+}
+
+std::string Sessione::uscitaInPipe() {
+  leggiDisponibile(0);
+  return uscita_;
+}
+
+Fine Sessione::attendiFine() {
+  const auto limite = scadenza();
+  while (!finita()) {
+    if (std::chrono::steady_clock::now() > limite) {
+      fallisci("il programma non finisce");
+    }
+    leggiDisponibile(5);
+  }
+  // What was written before the end is still in the terminal and the pipes.
+  for (int giri = 0; giri < 3; ++giri) {
+    leggiDisponibile(10);
+  }
+  if (rapportoFd_ >= 0) {
+    int stato = 0;
+    while (waitpid(-1, &stato, WNOHANG) > 0) {
+    }
+  }
+  return *fine_;
+}
+
+void Sessione::chiudiTerminale() {
+  leggiDisponibile(0);
+  close(master_);
+  master_ = -1;
+  close(slave_);
+  slave_ = -1;
+}
+
+void Sessione::segnale(int numero) const { kill(pid_, numero); }
+
+void Sessione::attendiSospensione() {
+  const Rapporto r = ricevi(rapportoFd_, scadenza());
+  if (r.tipo != 'S') {
+    fallisci("il programma doveva fermarsi");
+  }
+}
+
+void Sessione::riprendi() { scriviTutto(comandoFd_, "C"); }
+
+}  // namespace pty

@@ -1,0 +1,125 @@
+// Runs the real program on a pseudo-terminal, as a person at a terminal
+// would: keys and lines are typed into the terminal, and everything the
+// terminal shows is read back byte for byte. Standard error goes to a pipe of
+// its own unless asked otherwise, so that its bytes can be read apart.
+//
+// The waits rest on facts, never on sleeps: the terminal leaving canonical
+// mode means the program is waiting for a key, and a prompt on the terminal
+// means it is waiting for a line. Each wait gives up after a generous
+// deadline, and then throws with the transcript, so a broken program fails a
+// test instead of hanging it.
+#ifndef TESTS_PTY_SESSIONE_H
+#define TESTS_PTY_SESSIONE_H
+
+#include <sys/resource.h>
+#include <sys/types.h>
+#include <termios.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace pty {
+
+struct Opzioni {
+  // Standard input from this file instead of the terminal.
+  std::optional<std::string> ingressoDaFile;
+  // Standard error to the terminal, like standard output, instead of a pipe.
+  bool erroriSulTerminale = false;
+  // Standard output to a pipe instead of the terminal.
+  bool uscitaInPipe = false;
+  // Signals ignored by the program from its start.
+  std::vector<int> segnaliIgnorati;
+  // Variables to set (a value) or remove (no value) in the environment.
+  std::vector<std::pair<std::string, std::optional<std::string>>> ambiente;
+  // Run the program as a job of a small shell of ours: in a process group of
+  // its own, in the foreground, as an interactive shell starts it. Needed
+  // for job control: the kernel does not stop a process group with no
+  // parent in its session, such as a session leader's own.
+  bool comeLavoroDiShell = false;
+  // Start the program with no controlling terminal at all.
+  bool senzaTerminale = false;
+};
+
+// What a program's end looked like.
+struct Fine {
+  int stato = 0;  // as from waitpid
+  rusage risorse{};
+};
+
+class Sessione {
+ public:
+  explicit Sessione(Opzioni opzioni = {});
+  ~Sessione();
+  Sessione(const Sessione&) = delete;
+  Sessione& operator=(const Sessione&) = delete;
+  Sessione(Sessione&&) = delete;
+  Sessione& operator=(Sessione&&) = delete;
+
+  // The terminal's settings right now, and as the session started.
+  termios impostazioni() const;
+  const termios& impostazioniIniziali() const { return iniziali_; }
+
+  // Waits until the program waits for a key: the terminal is out of canonical mode.
+  void attendiTasto();
+  // Presses a key (its bytes, in one write) once the program waits for one,
+  // then waits until the program has answered with output (on the terminal
+  // or the standard output pipe) or has ended.
+  void premi(std::string_view tasto);
+  // Waits until the terminal shows testo after everything already awaited.
+  void attendiTesto(std::string_view testo);
+  // Types bytes into the terminal now, in one write.
+  void digita(std::string_view testo);
+
+  // Everything the terminal has shown, and everything on standard error (or
+  // on standard output, when it goes to a pipe).
+  std::string terminale();
+  std::string errori();
+  std::string uscitaInPipe();
+
+  // Waits until the program ends; reads all it wrote on the way.
+  Fine attendiFine();
+  // True once the program has ended.
+  bool finita();
+
+  // Closes our side of the terminal, as a closed terminal window does.
+  void chiudiTerminale();
+  // Sends a signal to the program.
+  void segnale(int numero) const;
+  // With comeLavoroDiShell: waits until the job stops, then resumes it in
+  // the foreground, as the shell's fg does.
+  void attendiSospensione();
+  void riprendi();
+
+  pid_t pid() const { return pid_; }
+
+ private:
+  void leggiDisponibile(int attesaMs);
+  [[noreturn]] void fallisci(std::string_view perche);
+  std::chrono::steady_clock::time_point scadenza() const;
+
+  int master_ = -1;
+  int slave_ = -1;
+  int erroriFd_ = -1;
+  int uscitaFd_ = -1;
+  int rapportoFd_ = -1;  // the small shell's reports
+  int comandoFd_ = -1;   // and our orders to it
+  pid_t pid_ = -1;
+  std::optional<Fine> fine_;
+  termios iniziali_{};
+  std::string terminale_;
+  std::string errori_;
+  std::string uscita_;
+  std::size_t visto_ = 0;  // how much of the terminal's text has been awaited
+};
+
+// The program's bytes as a terminal with default settings shows them: each
+// new line becomes a carriage return and a new line.
+std::string comeSulTerminale(std::string_view scritto);
+
+}  // namespace pty
+
+#endif  // TESTS_PTY_SESSIONE_H

@@ -1,0 +1,232 @@
+// The screens and the menu loop, run without a terminal: keys from a script,
+// standard input from a string, and standard output and error captured.
+#include "front/schermate.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <iterator>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "console/console.h"
+#include "tests/cattura.h"
+#include "tests/console_finta.h"
+
+namespace {
+
+using Testi = std::vector<std::string>;
+using ListaDiTesti = Lista<std::string>;
+
+const std::string titolo = "[cls]\n\t\tEsercitazione di laboratorio : Oggetto Lista\n\n";
+const std::string menuIntero =
+    titolo +
+    "\n\n\t\tMenu'\n\n\t1 - aggiungi in testa\n\n\t2 - elimina in testa\n"
+    "\n\t3 - aggingi in coda\n\n\t4 - elimina in coda\n\n\t5 - cerca per posizione\n"
+    "\n\t6 - modifica alla posizione\n\n\tv - visualizza\n\n\te - esci\n"
+    "\n\tdigita la scelta : [tasto]";
+const std::string erroreUno = "\n\tPosizione non corretta !! errore : 1";
+
+// Standard input, output and error of one test, and the script of keys.
+class Banco {
+ public:
+  explicit Banco(const std::string& ingresso, std::vector<int> tasti = {'x'})
+      : ingresso_(ingresso), precedente_(std::cin.rdbuf(ingresso_.rdbuf())) {
+    std::cin.clear();
+    console_finta::tasti().assign(tasti.begin(), tasti.end());
+  }
+  ~Banco() { std::cin.rdbuf(precedente_); }
+  Banco(const Banco&) = delete;
+  Banco& operator=(const Banco&) = delete;
+  Banco(Banco&&) = delete;
+  Banco& operator=(Banco&&) = delete;
+
+  std::string uscita() { return uscita_.prendi(); }
+  std::string errori() { return errori_.prendi(); }
+  // What the screens left unread on standard input.
+  std::string resto() {
+    std::cin.clear();
+    return {std::istreambuf_iterator<char>(std::cin), {}};
+  }
+
+ private:
+  std::istringstream ingresso_;
+  std::streambuf* precedente_;
+  Cattura uscita_{std::cout};
+  Cattura errori_{std::cerr};
+};
+
+ListaDiTesti listaCon(const Testi& elementi) {
+  ListaDiTesti lista;
+  for (const auto& elemento : elementi) {
+    lista.push_Coda(elemento);
+  }
+  return lista;
+}
+
+Testi contenuto(ListaDiTesti& lista) {
+  Testi elementi;
+  for (std::int32_t i = 0; i < lista.length(); ++i) {
+    elementi.push_back(lista.elementAt(i));
+  }
+  return elementi;
+}
+
+void svuota(ListaDiTesti& lista) {
+  const Cattura silenzio(std::cout);
+  while (lista.pop_Testa() == 1) {
+  }
+}
+
+struct CasoSchermata {
+  const char* nome;
+  std::function<void(ListaDiTesti&)> schermata;
+  Testi prima;
+  std::string ingresso;
+  std::string uscita;  // after the title, up to the key wait
+  std::string errori;
+  Testi dopo;
+  std::string resto;  // left unread on standard input
+};
+
+std::ostream& operator<<(std::ostream& os, const CasoSchermata& caso) { return os << caso.nome; }
+
+const std::function<void(ListaDiTesti&)> cerca = [](ListaDiTesti& l) { cercaPosizione(l); };
+const std::function<void(ListaDiTesti&)> mostra = [](ListaDiTesti& l) { visualizza(l); };
+
+const std::string inTesta = "\n\tinserimento in testa\n\n\n\n\tinserisci una stringa : ";
+const std::string inCoda = "\n\tinserimento in coda\n\n\n\n\tinserisci una stringa : ";
+const std::string promptCerca = "\n\tInserisci la posizione dell'elemento da caricare : ";
+const std::string promptModifica =
+    "\n\tmodifica di un dato data la posizione\n\n"
+    "\n\tInserisci la posizione dell'elemento da modificare : ";
+
+const CasoSchermata casi[] = {
+    {"aggiungiTesta", aggiungiTesta, {"a"}, "ciao\n", inTesta + "\n\tdati totali : 2\n", "",
+     {"ciao", "a"}, "\n"},
+    {"aggiungiCoda", aggiungiCoda, {"a"}, "ciao\n", inCoda + "\n\tdati totali : 2\n", "",
+     {"a", "ciao"}, "\n"},
+    {"aggiungi_prima_parola", aggiungiCoda, {}, " \n\t\n  uno due\n", inCoda + "\n\tdati totali : 1\n",
+     "", {"uno"}, " due\n"},
+    {"aggiungi_senza_parola", aggiungiTesta, {"a"}, " \n",
+     inTesta + "\n\tNessun dato inserito!!\n\tdati totali : 1\n", "", {"a"}, ""},
+    {"aggiungi_utf8", aggiungiTesta, {}, "perché\n", inTesta + "\n\tdati totali : 1\n", "",
+     {"perché"}, "\n"},
+    {"eliminaTesta_vuota", eliminaTesta, {}, "",
+     "\n\teliminazione in testa\n\n\n\tLista vuota!!\n\tdati totali : 0", "", {}, ""},
+    {"eliminaTesta_due", eliminaTesta, {"a", "b"}, "",
+     "\n\teliminazione in testa\n\n\n\tdato eliminato\n\tdati totali : 1", "", {"b"}, ""},
+    {"eliminaCoda_vuota", eliminaCoda, {}, "",
+     "\n\teliminazione in coda\n\n\n\tLista vuota!!\n\tdati totali : 0", "", {}, ""},
+    {"eliminaCoda_uno", eliminaCoda, {"a"}, "",
+     "\n\teliminazione in coda\n\n\n\tdato eliminato\n\tdati totali : 0", "", {}, ""},
+    {"eliminaCoda_due", eliminaCoda, {"a", "b"}, "",
+     "\n\teliminazione in coda\n\n\n\tddato eliminato\n\tdati totali : 1", "", {"a"}, ""},
+    {"visualizza_vuota", mostra, {}, "", "\n\tvisualizzazione della lista\n\n\n\tLista vuota", "",
+     {}, ""},
+    {"visualizza_tre", mostra, {"due", "uno", "tre"}, "",
+     "\n\tvisualizzazione della lista\n\n\n\telemento n. 0\n\t\tdue\n\telemento n. 1\n\t\tuno"
+     "\n\telemento n. 2\n\t\ttre",
+     "", {"due", "uno", "tre"}, ""},
+    {"cerca_ultima", cerca, {"a", "b", "c"}, "2\n", promptCerca + "\n\tDato alla posizione 2 : c", "",
+     {"a", "b", "c"}, "\n"},
+    {"cerca_segno_e_zeri", cerca, {"a", "b"}, "+001 resto\n",
+     promptCerca + "\n\tDato alla posizione 1 : b", "", {"a", "b"}, " resto\n"},
+    {"cerca_oltre", cerca, {"a", "b", "c"}, "3\n", promptCerca, erroreUno, {"a", "b", "c"}, "\n"},
+    {"cerca_negativa", cerca, {"a"}, "-1\n", promptCerca, erroreUno, {"a"}, "\n"},
+    {"cerca_minimo", cerca, {"a"}, "-2147483648\n", promptCerca, erroreUno, {"a"}, "\n"},
+    {"cerca_vuota", cerca, {}, "0\n", promptCerca, erroreUno, {}, "\n"},
+    {"cerca_lettere", cerca, {"a"}, "abc def\nzero\n", promptCerca, erroreUno, {"a"}, "zero\n"},
+    {"cerca_troppo_grande", cerca, {"a"}, "2147483648 0\n1\n", promptCerca, erroreUno, {"a"}, "1\n"},
+    {"cerca_fine_ingresso", cerca, {"a"}, "", promptCerca, erroreUno, {"a"}, ""},
+    {"modifica", modificaDato, {"a", "b"}, "1 nuovo\n",
+     promptModifica + "\n\tDato attuale alla posizione 1 : b\n\tinserisci il nuovo dato : "
+                      "\n\tElemento modificato!!\n",
+     "", {"a", "nuovo"}, "\n"},
+    {"modifica_lettere_attaccate", modificaDato, {"a", "b"}, "1abc\n",
+     promptModifica + "\n\tDato attuale alla posizione 1 : b\n\tinserisci il nuovo dato : "
+                      "\n\tElemento modificato!!\n",
+     "", {"a", "abc"}, "\n"},
+    {"modifica_due_parole", modificaDato, {"a"}, "0\nuno due\n",
+     promptModifica + "\n\tDato attuale alla posizione 0 : a\n\tinserisci il nuovo dato : "
+                      "\n\tElemento modificato!!\n",
+     "", {"uno"}, " due\n"},
+    {"modifica_senza_parola", modificaDato, {"a"}, "0\n",
+     promptModifica + "\n\tDato attuale alla posizione 0 : a\n\tinserisci il nuovo dato : "
+                      "\n\tImpossibile modificare l'elemento!!\n",
+     "", {"a"}, ""},
+    {"modifica_oltre", modificaDato, {"a"}, "1\nnuovo\n", promptModifica, erroreUno, {"a"},
+     "\nnuovo\n"},
+    {"modifica_lettere", modificaDato, {"a"}, "x\nnuovo\n", promptModifica, erroreUno, {"a"},
+     "nuovo\n"},
+};
+
+class Schermata : public testing::TestWithParam<CasoSchermata> {};
+
+TEST_P(Schermata, ScriveLeSueRigheEAttendeUnTasto) {
+  const CasoSchermata& caso = GetParam();
+  auto lista = listaCon(caso.prima);
+  Banco banco(caso.ingresso);
+
+  caso.schermata(lista);
+
+  EXPECT_EQ(banco.uscita(), titolo + caso.uscita + console_finta::segnoTasto);
+  EXPECT_EQ(banco.errori(), caso.errori);
+  EXPECT_EQ(contenuto(lista), caso.dopo);
+  EXPECT_EQ(banco.resto(), caso.resto);
+  EXPECT_TRUE(console_finta::tasti().empty()) << "una schermata attende un tasto solo";
+  svuota(lista);
+}
+
+INSTANTIATE_TEST_SUITE_P(Schermate, Schermata, testing::ValuesIn(casi),
+                         [](const auto& caso) { return std::string(caso.param.nome); });
+
+TEST(Ingresso, UnaLetturaFallitaNonBloccaLeSeguenti) {
+  ListaDiTesti lista;
+  Banco banco("abc\nuno\n7\ndue\n");
+  cercaPosizione(lista);
+  aggiungiTesta(lista);
+  modificaDato(lista);
+  aggiungiCoda(lista);
+  EXPECT_EQ(contenuto(lista), (Testi{"uno", "due"}));
+  EXPECT_EQ(banco.errori(), erroreUno + erroreUno);
+  svuota(lista);
+}
+
+TEST(Menu, ITastiFuoriMenuRidisegnanoSoltanto) {
+  ListaDiTesti lista;
+  // 0x100 stands for a key of several bytes; 0x131 narrows to '1' and must not select it.
+  Banco banco("", {'E', 'V', '0', '7', ' ', '\r', 0xE8, console::tastoEsteso, 0x131, 'e'});
+  EXPECT_EQ(cicloMenu(lista), 1);
+  std::string attesa;
+  for (int i = 0; i < 10; ++i) {
+    attesa += menuIntero;
+  }
+  EXPECT_EQ(banco.uscita(), attesa);
+  EXPECT_EQ(lista.length(), 0);
+}
+
+TEST(Menu, OgniTastoDelMenuApreLaSuaSchermata) {
+  ListaDiTesti lista;
+  Banco banco("uno\ndue\n0\n", {'1', 'x', '3', 'x', '5', 'x', 'v', 'x', '4', 'x', '2', 'x', 'e'});
+  EXPECT_EQ(cicloMenu(lista), 1);
+  const std::string uscita = banco.uscita();
+  for (const char* atteso :
+       {"inserimento in testa", "inserimento in coda", "Dato alla posizione 0 : uno",
+        "\n\t\tuno\n\telemento n. 1\n\t\tdue", "eliminazione in coda", "eliminazione in testa"}) {
+    EXPECT_NE(uscita.find(atteso), std::string::npos) << atteso;
+  }
+  EXPECT_EQ(lista.length(), 0);
+}
+
+TEST(Menu, FinitiITastiIlGiroTermina) {
+  ListaDiTesti lista;
+  Banco banco("ciao\n", {'1'});
+  EXPECT_EQ(cicloMenu(lista), 1);
+  EXPECT_EQ(banco.uscita(), menuIntero + titolo + inTesta + "\n\tdati totali : 1\n[tasto]" + menuIntero);
+  svuota(lista);
+}
+
+}  // namespace

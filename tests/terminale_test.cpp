@@ -1,0 +1,177 @@
+// The terminal the program leaves behind, whatever happens: signals during a
+// key wait, Ctrl-Z and fg, a terminal that goes away, keys that send several
+// bytes, keys typed ahead, terminals that cannot clear.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <csignal>
+#include <ostream>
+#include <string>
+
+#include "tests/pty/sessione.h"
+
+namespace {
+
+using pty::comeSulTerminale;
+
+const std::string pulisci = "\x1b[H\x1b[2J";
+const std::string titolo = "\n\t\tEsercitazione di laboratorio : Oggetto Lista\n\n";
+const std::string vociMenu =
+    "\n\n\t\tMenu'\n\n\t1 - aggiungi in testa\n\n\t2 - elimina in testa\n"
+    "\n\t3 - aggingi in coda\n\n\t4 - elimina in coda\n\n\t5 - cerca per posizione\n"
+    "\n\t6 - modifica alla posizione\n\n\tv - visualizza\n\n\te - esci\n"
+    "\n\tdigita la scelta : ";
+const std::string menu = pulisci + titolo + vociMenu;
+const std::string eliminazione =
+    pulisci + titolo + "\n\teliminazione in testa\n\n\n\tLista vuota!!\n\tdati totali : 0";
+
+bool stesseImpostazioni(const termios& a, const termios& b) {
+  return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
+         a.c_lflag == b.c_lflag && std::equal(std::begin(a.c_cc), std::end(a.c_cc), std::begin(b.c_cc));
+}
+
+struct CasoSegnale {
+  const char* nome;
+  int segnale;
+  std::string tasto;  // typed to raise it; empty: sent with kill
+};
+
+std::ostream& operator<<(std::ostream& os, const CasoSegnale& caso) { return os << caso.nome; }
+
+class SegnaleInAttesa : public testing::TestWithParam<CasoSegnale> {};
+
+TEST_P(SegnaleInAttesa, RimetteIlTerminaleEFinisceComeQuelSegnale) {
+  const CasoSegnale& caso = GetParam();
+  pty::Sessione sessione;
+  sessione.attendiTasto();
+  ASSERT_FALSE(stesseImpostazioni(sessione.impostazioni(), sessione.impostazioniIniziali()));
+  if (caso.tasto.empty()) {
+    sessione.segnale(caso.segnale);
+  } else {
+    sessione.digita(caso.tasto);
+  }
+  const pty::Fine fine = sessione.attendiFine();
+  ASSERT_TRUE(WIFSIGNALED(fine.stato)) << fine.stato;
+  EXPECT_EQ(WTERMSIG(fine.stato), caso.segnale);
+  EXPECT_TRUE(stesseImpostazioni(sessione.impostazioni(), sessione.impostazioniIniziali()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminale, SegnaleInAttesa,
+                         testing::Values(CasoSegnale{"CtrlC", SIGINT, "\x03"},
+                                         CasoSegnale{"CtrlBackslash", SIGQUIT, "\x1c"},
+                                         CasoSegnale{"SIGTERM", SIGTERM, ""},
+                                         CasoSegnale{"SIGHUP", SIGHUP, ""}),
+                         [](const auto& caso) { return std::string(caso.param.nome); });
+
+TEST(Terminale, CtrlZFermaConIlTerminaleRimessoEFgRiprendeLAttesa) {
+  pty::Sessione sessione(pty::Opzioni{.comeLavoroDiShell = true});
+  sessione.attendiTasto();
+  sessione.digita("\x1a");
+  sessione.attendiSospensione();
+  EXPECT_TRUE(stesseImpostazioni(sessione.impostazioni(), sessione.impostazioniIniziali()));
+  sessione.riprendi();
+  sessione.premi("2");
+  sessione.premi("x");
+  sessione.premi("e");
+  const pty::Fine fine = sessione.attendiFine();
+  ASSERT_TRUE(WIFEXITED(fine.stato));
+  EXPECT_EQ(WEXITSTATUS(fine.stato), 1);
+  EXPECT_EQ(sessione.terminale(), comeSulTerminale(menu + eliminazione + menu));
+  EXPECT_TRUE(stesseImpostazioni(sessione.impostazioni(), sessione.impostazioniIniziali()));
+}
+
+TEST(Terminale, TerminaleChiusoConSIGHUPIgnoratoFiniscePrestoSenzaGirareAVuoto) {
+  pty::Sessione sessione(pty::Opzioni{.segnaliIgnorati = {SIGHUP}});
+  sessione.attendiTasto();
+  const auto inizio = std::chrono::steady_clock::now();
+  sessione.chiudiTerminale();
+  const pty::Fine fine = sessione.attendiFine();
+  const auto durata = std::chrono::steady_clock::now() - inizio;
+  ASSERT_TRUE(WIFEXITED(fine.stato));
+  EXPECT_EQ(WEXITSTATUS(fine.stato), 1);
+  EXPECT_LT(durata, std::chrono::seconds(1));
+  const double cpu = static_cast<double>(fine.risorse.ru_utime.tv_sec + fine.risorse.ru_stime.tv_sec) +
+                     static_cast<double>(fine.risorse.ru_utime.tv_usec + fine.risorse.ru_stime.tv_usec) / 1e6;
+  EXPECT_LT(cpu, 0.5) << "secondi di processore";
+}
+
+TEST(Terminale, TerminaleChiusoFinisceConSIGHUP) {
+  pty::Sessione sessione;
+  sessione.attendiTasto();
+  sessione.chiudiTerminale();
+  const pty::Fine fine = sessione.attendiFine();
+  ASSERT_TRUE(WIFSIGNALED(fine.stato));
+  EXPECT_EQ(WTERMSIG(fine.stato), SIGHUP);
+}
+
+struct TastoComposto {
+  const char* nome;
+  std::string byte;
+};
+
+std::ostream& operator<<(std::ostream& os, const TastoComposto& t) { return os << t.nome; }
+
+const TastoComposto tastiComposti[] = {
+    {"Su", "\x1b[A"},         {"Giu", "\x1b[B"},        {"SuApplicazione", "\x1bOA"},
+    {"Home", "\x1b[H"},       {"Fine", "\x1b[F"},       {"CtrlDestra", "\x1b[1;5C"},
+    {"F5", "\x1b[15~"},       {"F1", "\x1bOP"},         {"Canc", "\x1b[3~"},
+    {"e_grave", "\xc3\xa8"},  {"a_grave", "\xc3\xa0"},  {"o_grave", "\xc3\xb2"},
+    {"u_grave", "\xc3\xb9"},  {"i_grave", "\xc3\xac"},  {"euro", "\xe2\x82\xac"},
+    {"EscSolo", "\x1b"},
+};
+
+class UnTastoSolo : public testing::TestWithParam<TastoComposto> {};
+
+TEST_P(UnTastoSolo, AlMenuRidisegnaUnaVolta) {
+  pty::Sessione sessione;
+  sessione.premi(GetParam().byte);
+  sessione.premi("e");
+  sessione.attendiFine();
+  EXPECT_EQ(sessione.terminale(), comeSulTerminale(menu + menu));
+}
+
+TEST_P(UnTastoSolo, AllaPausaLaChiudeUnaVolta) {
+  pty::Sessione sessione;
+  sessione.premi("2");
+  sessione.premi(GetParam().byte);
+  sessione.premi("e");
+  sessione.attendiFine();
+  EXPECT_EQ(sessione.terminale(), comeSulTerminale(menu + eliminazione + menu));
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminale, UnTastoSolo, testing::ValuesIn(tastiComposti),
+                         [](const auto& caso) { return std::string(caso.param.nome); });
+
+TEST(Terminale, DueTastiInUnaScritturaSonoDueTasti) {
+  pty::Sessione sessione;
+  sessione.premi("2x");
+  sessione.premi("\x1b[Ae");  // a sequence and a key right after it
+  const pty::Fine fine = sessione.attendiFine();
+  EXPECT_EQ(WEXITSTATUS(fine.stato), 1);
+  EXPECT_EQ(sessione.terminale(), comeSulTerminale(menu + eliminazione + menu + menu));
+}
+
+TEST(Terminale, EscSeguitoDaUnTastoNeLasciaDue) {
+  pty::Sessione sessione;
+  sessione.premi("\x1b" "e");
+  const pty::Fine fine = sessione.attendiFine();
+  EXPECT_EQ(WEXITSTATUS(fine.stato), 1);
+  EXPECT_EQ(sessione.terminale(), comeSulTerminale(menu + menu));
+}
+
+class TerminaleSenzaPulizia : public testing::TestWithParam<std::optional<std::string>> {};
+
+TEST_P(TerminaleSenzaPulizia, IlTestoEsceSenzaSequenzaDiPulizia) {
+  pty::Sessione sessione(pty::Opzioni{.ambiente = {{"TERM", GetParam()}}});
+  sessione.premi("x");
+  sessione.premi("e");
+  sessione.attendiFine();
+  EXPECT_EQ(sessione.terminale(), comeSulTerminale(titolo + vociMenu + titolo + vociMenu));
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminale, TerminaleSenzaPulizia,
+                         testing::Values(std::optional<std::string>("dumb"),
+                                         std::optional<std::string>(""), std::nullopt));
+
+}  // namespace

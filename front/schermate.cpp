@@ -45,21 +45,18 @@ std::optional<std::int32_t> leggiPosizione() {
   return std::nullopt;
 }
 
-// Throws posizioneNonCorretta unless the position names an element.
+// Throws posizioneNonCorretta unless the position names an element. The
+// error codes are plain integers, thrown and caught within one screen.
 std::int32_t controllaPosizione(std::optional<std::int32_t> posizione, ListaDiTesti& lista) {
   if (!posizione || *posizione < 0 || *posizione >= lista.length()) {
-    throw posizioneNonCorretta;  // NOLINT(hicpp-exception-baseclass): the program's error codes are plain integers
+    throw int{posizioneNonCorretta};
   }
   return *posizione;
 }
 
-void segnalaErrore(int codice) {
-  std::cerr << "\n\tPosizione non corretta !! errore : " << codice;
-}
+void segnalaErrore(int codice) { std::cerr << "\n\tPosizione non corretta !! errore : " << codice; }
 
-void mostraTotale(ListaDiTesti& lista) {
-  std::cout << "\n\tdati totali : " << lista.length();
-}
+void mostraTotale(ListaDiTesti& lista) { std::cout << "\n\tdati totali : " << lista.length(); }
 
 void aggiungi(ListaDiTesti& lista, const char* intestazione,
               void (ListaDiTesti::*inserisci)(std::string)) {

@@ -56,19 +56,19 @@ const auto mostra = [](Lista<std::string>& l) -> std::optional<int> {
   l.visualizzaLista();
   return std::nullopt;
 };
-auto modifica(std::int32_t posizione, std::string valore) {
+auto modifica(std::int32_t posizione, const std::string& valore) {
   return [=](Lista<std::string>& l) -> std::optional<int> {
     l.modificaAt(posizione, valore);
     return std::nullopt;
   };
 }
-auto inTesta(std::string valore) {
+auto inTesta(const std::string& valore) {
   return [=](Lista<std::string>& l) -> std::optional<int> {
     l.push_Testa(valore);
     return std::nullopt;
   };
 }
-auto inCoda(std::string valore) {
+auto inCoda(const std::string& valore) {
   return [=](Lista<std::string>& l) -> std::optional<int> {
     l.push_Coda(valore);
     return std::nullopt;
@@ -90,19 +90,43 @@ const Caso casi[] = {
     {"push_ripetuto", {"a"}, inCoda("a"), "", std::nullopt, {"a", "a"}},
     {"push_vuoto", {"a"}, inTesta(""), "", std::nullopt, {"", "a"}},
     {"modificaAt_vuota", {}, modifica(0, "x"), "\n\tLista vuota", std::nullopt, {}},
-    {"modificaAt_prima", {"a", "b", "c"}, modifica(0, "x"), "\n\tElemento modificato!!\n",
-     std::nullopt, {"x", "b", "c"}},
-    {"modificaAt_ultima", {"a", "b", "c"}, modifica(2, "x"), "\n\tElemento modificato!!\n",
-     std::nullopt, {"a", "b", "x"}},
-    {"modificaAt_negativa", {"a", "b", "c"}, modifica(-1, "x"),
-     "\n\tImpossibile modificare l'elemento!!\n", std::nullopt, {"a", "b", "c"}},
-    {"modificaAt_oltre", {"a", "b", "c"}, modifica(3, "x"),
-     "\n\tImpossibile modificare l'elemento!!\n", std::nullopt, {"a", "b", "c"}},
+    {"modificaAt_prima",
+     {"a", "b", "c"},
+     modifica(0, "x"),
+     "\n\tElemento modificato!!\n",
+     std::nullopt,
+     {"x", "b", "c"}},
+    {"modificaAt_ultima",
+     {"a", "b", "c"},
+     modifica(2, "x"),
+     "\n\tElemento modificato!!\n",
+     std::nullopt,
+     {"a", "b", "x"}},
+    {"modificaAt_negativa",
+     {"a", "b", "c"},
+     modifica(-1, "x"),
+     "\n\tImpossibile modificare l'elemento!!\n",
+     std::nullopt,
+     {"a", "b", "c"}},
+    {"modificaAt_oltre",
+     {"a", "b", "c"},
+     modifica(3, "x"),
+     "\n\tImpossibile modificare l'elemento!!\n",
+     std::nullopt,
+     {"a", "b", "c"}},
     {"visualizza_vuota", {}, mostra, "\n\tLista vuota", std::nullopt, {}},
-    {"visualizza_due", {"alfa", "beta"}, mostra,
-     "\n\telemento n. 0\n\t\talfa\n\telemento n. 1\n\t\tbeta", std::nullopt, {"alfa", "beta"}},
-    {"visualizza_testo_vuoto", {"", "x"}, mostra, "\n\telemento n. 0\n\t\t\n\telemento n. 1\n\t\tx",
-     std::nullopt, {"", "x"}},
+    {"visualizza_due",
+     {"alfa", "beta"},
+     mostra,
+     "\n\telemento n. 0\n\t\talfa\n\telemento n. 1\n\t\tbeta",
+     std::nullopt,
+     {"alfa", "beta"}},
+    {"visualizza_testo_vuoto",
+     {"", "x"},
+     mostra,
+     "\n\telemento n. 0\n\t\t\n\telemento n. 1\n\t\tx",
+     std::nullopt,
+     {"", "x"}},
 };
 
 class Operazione : public testing::TestWithParam<Caso> {};
@@ -187,7 +211,9 @@ struct Contato {
   static inline int vivi = 0;
   Contato() { ++vivi; }
   Contato(const Contato& /*altro*/) { ++vivi; }
+  Contato(Contato&& /*altro*/) noexcept { ++vivi; }
   Contato& operator=(const Contato&) = default;
+  Contato& operator=(Contato&&) = default;
   ~Contato() { --vivi; }
 };
 std::ostream& operator<<(std::ostream& os, const Contato& /*valore*/) { return os << '*'; }
@@ -218,34 +244,35 @@ TEST(Nodi, OgniRimozioneNeRilasciaUnoSoltanto) {
 
 // A value whose assignment fails on demand, as a string's copy does when
 // memory runs out.
-struct Fragile {
+// It has no moves, so the list's moves fall back on this copy.
+struct Fragile {  // NOLINT(cppcoreguidelines-special-member-functions)
   static inline bool rompi = false;
   std::string testo;
   Fragile() = default;
   explicit Fragile(std::string t) : testo(std::move(t)) {}
   Fragile(const Fragile&) = default;
-  Fragile(Fragile&&) = default;
-  ~Fragile() = default;
   Fragile& operator=(const Fragile& altro) {
     if (rompi) {
       throw std::bad_alloc();
     }
-    testo = altro.testo;
+    if (this != &altro) {
+      testo = altro.testo;
+    }
     return *this;
   }
-  Fragile& operator=(Fragile&& altro) { return *this = static_cast<const Fragile&>(altro); }
 };
 std::ostream& operator<<(std::ostream& os, const Fragile& f) { return os << f.testo; }
 
 TEST(Guasti, UnInserimentoFallitoLasciaLaListaComEra) {
   Lista<Fragile> lista;
   lista.push_Coda(Fragile("a"));
+  Cattura uscita(std::cout);
   Fragile::rompi = true;
   EXPECT_THROW(lista.push_Testa(Fragile("x")), std::bad_alloc);
   EXPECT_THROW(lista.push_Coda(Fragile("x")), std::bad_alloc);
   EXPECT_THROW(lista.modificaAt(0, Fragile("x")), std::bad_alloc);
   Fragile::rompi = false;
-  Cattura uscita(std::cout);
+  EXPECT_EQ(uscita.prendi(), "") << "nessun messaggio per un'operazione fallita";
   lista.visualizzaLista();
   EXPECT_EQ(uscita.prendi(), "\n\telemento n. 0\n\t\ta");
   EXPECT_EQ(lista.length(), 1);

@@ -36,7 +36,8 @@ const std::string ctrlD = "\x04";
 
 bool stesseImpostazioni(const termios& a, const termios& b) {
   return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
-         a.c_lflag == b.c_lflag && std::equal(std::begin(a.c_cc), std::end(a.c_cc), std::begin(b.c_cc));
+         a.c_lflag == b.c_lflag &&
+         std::equal(std::begin(a.c_cc), std::end(a.c_cc), std::begin(b.c_cc));
 }
 
 TEST(Programma, IlPrimoSchermoEIlMenuSuUnTerminalePulito) {
@@ -95,10 +96,10 @@ TEST(Programma, ConUscitaRedirettaNonPulisceEDaTuttoIlTesto) {
 // One session at the terminal: what the program shows, and what the person
 // does. A typed line is echoed by the terminal as it is typed.
 struct Passo {
-  enum Tipo { mostra, tasto, riga } tipo;
+  enum Tipo { schermo, tasto, riga } tipo;
   std::string testo;
 };
-Passo M(std::string testo) { return {Passo::mostra, std::move(testo)}; }
+Passo M(std::string testo) { return {Passo::schermo, std::move(testo)}; }
 Passo K(std::string tasto) { return {Passo::tasto, std::move(tasto)}; }
 Passo R(std::string riga) { return {Passo::riga, std::move(riga)}; }
 
@@ -112,6 +113,8 @@ std::ostream& operator<<(std::ostream& os, const CasoSessione& caso) { return os
 
 std::string conta(int n) { return "\n\tdati totali : " + std::to_string(n); }
 
+// Each session reads as it happens, one screen to a line.
+// clang-format off
 const CasoSessione sessioni[] = {
     {"inserisci_in_testa_e_in_coda_poi_mostra",
      {M(menu), K("1"), M(inTesta), R("uno"), M(conta(1) + "\n"), K("x"),
@@ -189,6 +192,7 @@ const CasoSessione sessioni[] = {
       K("x"), M(menu)},
      ""},
 };
+// clang-format on
 
 class Sessione : public testing::TestWithParam<CasoSessione> {};
 
@@ -199,7 +203,7 @@ TEST_P(Sessione, SulTerminaleByteABByte) {
   std::string atteso;
   for (const Passo& passo : caso.passi) {
     switch (passo.tipo) {
-      case Passo::mostra:
+      case Passo::schermo:
         atteso += passo.testo;
         sessione.attendiTesto(comeSulTerminale(passo.testo));
         break;
@@ -245,8 +249,8 @@ TEST(Programma, IngressoDaFileETastiDalTerminale) {
   sessione.attendiFine();
   std::remove(nome);
   const std::string atteso =
-      menu + inTesta + conta(1) + "\n" + menu + inCoda + conta(2) + "\n" + menu + inCoda + conta(3) +
-      "\n" + menu + cerca + "\n\tDato alla posizione 1 : due" + menu + inTesta +
+      menu + inTesta + conta(1) + "\n" + menu + inCoda + conta(2) + "\n" + menu + inCoda +
+      conta(3) + "\n" + menu + cerca + "\n\tDato alla posizione 1 : due" + menu + inTesta +
       "\n\tNessun dato inserito!!" + conta(3) + "\n" + menu + mostra +
       "\n\telemento n. 0\n\t\tuno\n\telemento n. 1\n\t\tdue\n\telemento n. 2\n\t\ttre" + menu;
   EXPECT_EQ(sessione.terminale(), comeSulTerminale(atteso));

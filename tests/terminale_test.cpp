@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <unistd.h>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <fstream>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "tests/pty/sessione.h"
 
@@ -28,7 +32,8 @@ const std::string eliminazione =
 
 bool stesseImpostazioni(const termios& a, const termios& b) {
   return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
-         a.c_lflag == b.c_lflag && std::equal(std::begin(a.c_cc), std::end(a.c_cc), std::begin(b.c_cc));
+         a.c_lflag == b.c_lflag &&
+         std::equal(std::begin(a.c_cc), std::end(a.c_cc), std::begin(b.c_cc));
 }
 
 struct CasoSegnale {
@@ -91,8 +96,9 @@ TEST(Terminale, TerminaleChiusoConSIGHUPIgnoratoFiniscePrestoSenzaGirareAVuoto) 
   ASSERT_TRUE(WIFEXITED(fine.stato));
   EXPECT_EQ(WEXITSTATUS(fine.stato), 1);
   EXPECT_LT(durata, std::chrono::seconds(1));
-  const double cpu = static_cast<double>(fine.risorse.ru_utime.tv_sec + fine.risorse.ru_stime.tv_sec) +
-                     static_cast<double>(fine.risorse.ru_utime.tv_usec + fine.risorse.ru_stime.tv_usec) / 1e6;
+  const double cpu =
+      static_cast<double>(fine.risorse.ru_utime.tv_sec + fine.risorse.ru_stime.tv_sec) +
+      static_cast<double>(fine.risorse.ru_utime.tv_usec + fine.risorse.ru_stime.tv_usec) / 1e6;
   EXPECT_LT(cpu, 0.5) << "secondi di processore";
 }
 
@@ -113,11 +119,11 @@ struct TastoComposto {
 std::ostream& operator<<(std::ostream& os, const TastoComposto& t) { return os << t.nome; }
 
 const TastoComposto tastiComposti[] = {
-    {"Su", "\x1b[A"},         {"Giu", "\x1b[B"},        {"SuApplicazione", "\x1bOA"},
-    {"Home", "\x1b[H"},       {"Fine", "\x1b[F"},       {"CtrlDestra", "\x1b[1;5C"},
-    {"F5", "\x1b[15~"},       {"F1", "\x1bOP"},         {"Canc", "\x1b[3~"},
-    {"e_grave", "\xc3\xa8"},  {"a_grave", "\xc3\xa0"},  {"o_grave", "\xc3\xb2"},
-    {"u_grave", "\xc3\xb9"},  {"i_grave", "\xc3\xac"},  {"euro", "\xe2\x82\xac"},
+    {"Su", "\x1b[A"},        {"Giu", "\x1b[B"},       {"SuApplicazione", "\x1bOA"},
+    {"Home", "\x1b[H"},      {"Fine", "\x1b[F"},      {"CtrlDestra", "\x1b[1;5C"},
+    {"F5", "\x1b[15~"},      {"F1", "\x1bOP"},        {"Canc", "\x1b[3~"},
+    {"e_grave", "\xc3\xa8"}, {"a_grave", "\xc3\xa0"}, {"o_grave", "\xc3\xb2"},
+    {"u_grave", "\xc3\xb9"}, {"i_grave", "\xc3\xac"}, {"euro", "\xe2\x82\xac"},
     {"EscSolo", "\x1b"},
 };
 
@@ -154,10 +160,49 @@ TEST(Terminale, DueTastiInUnaScritturaSonoDueTasti) {
 
 TEST(Terminale, EscSeguitoDaUnTastoNeLasciaDue) {
   pty::Sessione sessione;
-  sessione.premi("\x1b" "e");
+  sessione.premi(
+      "\x1b"
+      "e");
   const pty::Fine fine = sessione.attendiFine();
   EXPECT_EQ(WEXITSTATUS(fine.stato), 1);
   EXPECT_EQ(sessione.terminale(), comeSulTerminale(menu + menu));
+}
+
+// Each screen reaches the terminal in one write per point where it must be
+// seen: the clear and the text after it together, never a write per line.
+TEST(Terminale, UnaScritturaPerOgniPuntoDiAttesa) {
+  char nome[] = "/tmp/lista-scritture-XXXXXX";
+  const int fd = mkstemp(nome);
+  ASSERT_GE(fd, 0);
+  close(fd);
+  {
+    pty::Sessione sessione(pty::Opzioni{.tracciaScritture = std::string(nome)});
+    sessione.premi("1");
+    sessione.attendiTesto("stringa : ");
+    sessione.digita("ciao\r");
+    for (const char* tasto : {"x", "2", "x", "v", "x", "e"}) {
+      sessione.premi(tasto);
+    }
+    const pty::Fine fine = sessione.attendiFine();
+    ASSERT_TRUE(WIFEXITED(fine.stato));
+    ASSERT_EQ(WEXITSTATUS(fine.stato), 1);
+  }
+  std::ifstream traccia(nome);
+  std::vector<std::string> scritture;
+  for (std::string riga; std::getline(traccia, riga);) {
+    if (riga.starts_with("write(1, ")) {
+      scritture.push_back(riga);
+    }
+  }
+  std::remove(nome);
+  // menu; insertion: up to its prompt, then its count; menu; removal; menu;
+  // display; menu.
+  ASSERT_EQ(scritture.size(), 8U);
+  for (const std::size_t schermo : {0U, 1U, 3U, 4U, 5U, 6U, 7U}) {
+    EXPECT_TRUE(scritture[schermo].starts_with(R"(write(1, "\33[H\33[2J\n\t\tEsercitazione)"))
+        << scritture[schermo];
+  }
+  EXPECT_TRUE(scritture[2].starts_with(R"(write(1, "\n\tdati totali : 1\n", 18))")) << scritture[2];
 }
 
 class TerminaleSenzaPulizia : public testing::TestWithParam<std::optional<std::string>> {};

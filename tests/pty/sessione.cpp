@@ -62,6 +62,9 @@ void preparaFiglio(const Opzioni& opzioni) {
   const rlimit senzaCore{0, 0};
   setrlimit(RLIMIT_CORE, &senzaCore);
   setenv("TERM", "xterm", 1);
+  // Under LeakSanitizer: the program leaves its list to the end of the
+  // process on purpose; any other leak still fails the session.
+  setenv("LSAN_OPTIONS", "suppressions=" LISTA_SOPPRESSIONI_LSAN ":print_suppressions=0", 1);
   for (const auto& [nome, valore] : opzioni.ambiente) {
     if (valore) {
       setenv(nome.c_str(), valore->c_str(), 1);
@@ -71,7 +74,12 @@ void preparaFiglio(const Opzioni& opzioni) {
   }
 }
 
-[[noreturn]] void eseguiProgramma() {
+[[noreturn]] void eseguiProgramma(const Opzioni& opzioni) {
+  if (opzioni.tracciaScritture) {
+    execlp("strace", "strace", "-qq", "-e", "trace=write", "-e", "signal=none", "-o",
+           opzioni.tracciaScritture->c_str(), LISTA_ESEGUIBILE, static_cast<char*>(nullptr));
+    _exit(127);
+  }
   execl(LISTA_ESEGUIBILE, "lista", static_cast<char*>(nullptr));
   _exit(127);
 }
@@ -100,7 +108,7 @@ void collegaStream(int terminale, int errori, int uscita, const Opzioni& opzioni
     tcsetpgrp(terminale, getpid());
     collegaStream(terminale, errori, uscita, opzioni);
     preparaFiglio(opzioni);
-    eseguiProgramma();
+    eseguiProgramma(opzioni);
   }
   setpgid(lavoro, lavoro);
   tcsetpgrp(terminale, lavoro);
@@ -158,7 +166,7 @@ std::string comeSulTerminale(std::string_view scritto) {
   return mostrato;
 }
 
-Sessione::Sessione(Opzioni opzioni) {
+Sessione::Sessione(const Opzioni& opzioni) {
   std::array<int, 2> errori{-1, -1};
   std::array<int, 2> uscita{-1, -1};
   if (!opzioni.erroriSulTerminale && pipe2(errori.data(), O_CLOEXEC) != 0) {
@@ -193,7 +201,7 @@ Sessione::Sessione(Opzioni opzioni) {
       dup2(uscita[1], STDOUT_FILENO);
       dup2(errori[1], STDERR_FILENO);
       preparaFiglio(opzioni);
-      eseguiProgramma();
+      eseguiProgramma(opzioni);
     }
     ioctl(slave_, TIOCSCTTY, 0);
     if (opzioni.comeLavoroDiShell) {
@@ -201,7 +209,7 @@ Sessione::Sessione(Opzioni opzioni) {
     }
     collegaStream(slave_, errori[1], uscita[1], opzioni);
     preparaFiglio(opzioni);
-    eseguiProgramma();
+    eseguiProgramma(opzioni);
   }
 
   for (const int fd : {errori[1], uscita[1], rapporto[1], comando[0]}) {
@@ -247,7 +255,8 @@ termios Sessione::impostazioni() const {
 }
 
 void Sessione::leggiDisponibile(int attesaMs) {
-  std::array<pollfd, 3> fonti{{{master_, POLLIN, 0}, {erroriFd_, POLLIN, 0}, {uscitaFd_, POLLIN, 0}}};
+  std::array<pollfd, 3> fonti{
+      {{master_, POLLIN, 0}, {erroriFd_, POLLIN, 0}, {uscitaFd_, POLLIN, 0}}};
   if (poll(fonti.data(), fonti.size(), attesaMs) <= 0) {
     return;
   }

@@ -42,6 +42,8 @@ struct Opzioni {
   bool comeLavoroDiShell = false;
   // Start the program with no controlling terminal at all.
   bool senzaTerminale = false;
+  // Run the program under strace, writing its write calls to this file.
+  std::optional<std::string> tracciaScritture;
 };
 
 // What a program's end looked like.
@@ -52,7 +54,7 @@ struct Fine {
 
 class Sessione {
  public:
-  explicit Sessione(Opzioni opzioni = {});
+  explicit Sessione(const Opzioni& opzioni = {});
   ~Sessione();
   Sessione(const Sessione&) = delete;
   Sessione& operator=(const Sessione&) = delete;

@@ -256,4 +256,25 @@ TEST(Programma, IngressoDaFileETastiDalTerminale) {
   EXPECT_EQ(sessione.terminale(), comeSulTerminale(atteso));
 }
 
+// A word of 1 MiB from a redirected standard input, shown whole.
+TEST(Programma, UnaParolaDiUnMebibyteDaFile) {
+  char nome[] = "/tmp/lista-parola-XXXXXX";
+  const int fd = mkstemp(nome);
+  ASSERT_GE(fd, 0);
+  close(fd);
+  const std::string parola(std::size_t{1} << 20U, 'w');
+  std::ofstream(nome) << parola << '\n';
+  pty::Sessione sessione(pty::Opzioni{.ingressoDaFile = std::string(nome)});
+  for (const char* tasto : {"3", "x", "v", "x", "2", "x"}) {
+    sessione.premi(tasto);
+  }
+  sessione.premi("e");
+  sessione.attendiFine();
+  std::remove(nome);
+  const std::string atteso = menu + inCoda + conta(1) + "\n" + menu + mostra +
+                             "\n\telemento n. 0\n\t\t" + parola + menu + titolo +
+                             "\n\teliminazione in testa\n\n\n\tdato eliminato" + conta(0) + menu;
+  EXPECT_EQ(sessione.terminale(), comeSulTerminale(atteso));
+}
+
 }  // namespace

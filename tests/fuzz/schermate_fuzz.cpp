@@ -1,0 +1,110 @@
+// Fuzzing of the real menu loop and screens, with a scripted console: the
+// bytes before the first zero are keys, the rest is standard input. After
+// the run, every display screen must show as many elements as the count
+// last shown, and standard error may hold nothing but the position error.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "front/schermate.h"
+#include "tests/console_finta.h"
+
+namespace {
+
+constexpr std::size_t tastiMassimi = 200;
+constexpr std::string_view erroreUno = "\n\tPosizione non corretta !! errore : 1";
+
+void controlla(bool vero) {
+  if (!vero) {
+    std::abort();
+  }
+}
+
+// Most bytes pick a menu key or a pause key; the others go as they are, or
+// as a key of several bytes.
+int tastoDa(std::uint8_t byte) {
+  constexpr std::string_view scelte = "123456vxe";
+  if (byte < 0xC0) {
+    return scelte[byte % scelte.size()];
+  }
+  return byte >= 0xF8 ? 0x100 : byte - 0xC0 + 'A';
+}
+
+std::size_t occorrenze(std::string_view testo, std::string_view cosa) {
+  std::size_t quante = 0;
+  for (auto dove = testo.find(cosa); dove != std::string_view::npos;
+       dove = testo.find(cosa, dove + cosa.size())) {
+    ++quante;
+  }
+  return quante;
+}
+
+// Splits the output at each clear and checks every screen against the count
+// shown before it.
+void controllaSchermate(std::string_view uscita, long& conteggio) {
+  const std::string_view pulisci = console_finta::segnoPulisci;
+  std::size_t inizio = 0;
+  while (inizio < uscita.size()) {
+    auto fine = uscita.find(pulisci, inizio + 1);
+    if (fine == std::string_view::npos) {
+      fine = uscita.size();
+    }
+    const std::string_view schermo = uscita.substr(inizio, fine - inizio);
+    const auto totale = schermo.find("\n\tdati totali : ");
+    if (totale != std::string_view::npos) {
+      conteggio = std::strtol(std::string(schermo.substr(totale + 16)).c_str(), nullptr, 10);
+    }
+    if (schermo.find("visualizzazione della lista") != std::string_view::npos) {
+      controlla(static_cast<long>(occorrenze(schermo, "\n\telemento n. ")) == conteggio);
+    }
+    inizio = fine;
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t quanti) {
+  const std::string_view tutto(reinterpret_cast<const char*>(dati), quanti);
+  const auto separatore = tutto.find('\0');
+  const std::string_view tasti = tutto.substr(0, separatore);
+  std::string ingresso(separatore == std::string_view::npos ? "" : tutto.substr(separatore + 1));
+  // The screens' marks start with '['; words must not forge them.
+  std::erase(ingresso, '[');
+
+  auto& coda = console_finta::tasti();
+  coda.clear();
+  for (std::size_t i = 0; i < tasti.size() && i < tastiMassimi; ++i) {
+    coda.push_back(tastoDa(static_cast<std::uint8_t>(tasti[i])));
+  }
+  coda.push_back('v');  // a last look at the list
+  coda.push_back('x');
+
+  std::istringstream in(ingresso);
+  std::ostringstream out;
+  std::ostringstream err;
+  auto* cinPrima = std::cin.rdbuf(in.rdbuf());
+  auto* coutPrima = std::cout.rdbuf(out.rdbuf());
+  auto* cerrPrima = std::cerr.rdbuf(err.rdbuf());
+  std::cin.clear();
+
+  Lista<std::string> lista;
+  controlla(cicloMenu(lista) == 1);
+  long conteggio = 0;
+  controllaSchermate(out.str(), conteggio);
+  controlla(conteggio == lista.length() || out.str().find("visualizzazione") == std::string::npos);
+
+  const std::string errori = err.str();
+  controlla(errori.size() == occorrenze(errori, erroreUno) * erroreUno.size());
+
+  std::cout.rdbuf(out.rdbuf());
+  while (lista.pop_Testa() == 1) {
+  }
+  std::cin.rdbuf(cinPrima);
+  std::cout.rdbuf(coutPrima);
+  std::cerr.rdbuf(cerrPrima);
+  return 0;
+}

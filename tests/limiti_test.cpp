@@ -1,0 +1,72 @@
+// Large inputs go through the real screens without failure: a list of
+// 100,000 elements inserted, shown and removed, and a word of 1 MiB.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "front/schermate.h"
+#include "tests/cattura.h"
+#include "tests/console_finta.h"
+
+namespace {
+
+class Limiti : public testing::Test {
+ protected:
+  void SetUp() override {
+    precedente_ = std::cin.rdbuf(ingresso_.rdbuf());
+    std::cin.clear();
+  }
+  void TearDown() override { std::cin.rdbuf(precedente_); }
+
+  std::stringstream ingresso_;
+  Cattura uscita_{std::cout};
+
+ private:
+  std::streambuf* precedente_ = nullptr;
+};
+
+TEST_F(Limiti, CentomilaElementiInseritiMostratiERimossi) {
+  constexpr std::int32_t quanti = 100'000;
+  for (std::int32_t i = 0; i < quanti; ++i) {
+    ingresso_ << 'p' << i << '\n';
+  }
+  Lista<std::string> lista;
+  for (std::int32_t i = 0; i < quanti; ++i) {
+    aggiungiTesta(lista);
+  }
+  ASSERT_EQ(lista.length(), quanti);
+  uscita_.prendi();
+
+  visualizza(lista);
+  const std::string mostrato = uscita_.prendi();
+  EXPECT_NE(mostrato.find("\n\telemento n. 0\n\t\tp99999\n"), std::string::npos);
+  EXPECT_TRUE(mostrato.ends_with("\n\telemento n. 99999\n\t\tp0[tasto]"));
+
+  eliminaCoda(lista);
+  EXPECT_TRUE(uscita_.prendi().ends_with("\n\tddato eliminato\n\tdati totali : 99999[tasto]"));
+  for (std::int32_t i = 1; i < quanti; ++i) {
+    eliminaTesta(lista);
+  }
+  EXPECT_TRUE(uscita_.prendi().ends_with("\n\tdato eliminato\n\tdati totali : 0[tasto]"));
+  EXPECT_EQ(lista.length(), 0);
+}
+
+TEST_F(Limiti, UnaParolaDiUnMebibyte) {
+  const std::string parola(std::size_t{1} << 20U, 'w');
+  ingresso_ << "  " << parola << " resto\n";
+  Lista<std::string> lista;
+  aggiungiCoda(lista);
+  uscita_.prendi();
+  visualizza(lista);
+  EXPECT_EQ(uscita_.prendi(),
+            "[cls]\n\t\tEsercitazione di laboratorio : Oggetto Lista\n\n"
+            "\n\tvisualizzazione della lista\n\n\n\telemento n. 0\n\t\t" +
+                parola + "[tasto]");
+  const Cattura silenzio(std::cout);
+  lista.pop_Testa();
+}
+
+}  // namespace

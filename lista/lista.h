@@ -38,15 +38,16 @@ class Lista {
 
   Lista() = default;
 
+  // Insertions build each node whole, its value moved in from the argument,
+  // before anyone links it: a copy that throws leaves the list as it was, and
+  // the new-expression gives the node's storage back.
   void push_Testa(T valore) {
-    nodo* nuovo = nuovoNodo(std::move(valore));
-    nuovo->next = testa;
-    testa = nuovo;
+    testa = new nodo{std::move(valore), testa};
     ++lunghezza;
   }
 
   void push_Coda(T valore) {
-    nodo* nuovo = nuovoNodo(std::move(valore));
+    nodo* nuovo = new nodo{std::move(valore), nullptr};
     if (testa == nullptr) {
       testa = nuovo;
     } else {
@@ -132,15 +133,8 @@ class Lista {
 
   std::int32_t length() { return lunghezza; }
 
- private:
-  // The node is filled before anyone links it, so a copy that throws leaves
-  // the list as it was and the node is given back.
-  static nodo* nuovoNodo(T valore) {
-    auto nuovo = std::make_unique<nodo>();
-    nuovo->dato = std::move(valore);
-    return nuovo.release();
-  }
 
+ private:
   nodo* ultimo() {
     nodo* corrente = testa;
     while (corrente->next != nullptr) {

@@ -242,15 +242,18 @@ TEST(Nodi, OgniRimozioneNeRilasciaUnoSoltanto) {
   EXPECT_EQ(Contato::vivi, 0);
 }
 
-// A value whose assignment fails on demand, as a string's copy does when
-// memory runs out.
+// A value whose copies fail on demand, as a string's do when memory runs out.
 // It has no moves, so the list's moves fall back on this copy.
 struct Fragile {  // NOLINT(cppcoreguidelines-special-member-functions)
   static inline bool rompi = false;
   std::string testo;
   Fragile() = default;
   explicit Fragile(std::string t) : testo(std::move(t)) {}
-  Fragile(const Fragile&) = default;
+  Fragile(const Fragile& altro) : testo(altro.testo) {
+    if (rompi) {
+      throw std::bad_alloc();
+    }
+  }
   Fragile& operator=(const Fragile& altro) {
     if (rompi) {
       throw std::bad_alloc();

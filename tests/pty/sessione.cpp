@@ -321,17 +321,19 @@ void Sessione::attendiTasto() {
 
 void Sessione::premi(std::string_view tasto) {
   attendiTasto();
-  leggiDisponibile(0);
-  const std::size_t prima = terminale_.size() + uscita_.size();
   digita(tasto);
+  // The key has been read once the terminal's input queue is empty. Only
+  // then may the next wait trust the terminal's mode: until the program has
+  // read this key, the mode seen is still that of this wait.
   const auto limite = scadenza();
   while (std::chrono::steady_clock::now() < limite) {
-    if (terminale_.size() + uscita_.size() > prima || finita()) {
+    int inCoda = 0;
+    if (finita() || (ioctl(slave_, TIOCINQ, &inCoda) == 0 && inCoda == 0)) {
       return;
     }
-    leggiDisponibile(5);
+    leggiDisponibile(1);
   }
-  fallisci("il programma non ha risposto al tasto");
+  fallisci("il programma non ha letto il tasto");
 }
 
 void Sessione::attendiTesto(std::string_view testo) {

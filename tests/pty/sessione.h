@@ -68,8 +68,7 @@ class Sessione {
   // Waits until the program waits for a key: the terminal is out of canonical mode.
   void attendiTasto();
   // Presses a key (its bytes, in one write) once the program waits for one,
-  // then waits until the program has answered with output (on the terminal
-  // or the standard output pipe) or has ended.
+  // then waits until the program has read it or has ended.
   void premi(std::string_view tasto);
   // Waits until the terminal shows testo after everything already awaited.
   void attendiTesto(std::string_view testo);

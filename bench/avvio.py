@@ -1,0 +1,50 @@
+#!/usr/bin/env python3
+"""Start-up time: from starting lista to its first menu on a pseudo-terminal,
+against menu_solo, a program that only writes the same menu and waits for a
+key. Prints the medians over many runs and their ratio.
+
+    bench/avvio.py [build folder, default build/bench] [runs, default 200]
+"""
+import os
+import pty
+import statistics
+import sys
+import time
+
+PROMPT = b"digita la scelta : "
+
+
+def tempo_al_menu(programma):
+    inizio = time.perf_counter()
+    pid, master = pty.fork()
+    if pid == 0:
+        os.execv(programma, [programma])
+    letto = b""
+    while PROMPT not in letto:
+        letto += os.read(master, 4096)
+    durata = time.perf_counter() - inizio
+    os.write(master, b"e")
+    os.waitpid(pid, 0)
+    os.close(master)
+    return durata
+
+
+def mediana(programma, giri):
+    tempo_al_menu(programma)  # warm the page cache
+    return statistics.median(tempo_al_menu(programma) for _ in range(giri))
+
+
+def main():
+    cartella = sys.argv[1] if len(sys.argv) > 1 else "build/bench"
+    giri = int(sys.argv[2]) if len(sys.argv) > 2 else 200
+    os.environ.setdefault("TERM", "xterm")
+    lista = mediana(os.path.join(cartella, "front", "lista"), giri)
+    solo = mediana(os.path.join(cartella, "bench", "menu_solo"), giri)
+    print(f"avvio fino al menu (mediana di {giri} giri)")
+    print(f"  lista      {lista * 1e3:8.3f} ms")
+    print(f"  menu_solo  {solo * 1e3:8.3f} ms")
+    print(f"  rapporto   {lista / solo:8.3f}")
+
+
+if __name__ == "__main__":
+    main()

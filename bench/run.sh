@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Builds the benchmarks optimised and runs them: Lista against
+# std::forward_list (median ratios and bytes per element), then the start-up
+# time against a program that only shows the menu.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+cmake --preset bench >/dev/null
+cmake --build --preset bench
+./build/bench/bench/lista_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true "$@"
+python3 bench/avvio.py build/bench 200

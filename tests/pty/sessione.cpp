@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <sys/ioctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <stdexcept>
 #include <thread>
 
@@ -222,6 +224,7 @@ Sessione::Sessione(const Opzioni& opzioni) {
   rapportoFd_ = rapporto[0];
   comandoFd_ = comando[1];
   pid_ = figlio;
+  tracciato_ = opzioni.tracciaScritture.has_value();
   if (opzioni.comeLavoroDiShell) {
     pid_ = ricevi(rapportoFd_, scadenza()).pid;
   }
@@ -305,10 +308,35 @@ void Sessione::fallisci(std::string_view perche) {
                            "\n--- errori ---\n" + errori_);
 }
 
+// The program's own process: under strace, the tracer's child.
+pid_t Sessione::pidProgramma() {
+  if (!tracciato_ || programma_ > 0) {
+    return tracciato_ ? programma_ : pid_;
+  }
+  std::ifstream figli("/proc/" + std::to_string(pid_) + "/task/" + std::to_string(pid_) +
+                      "/children");
+  figli >> programma_;
+  return programma_;
+}
+
+// True while the program sleeps in a read from its terminal descriptor,
+// not from standard input: its wait for the first byte of a key.
+bool Sessione::inAttesaDiTasto() {
+  const pid_t programma = pidProgramma();
+  if (programma <= 0) {
+    return false;
+  }
+  std::ifstream chiamata("/proc/" + std::to_string(programma) + "/syscall");
+  std::string numero;
+  std::string descrittore;
+  chiamata >> numero >> descrittore;
+  return numero == std::to_string(SYS_read) && descrittore != "0x0";
+}
+
 void Sessione::attendiTasto() {
   const auto limite = scadenza();
   while (std::chrono::steady_clock::now() < limite) {
-    if ((impostazioni().c_lflag & ICANON) == 0) {
+    if ((impostazioni().c_lflag & ICANON) == 0 && inAttesaDiTasto()) {
       return;
     }
     if (finita()) {
@@ -319,16 +347,31 @@ void Sessione::attendiTasto() {
   fallisci("il programma non attende alcun tasto");
 }
 
+// How many reads the program has made so far.
+long Sessione::letture() {
+  std::ifstream io("/proc/" + std::to_string(pidProgramma()) + "/io");
+  for (std::string voce; io >> voce;) {
+    long quante = 0;
+    io >> quante;
+    if (voce == "syscr:") {
+      return quante;
+    }
+  }
+  return -1;
+}
+
 void Sessione::premi(std::string_view tasto) {
   attendiTasto();
+  const long prima = letture();
   digita(tasto);
-  // The key has been read once the terminal's input queue is empty. Only
-  // then may the next wait trust the terminal's mode: until the program has
-  // read this key, the mode seen is still that of this wait.
+  // The key is taken once the read that waited for it has returned and
+  // the terminal's queue holds none of its bytes. Only then can the next
+  // wait not be this one seen again. (The queue alone would not do: the
+  // terminal moves typed bytes into it a moment after they are written.)
   const auto limite = scadenza();
   while (std::chrono::steady_clock::now() < limite) {
     int inCoda = 0;
-    if (finita() || (ioctl(slave_, TIOCINQ, &inCoda) == 0 && inCoda == 0)) {
+    if (finita() || (letture() > prima && ioctl(slave_, TIOCINQ, &inCoda) == 0 && inCoda == 0)) {
       return;
     }
     leggiDisponibile(1);

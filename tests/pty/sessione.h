@@ -3,9 +3,10 @@
 // terminal shows is read back byte for byte. Standard error goes to a pipe of
 // its own unless asked otherwise, so that its bytes can be read apart.
 //
-// The waits rest on facts, never on sleeps: the terminal leaving canonical
-// mode means the program is waiting for a key, and a prompt on the terminal
-// means it is waiting for a line. Each wait gives up after a generous
+// The waits rest on facts, never on sleeps: the program waits for a key when
+// the terminal is out of canonical mode and the program sleeps in a read
+// from its terminal descriptor (seen in /proc); it waits for a line when its
+// prompt is on the terminal. Each wait gives up after a generous
 // deadline, and then throws with the transcript, so a broken program fails a
 // test instead of hanging it.
 #ifndef TESTS_PTY_SESSIONE_H
@@ -65,7 +66,7 @@ class Sessione {
   termios impostazioni() const;
   const termios& impostazioniIniziali() const { return iniziali_; }
 
-  // Waits until the program waits for a key: the terminal is out of canonical mode.
+  // Waits until the program waits for a key.
   void attendiTasto();
   // Presses a key (its bytes, in one write) once the program waits for one,
   // then waits until the program has read it or has ended.
@@ -99,6 +100,9 @@ class Sessione {
 
  private:
   void leggiDisponibile(int attesaMs);
+  pid_t pidProgramma();
+  bool inAttesaDiTasto();
+  long letture();
   [[noreturn]] void fallisci(std::string_view perche);
   std::chrono::steady_clock::time_point scadenza() const;
 
@@ -109,6 +113,8 @@ class Sessione {
   int rapportoFd_ = -1;  // the small shell's reports
   int comandoFd_ = -1;   // and our orders to it
   pid_t pid_ = -1;
+  bool tracciato_ = false;  // pid_ is strace, and the program its child
+  pid_t programma_ = -1;
   std::optional<Fine> fine_;
   termios iniziali_{};
   std::string terminale_;

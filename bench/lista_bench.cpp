@@ -32,13 +32,16 @@ std::atomic<std::size_t> byteAllocati{0};
 
 void* operator new(std::size_t quanti) {
   byteAllocati.fetch_add(quanti, std::memory_order_relaxed);
+  // NOLINTNEXTLINE(cppcoreguidelines-no-malloc): the replaced operator new itself
   if (void* p = std::malloc(quanti == 0 ? 1 : quanti)) {
     return p;
   }
   throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t /*quanti*/) noexcept { std::free(p); }
+void operator delete(void* p) noexcept { std::free(p); }  // NOLINT(cppcoreguidelines-no-malloc)
+void operator delete(void* p, std::size_t /*quanti*/) noexcept {
+  std::free(p);  // NOLINT(cppcoreguidelines-no-malloc)
+}
 
 namespace {
 
@@ -58,7 +61,6 @@ std::string valore(bool lungo, std::size_t i) {
 // The operations under test, on Lista.
 class SuLista {
  public:
-  static constexpr const char* nome = "Lista";
   void inserisciTesta(const std::string& v) { lista_.push_Testa(v); }
   void togliTesta() { lista_.pop_Testa(); }
   void inserisciCoda(const std::string& v) { lista_.push_Coda(v); }
@@ -78,7 +80,6 @@ class SuLista {
 // The same operations on std::forward_list, writing the same bytes.
 class SuForwardList {
  public:
-  static constexpr const char* nome = "forward_list";
   void inserisciTesta(const std::string& v) { lista_.push_front(v); }
   void togliTesta() {
     lista_.pop_front();
@@ -124,14 +125,15 @@ template <typename Contenitore>
 class Banco {
  public:
   explicit Banco(const benchmark::State& stato)
-      : elementi_(static_cast<std::int32_t>(stato.range(0))), lungo_(stato.range(1) != 0) {
-    precedente_ = std::cout.rdbuf(&scarico_);
+      : elementi_(static_cast<std::int32_t>(stato.range(0))),
+        lungo_(stato.range(1) != 0),
+        precedente_(std::cout.rdbuf(&scarico_)) {
     for (std::int32_t i = 0; i < elementi_; ++i) {
-      lista.inserisciTesta(valore(lungo_, static_cast<std::size_t>(i)));
+      lista_.inserisciTesta(valore(lungo_, static_cast<std::size_t>(i)));
     }
   }
   ~Banco() {
-    lista.svuota();
+    lista_.svuota();
     std::cout.rdbuf(precedente_);
   }
   Banco(const Banco&) = delete;
@@ -142,13 +144,14 @@ class Banco {
   std::int32_t elementi() const { return elementi_; }
   std::string nuovo() const { return valore(lungo_, 7); }
 
-  Contenitore lista;
+  Contenitore& lista() { return lista_; }
 
  private:
+  Contenitore lista_;
   std::int32_t elementi_;
   bool lungo_;
   Scarico scarico_;
-  std::streambuf* precedente_ = nullptr;
+  std::streambuf* precedente_;
 };
 
 template <typename C>
@@ -156,8 +159,8 @@ void testa(benchmark::State& stato) {
   Banco<C> banco(stato);
   const std::string v = banco.nuovo();
   for (auto _ : stato) {
-    banco.lista.inserisciTesta(v);
-    banco.lista.togliTesta();
+    banco.lista().inserisciTesta(v);
+    banco.lista().togliTesta();
   }
 }
 
@@ -166,8 +169,8 @@ void coda(benchmark::State& stato) {
   Banco<C> banco(stato);
   const std::string v = banco.nuovo();
   for (auto _ : stato) {
-    banco.lista.inserisciCoda(v);
-    banco.lista.togliCoda();
+    banco.lista().inserisciCoda(v);
+    banco.lista().togliCoda();
   }
 }
 
@@ -175,7 +178,7 @@ template <typename C>
 void leggiMezzo(benchmark::State& stato) {
   Banco<C> banco(stato);
   for (auto _ : stato) {
-    benchmark::DoNotOptimize(banco.lista.leggi(banco.elementi() / 2));
+    benchmark::DoNotOptimize(banco.lista().leggi(banco.elementi() / 2));
   }
 }
 
@@ -183,7 +186,7 @@ template <typename C>
 void leggiUltimo(benchmark::State& stato) {
   Banco<C> banco(stato);
   for (auto _ : stato) {
-    benchmark::DoNotOptimize(banco.lista.leggi(banco.elementi() - 1));
+    benchmark::DoNotOptimize(banco.lista().leggi(banco.elementi() - 1));
   }
 }
 
@@ -192,7 +195,7 @@ void modificaMezzo(benchmark::State& stato) {
   Banco<C> banco(stato);
   const std::string v = banco.nuovo();
   for (auto _ : stato) {
-    banco.lista.modifica(banco.elementi() / 2, v);
+    banco.lista().modifica(banco.elementi() / 2, v);
   }
 }
 
@@ -201,7 +204,7 @@ void modificaUltimo(benchmark::State& stato) {
   Banco<C> banco(stato);
   const std::string v = banco.nuovo();
   for (auto _ : stato) {
-    banco.lista.modifica(banco.elementi() - 1, v);
+    banco.lista().modifica(banco.elementi() - 1, v);
   }
 }
 
@@ -209,7 +212,7 @@ template <typename C>
 void mostra(benchmark::State& stato) {
   Banco<C> banco(stato);
   for (auto _ : stato) {
-    banco.lista.mostra();
+    banco.lista().mostra();
   }
 }
 
@@ -222,11 +225,12 @@ void dimensioni(benchmark::internal::Benchmark* b) {
   b->ArgNames({"n", "lungo"});
 }
 
-#define COPPIA(operazione)                                                   \
-  BENCHMARK_TEMPLATE(operazione, SuLista)->Apply(dimensioni)->Name(          \
-      "Lista/" #operazione);                                                 \
-  BENCHMARK_TEMPLATE(operazione, SuForwardList)->Apply(dimensioni)->Name(    \
-      "forward_list/" #operazione)
+// Google Benchmark registers benchmarks through macros.
+#define COPPIA(operazione) /* NOLINT(cppcoreguidelines-macro-usage) */                    \
+  BENCHMARK_TEMPLATE(operazione, SuLista)->Apply(dimensioni)->Name("Lista/" #operazione); \
+  BENCHMARK_TEMPLATE(operazione, SuForwardList)                                           \
+      ->Apply(dimensioni)                                                                 \
+      ->Name("forward_list/" #operazione)
 
 COPPIA(testa);
 COPPIA(coda);
@@ -272,8 +276,8 @@ double bytePerElemento(bool lungo) {
 }
 
 void stampaRapporti(const std::map<std::string, double>& mediane) {
-  std::printf("\n%-40s %14s %14s %8s\n", "Lista / forward_list (mediane)", "Lista ns",
-              "forward ns", "rapporto");
+  std::printf("\n%-40s %14s %14s %8s\n", "Lista / forward_list (mediane)", "Lista ns", "forward ns",
+              "rapporto");
   for (const auto& [nome, tempo] : mediane) {
     if (!nome.starts_with("Lista/")) {
       continue;

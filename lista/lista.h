@@ -133,7 +133,6 @@ class Lista {
 
   std::int32_t length() { return lunghezza; }
 
-
  private:
   nodo* ultimo() {
     nodo* corrente = testa;

@@ -68,7 +68,8 @@ void controllaSchermate(std::string_view uscita, long& conteggio) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t quanti) {
-  const std::string_view tutto(reinterpret_cast<const char*>(dati), quanti);
+  const std::string_view tutto(reinterpret_cast<const char*>(dati),  // NOLINT: bytes as text
+                               quanti);
   const auto separatore = tutto.find('\0');
   const std::string_view tasti = tutto.substr(0, separatore);
   std::string ingresso(separatore == std::string_view::npos ? "" : tutto.substr(separatore + 1));

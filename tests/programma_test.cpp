@@ -10,20 +10,17 @@
 #include <string>
 #include <vector>
 
+#include "tests/pty/schermi.h"
 #include "tests/pty/sessione.h"
 
 namespace {
 
 using pty::comeSulTerminale;
+using pty::stesseImpostazioni;
+using schermi::menu;
+using schermi::pulisci;
+using schermi::titolo;
 
-const std::string pulisci = "\x1b[H\x1b[2J";
-const std::string titolo = pulisci + "\n\t\tEsercitazione di laboratorio : Oggetto Lista\n\n";
-const std::string menu =
-    titolo +
-    "\n\n\t\tMenu'\n\n\t1 - aggiungi in testa\n\n\t2 - elimina in testa\n"
-    "\n\t3 - aggingi in coda\n\n\t4 - elimina in coda\n\n\t5 - cerca per posizione\n"
-    "\n\t6 - modifica alla posizione\n\n\tv - visualizza\n\n\te - esci\n"
-    "\n\tdigita la scelta : ";
 const std::string inTesta = titolo + "\n\tinserimento in testa\n\n\n\n\tinserisci una stringa : ";
 const std::string inCoda = titolo + "\n\tinserimento in coda\n\n\n\n\tinserisci una stringa : ";
 const std::string cerca = titolo + "\n\tInserisci la posizione dell'elemento da caricare : ";
@@ -33,12 +30,6 @@ const std::string modifica = titolo +
 const std::string mostra = titolo + "\n\tvisualizzazione della lista\n\n";
 const std::string erroreUno = "\n\tPosizione non corretta !! errore : 1";
 const std::string ctrlD = "\x04";
-
-bool stesseImpostazioni(const termios& a, const termios& b) {
-  return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
-         a.c_lflag == b.c_lflag &&
-         std::equal(std::begin(a.c_cc), std::end(a.c_cc), std::begin(b.c_cc));
-}
 
 TEST(Programma, IlPrimoSchermoEIlMenuSuUnTerminalePulito) {
   pty::Sessione sessione;

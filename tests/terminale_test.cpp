@@ -13,28 +13,19 @@
 #include <string>
 #include <vector>
 
+#include "tests/pty/schermi.h"
 #include "tests/pty/sessione.h"
 
 namespace {
 
 using pty::comeSulTerminale;
+using pty::stesseImpostazioni;
+using schermi::menu;
+using schermi::testoTitolo;
+using schermi::vociMenu;
 
-const std::string pulisci = "\x1b[H\x1b[2J";
-const std::string titolo = "\n\t\tEsercitazione di laboratorio : Oggetto Lista\n\n";
-const std::string vociMenu =
-    "\n\n\t\tMenu'\n\n\t1 - aggiungi in testa\n\n\t2 - elimina in testa\n"
-    "\n\t3 - aggingi in coda\n\n\t4 - elimina in coda\n\n\t5 - cerca per posizione\n"
-    "\n\t6 - modifica alla posizione\n\n\tv - visualizza\n\n\te - esci\n"
-    "\n\tdigita la scelta : ";
-const std::string menu = pulisci + titolo + vociMenu;
 const std::string eliminazione =
-    pulisci + titolo + "\n\teliminazione in testa\n\n\n\tLista vuota!!\n\tdati totali : 0";
-
-bool stesseImpostazioni(const termios& a, const termios& b) {
-  return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
-         a.c_lflag == b.c_lflag &&
-         std::equal(std::begin(a.c_cc), std::end(a.c_cc), std::begin(b.c_cc));
-}
+    schermi::titolo + "\n\teliminazione in testa\n\n\n\tLista vuota!!\n\tdati totali : 0";
 
 struct CasoSegnale {
   const char* nome;
@@ -212,7 +203,8 @@ TEST_P(TerminaleSenzaPulizia, IlTestoEsceSenzaSequenzaDiPulizia) {
   sessione.premi("x");
   sessione.premi("e");
   sessione.attendiFine();
-  EXPECT_EQ(sessione.terminale(), comeSulTerminale(titolo + vociMenu + titolo + vociMenu));
+  EXPECT_EQ(sessione.terminale(),
+            comeSulTerminale(testoTitolo + vociMenu + testoTitolo + vociMenu));
 }
 
 INSTANTIATE_TEST_SUITE_P(Terminale, TerminaleSenzaPulizia,

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
@@ -156,6 +157,12 @@ Rapporto ricevi(int fd, std::chrono::steady_clock::time_point scadenza) {
 }
 
 }  // namespace
+
+bool stesseImpostazioni(const termios& a, const termios& b) {
+  return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
+         a.c_lflag == b.c_lflag &&
+         std::equal(std::begin(a.c_cc), std::end(a.c_cc), std::begin(b.c_cc));
+}
 
 std::string comeSulTerminale(std::string_view scritto) {
   std::string mostrato;

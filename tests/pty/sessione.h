@@ -123,6 +123,9 @@ class Sessione {
   std::size_t visto_ = 0;  // how much of the terminal's text has been awaited
 };
 
+// True when two terminal settings agree in every flag and control character.
+bool stesseImpostazioni(const termios& a, const termios& b);
+
 // The program's bytes as a terminal with default settings shows them: each
 // new line becomes a carriage return and a new line.
 std::string comeSulTerminale(std::string_view scritto);

@@ -6,5 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --preset bench >/dev/null
 cmake --build --preset bench
-./build/bench/bench/lista_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true "$@"
+# Repetitions of all benchmarks interleaved at random, so that a slow spell of
+# the machine falls on both sides of a pair alike.
+./build/bench/bench/lista_bench --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true \
+  --benchmark_min_time=0.1 --benchmark_report_aggregates_only=true "$@"
 python3 bench/avvio.py build/bench 200

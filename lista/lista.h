@@ -6,6 +6,7 @@
 //   int  pop_Testa();                      remove the first element: 1, or 0 if empty
 //   int  pop_Coda();                       remove the last element: 1, or 0 if empty
 //   T    elementAt(int posizione);         a copy of the element at a position
+//                                          (std::out_of_range where there is none)
 //   void modificaAt(int posizione, T valore);  replace the element at a position
 //   void visualizzaLista();                write every element with its position
 //   int  length();                         the number of elements

@@ -77,9 +77,29 @@ TEST(Terminale, CtrlZFermaConIlTerminaleRimessoEFgRiprendeLAttesa) {
   EXPECT_TRUE(stesseImpostazioni(sessione.impostazioni(), sessione.impostazioniIniziali()));
 }
 
-TEST(Terminale, TerminaleChiusoConSIGHUPIgnoratoFiniscePrestoSenzaGirareAVuoto) {
+// Where the program is when its terminal closes: the keys it was given, and
+// what it then waits for.
+struct CasoChiusura {
+  const char* nome;
+  std::vector<std::string> tasti;
+  std::string attesa;  // a prompt it waits at; empty: a key wait
+};
+
+std::ostream& operator<<(std::ostream& os, const CasoChiusura& caso) { return os << caso.nome; }
+
+class TerminaleChiuso : public testing::TestWithParam<CasoChiusura> {};
+
+TEST_P(TerminaleChiuso, ConSIGHUPIgnoratoFiniscePrestoSenzaGirareAVuoto) {
+  const CasoChiusura& caso = GetParam();
   pty::Sessione sessione(pty::Opzioni{.segnaliIgnorati = {SIGHUP}});
-  sessione.attendiTasto();
+  for (const auto& tasto : caso.tasti) {
+    sessione.premi(tasto);
+  }
+  if (caso.attesa.empty()) {
+    sessione.attendiTasto();
+  } else {
+    sessione.attendiTesto(caso.attesa);
+  }
   const auto inizio = std::chrono::steady_clock::now();
   sessione.chiudiTerminale();
   const pty::Fine fine = sessione.attendiFine();
@@ -92,6 +112,13 @@ TEST(Terminale, TerminaleChiusoConSIGHUPIgnoratoFiniscePrestoSenzaGirareAVuoto) 
       static_cast<double>(fine.risorse.ru_utime.tv_usec + fine.risorse.ru_stime.tv_usec) / 1e6;
   EXPECT_LT(cpu, 0.5) << "secondi di processore";
 }
+
+INSTANTIATE_TEST_SUITE_P(Terminale, TerminaleChiuso,
+                         testing::Values(CasoChiusura{"AlMenu", {}, ""},
+                                         CasoChiusura{"AllaPausa", {"2"}, ""},
+                                         CasoChiusura{"AllaParola", {"1"}, "stringa : "},
+                                         CasoChiusura{"AllaPosizione", {"6"}, "modificare : "}),
+                         [](const auto& caso) { return std::string(caso.param.nome); });
 
 TEST(Terminale, TerminaleChiusoFinisceConSIGHUP) {
   pty::Sessione sessione;

@@ -84,6 +84,20 @@ TEST(Programma, ConUscitaRedirettaNonPulisceEDaTuttoIlTesto) {
   EXPECT_EQ(sessione.terminale(), "");
 }
 
+// With standard output redirected, the position error still reaches the
+// terminal, on standard error.
+TEST(Programma, ConUscitaRedirettaLErroreRestaSulTerminale) {
+  pty::Sessione sessione(pty::Opzioni{.erroriSulTerminale = true, .uscitaInPipe = true});
+  sessione.premi("5");
+  sessione.digita("0\r");
+  sessione.premi("x");
+  sessione.premi("e");
+  sessione.attendiFine();
+  EXPECT_NE(sessione.terminale().find(comeSulTerminale(erroreUno)), std::string::npos)
+      << sessione.terminale();
+  EXPECT_EQ(sessione.uscitaInPipe().find("Posizione non corretta"), std::string::npos);
+}
+
 // One session at the terminal: what the program shows, and what the person
 // does. A typed line is echoed by the terminal as it is typed.
 struct Passo {

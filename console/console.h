@@ -10,6 +10,10 @@ namespace console {
 inline constexpr int tastoEsteso = 0x100;  // a key that sends several bytes: arrows, F1, 'è'...
 inline constexpr int fineTasti = -1;       // the keyboard is gone: the terminal closed or failed
 
+// What apri writes, on every platform, when there is no console.
+inline constexpr char testoSenzaConsole[] =
+    "\n\tNessuna console disponibile !! avviare il programma da un terminale\n";
+
 // Opens the console the keys come from. When there is none, writes one line
 // to standard error and returns false; nothing else may be done then.
 bool apri();

@@ -26,9 +26,6 @@
 namespace console {
 namespace {
 
-constexpr char testoSenzaConsole[] =
-    "\n\tNessuna console disponibile !! avviare il programma da un terminale\n";
-
 // How long the rest of a key may lag behind its first byte. A lone ESC is
 // told from the start of an arrow key's sequence by this wait.
 constexpr int attesaSeguitoMs = 50;

@@ -16,9 +16,6 @@
 namespace console {
 namespace {
 
-constexpr char testoSenzaConsole[] =
-    "\n\tNessuna console disponibile !! avviare il programma da un terminale\n";
-
 HANDLE tastiera = INVALID_HANDLE_VALUE;
 bool tastiFiniti = false;
 

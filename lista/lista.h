@@ -25,7 +25,6 @@
 
 #include <cstdint>
 #include <iostream>
-#include <memory>
 #include <stdexcept>
 #include <utility>
 
@@ -62,11 +61,9 @@ class Lista {
       std::cout << "\n\tLista vuota!!";
       return 0;
     }
-    const std::unique_ptr<nodo> tolto(testa);
+    nodo* tolto = testa;
     testa = testa->next;
-    --lunghezza;
-    std::cout << "\n\tdato eliminato";
-    return 1;
+    return rilascia(tolto, "\n\tdato eliminato");
   }
 
   int pop_Coda() {
@@ -75,21 +72,17 @@ class Lista {
       return 0;
     }
     if (testa->next == nullptr) {
-      const std::unique_ptr<nodo> tolto(testa);
+      nodo* tolto = testa;
       testa = nullptr;
-      --lunghezza;
-      std::cout << "\n\tdato eliminato";
-      return 1;
+      return rilascia(tolto, "\n\tdato eliminato");
     }
     nodo* penultimo = testa;
     while (penultimo->next->next != nullptr) {
       penultimo = penultimo->next;
     }
-    const std::unique_ptr<nodo> tolto(penultimo->next);
+    nodo* tolto = penultimo->next;
     penultimo->next = nullptr;
-    --lunghezza;
-    std::cout << "\n\tddato eliminato";
-    return 1;
+    return rilascia(tolto, "\n\tddato eliminato");
   }
 
   // Throws std::out_of_range when no node has the position; on an empty
@@ -135,6 +128,14 @@ class Lista {
   std::int32_t length() { return lunghezza; }
 
  private:
+  // Releases a node the caller has just unlinked, and reports the removal.
+  int rilascia(nodo* tolto, const char* messaggio) {
+    delete tolto;
+    --lunghezza;
+    std::cout << messaggio;
+    return 1;
+  }
+
   nodo* ultimo() {
     nodo* corrente = testa;
     while (corrente->next != nullptr) {

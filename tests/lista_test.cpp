@@ -52,27 +52,23 @@ std::ostream& operator<<(std::ostream& os, const Caso& caso) { return os << caso
 
 const auto popTesta = [](Lista<std::string>& l) -> std::optional<int> { return l.pop_Testa(); };
 const auto popCoda = [](Lista<std::string>& l) -> std::optional<int> { return l.pop_Coda(); };
-const auto mostra = [](Lista<std::string>& l) -> std::optional<int> {
-  l.visualizzaLista();
-  return std::nullopt;
-};
-auto modifica(std::int32_t posizione, const std::string& valore) {
-  return [=](Lista<std::string>& l) -> std::optional<int> {
-    l.modificaAt(posizione, valore);
+// An operation that gives no result to check.
+template <typename Operazione>
+auto senzaRisultato(Operazione operazione) {
+  return [operazione](Lista<std::string>& l) -> std::optional<int> {
+    operazione(l);
     return std::nullopt;
   };
+}
+const auto mostra = senzaRisultato([](Lista<std::string>& l) { l.visualizzaLista(); });
+auto modifica(std::int32_t posizione, const std::string& valore) {
+  return senzaRisultato([=](Lista<std::string>& l) { l.modificaAt(posizione, valore); });
 }
 auto inTesta(const std::string& valore) {
-  return [=](Lista<std::string>& l) -> std::optional<int> {
-    l.push_Testa(valore);
-    return std::nullopt;
-  };
+  return senzaRisultato([=](Lista<std::string>& l) { l.push_Testa(valore); });
 }
 auto inCoda(const std::string& valore) {
-  return [=](Lista<std::string>& l) -> std::optional<int> {
-    l.push_Coda(valore);
-    return std::nullopt;
-  };
+  return senzaRisultato([=](Lista<std::string>& l) { l.push_Coda(valore); });
 }
 
 const Caso casi[] = {

@@ -2,10 +2,7 @@
 // typed, and the exact bytes of the terminal and of standard error read back.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <fstream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -241,18 +238,13 @@ INSTANTIATE_TEST_SUITE_P(Programma, Sessione, testing::ValuesIn(sessioni),
 // Keys from the terminal, words from a file: the prompts take the file's
 // words without waiting, and no key is taken from the file.
 TEST(Programma, IngressoDaFileETastiDalTerminale) {
-  char nome[] = "/tmp/lista-ingresso-XXXXXX";
-  const int fd = mkstemp(nome);
-  ASSERT_GE(fd, 0);
-  close(fd);
-  std::ofstream(nome) << "uno\ndue tre\n1\n";
-  pty::Sessione sessione(pty::Opzioni{.ingressoDaFile = std::string(nome)});
+  const pty::FileTemporaneo ingresso("uno\ndue tre\n1\n");
+  pty::Sessione sessione(pty::Opzioni{.ingressoDaFile = ingresso.nome()});
   for (const char* tasto : {"1", "x", "3", "x", "3", "x", "5", "x", "1", "x", "v", "x"}) {
     sessione.premi(tasto);
   }
   sessione.premi("e");
   sessione.attendiFine();
-  std::remove(nome);
   const std::string atteso =
       menu + inTesta + conta(1) + "\n" + menu + inCoda + conta(2) + "\n" + menu + inCoda +
       conta(3) + "\n" + menu + cerca + "\n\tDato alla posizione 1 : due" + menu + inTesta +
@@ -263,19 +255,14 @@ TEST(Programma, IngressoDaFileETastiDalTerminale) {
 
 // A word of 1 MiB from a redirected standard input, shown whole.
 TEST(Programma, UnaParolaDiUnMebibyteDaFile) {
-  char nome[] = "/tmp/lista-parola-XXXXXX";
-  const int fd = mkstemp(nome);
-  ASSERT_GE(fd, 0);
-  close(fd);
   const std::string parola(std::size_t{1} << 20U, 'w');
-  std::ofstream(nome) << parola << '\n';
-  pty::Sessione sessione(pty::Opzioni{.ingressoDaFile = std::string(nome)});
+  const pty::FileTemporaneo ingresso(parola + '\n');
+  pty::Sessione sessione(pty::Opzioni{.ingressoDaFile = ingresso.nome()});
   for (const char* tasto : {"3", "x", "v", "x", "2", "x"}) {
     sessione.premi(tasto);
   }
   sessione.premi("e");
   sessione.attendiFine();
-  std::remove(nome);
   const std::string atteso = menu + inCoda + conta(1) + "\n" + menu + mostra +
                              "\n\telemento n. 0\n\t\t" + parola + menu + titolo +
                              "\n\teliminazione in testa\n\n\n\tdato eliminato" + conta(0) + menu;

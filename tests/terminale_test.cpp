@@ -4,10 +4,8 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
-#include <unistd.h>
 #include <chrono>
 #include <csignal>
-#include <cstdio>
 #include <fstream>
 #include <ostream>
 #include <string>
@@ -189,12 +187,9 @@ TEST(Terminale, EscSeguitoDaUnTastoNeLasciaDue) {
 // Each screen reaches the terminal in one write per point where it must be
 // seen: the clear and the text after it together, never a write per line.
 TEST(Terminale, UnaScritturaPerOgniPuntoDiAttesa) {
-  char nome[] = "/tmp/lista-scritture-XXXXXX";
-  const int fd = mkstemp(nome);
-  ASSERT_GE(fd, 0);
-  close(fd);
+  const pty::FileTemporaneo traccia;
   {
-    pty::Sessione sessione(pty::Opzioni{.tracciaScritture = std::string(nome)});
+    pty::Sessione sessione(pty::Opzioni{.tracciaScritture = traccia.nome()});
     sessione.premi("1");
     sessione.attendiTesto("stringa : ");
     sessione.digita("ciao\r");
@@ -205,14 +200,13 @@ TEST(Terminale, UnaScritturaPerOgniPuntoDiAttesa) {
     ASSERT_TRUE(WIFEXITED(fine.stato));
     ASSERT_EQ(WEXITSTATUS(fine.stato), 1);
   }
-  std::ifstream traccia(nome);
+  std::ifstream righe(traccia.nome());
   std::vector<std::string> scritture;
-  for (std::string riga; std::getline(traccia, riga);) {
+  for (std::string riga; std::getline(righe, riga);) {
     if (riga.starts_with("write(1, ")) {
       scritture.push_back(riga);
     }
   }
-  std::remove(nome);
   // menu; insertion: up to its prompt, then its count; menu; removal; menu;
   // display; menu.
   ASSERT_EQ(scritture.size(), 8U);

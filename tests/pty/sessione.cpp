@@ -12,11 +12,11 @@
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <stdexcept>
-#include <thread>
 
 namespace pty {
 namespace {
@@ -157,6 +157,19 @@ Rapporto ricevi(int fd, std::chrono::steady_clock::time_point scadenza) {
 }
 
 }  // namespace
+
+FileTemporaneo::FileTemporaneo(std::string_view contenuto) {
+  std::string modello = "/tmp/lista-prova-XXXXXX";
+  const int fd = mkstemp(modello.data());
+  if (fd < 0) {
+    throw std::runtime_error("mkstemp");
+  }
+  close(fd);
+  nome_ = modello;
+  std::ofstream(nome_, std::ios::binary) << contenuto;
+}
+
+FileTemporaneo::~FileTemporaneo() { std::remove(nome_.c_str()); }
 
 bool stesseImpostazioni(const termios& a, const termios& b) {
   return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&

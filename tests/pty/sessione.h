@@ -123,6 +123,22 @@ class Sessione {
   std::size_t visto_ = 0;  // how much of the terminal's text has been awaited
 };
 
+// A file for one test, with the given text; removed with the object.
+class FileTemporaneo {
+ public:
+  explicit FileTemporaneo(std::string_view contenuto = {});
+  ~FileTemporaneo();
+  FileTemporaneo(const FileTemporaneo&) = delete;
+  FileTemporaneo& operator=(const FileTemporaneo&) = delete;
+  FileTemporaneo(FileTemporaneo&&) = delete;
+  FileTemporaneo& operator=(FileTemporaneo&&) = delete;
+
+  const std::string& nome() const { return nome_; }
+
+ private:
+  std::string nome_;
+};
+
 // True when two terminal settings agree in every flag and control character.
 bool stesseImpostazioni(const termios& a, const termios& b);
 

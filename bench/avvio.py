@@ -29,17 +29,24 @@ def tempo_al_menu(programma):
     return durata
 
 
-def mediana(programma, giri):
-    tempo_al_menu(programma)  # warm the page cache
-    return statistics.median(tempo_al_menu(programma) for _ in range(giri))
+def mediane(programmi, giri):
+    """The median start of each program. The programs take turns start by
+    start, so that a slow spell of the machine falls on all of them alike."""
+    for programma in programmi:
+        tempo_al_menu(programma)  # warm the page cache
+    tempi = [[] for _ in programmi]
+    for _ in range(giri):
+        for tempo, programma in zip(tempi, programmi):
+            tempo.append(tempo_al_menu(programma))
+    return [statistics.median(tempo) for tempo in tempi]
 
 
 def main():
     cartella = sys.argv[1] if len(sys.argv) > 1 else "build/bench"
     giri = int(sys.argv[2]) if len(sys.argv) > 2 else 200
     os.environ.setdefault("TERM", "xterm")
-    lista = mediana(os.path.join(cartella, "front", "lista"), giri)
-    solo = mediana(os.path.join(cartella, "bench", "menu_solo"), giri)
+    lista, solo = mediane([os.path.join(cartella, "front", "lista"),
+                           os.path.join(cartella, "bench", "menu_solo")], giri)
     print(f"avvio fino al menu (mediana di {giri} giri)")
     print(f"  lista      {lista * 1e3:8.3f} ms")
     print(f"  menu_solo  {solo * 1e3:8.3f} ms")

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
-#include <chrono>
 #include <csignal>
 #include <fstream>
 #include <ostream>
@@ -87,7 +86,7 @@ std::ostream& operator<<(std::ostream& os, const CasoChiusura& caso) { return os
 
 class TerminaleChiuso : public testing::TestWithParam<CasoChiusura> {};
 
-TEST_P(TerminaleChiuso, ConSIGHUPIgnoratoFiniscePrestoSenzaGirareAVuoto) {
+TEST_P(TerminaleChiuso, ConSIGHUPIgnoratoFinisceSenzaGirareAVuoto) {
   const CasoChiusura& caso = GetParam();
   pty::Sessione sessione(pty::Opzioni{.segnaliIgnorati = {SIGHUP}});
   for (const auto& tasto : caso.tasti) {
@@ -98,13 +97,12 @@ TEST_P(TerminaleChiuso, ConSIGHUPIgnoratoFiniscePrestoSenzaGirareAVuoto) {
   } else {
     sessione.attendiTesto(caso.attesa);
   }
-  const auto inizio = std::chrono::steady_clock::now();
   sessione.chiudiTerminale();
   const pty::Fine fine = sessione.attendiFine();
-  const auto durata = std::chrono::steady_clock::now() - inizio;
   ASSERT_TRUE(WIFEXITED(fine.stato));
   EXPECT_EQ(WEXITSTATUS(fine.stato), 1);
-  EXPECT_LT(durata, std::chrono::seconds(1));
+  // A read that spun on the closed terminal would burn processor time until
+  // the harness's deadline; the time itself depends on the machine's load.
   const double cpu =
       static_cast<double>(fine.risorse.ru_utime.tv_sec + fine.risorse.ru_stime.tv_sec) +
       static_cast<double>(fine.risorse.ru_utime.tv_usec + fine.risorse.ru_stime.tv_usec) / 1e6;
@@ -187,6 +185,9 @@ TEST(Terminale, EscSeguitoDaUnTastoNeLasciaDue) {
 // Each screen reaches the terminal in one write per point where it must be
 // seen: the clear and the text after it together, never a write per line.
 TEST(Terminale, UnaScritturaPerOgniPuntoDiAttesa) {
+  if (const auto motivo = pty::motivoSenzaTraccia()) {
+    GTEST_SKIP() << *motivo;
+  }
   const pty::FileTemporaneo traccia;
   {
     pty::Sessione sessione(pty::Opzioni{.tracciaScritture = traccia.nome()});

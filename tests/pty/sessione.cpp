@@ -171,6 +171,30 @@ FileTemporaneo::FileTemporaneo(std::string_view contenuto) {
 
 FileTemporaneo::~FileTemporaneo() { std::remove(nome_.c_str()); }
 
+std::optional<std::string> motivoSenzaTraccia() {
+  const pid_t figlio = fork();
+  if (figlio < 0) {
+    throw std::runtime_error("fork");
+  }
+  if (figlio == 0) {
+    const int nulla = open("/dev/null", O_RDWR);
+    dup2(nulla, STDOUT_FILENO);
+    dup2(nulla, STDERR_FILENO);
+    execlp("strace", "strace", "-qq", "-o", "/dev/null", "true", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int stato = 0;
+  while (waitpid(figlio, &stato, 0) < 0 && errno == EINTR) {
+  }
+  if (WIFEXITED(stato) && WEXITSTATUS(stato) == 0) {
+    return std::nullopt;
+  }
+  if (WIFEXITED(stato) && WEXITSTATUS(stato) == 127) {
+    return "strace non è installato";
+  }
+  return "strace non può tracciare qui: ptrace non è permesso";
+}
+
 bool stesseImpostazioni(const termios& a, const termios& b) {
   return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
          a.c_lflag == b.c_lflag &&

@@ -139,6 +139,10 @@ class FileTemporaneo {
   std::string nome_;
 };
 
+// Why strace cannot trace a program on this machine (not installed, or
+// ptrace not permitted), or nothing when it can.
+std::optional<std::string> motivoSenzaTraccia();
+
 // True when two terminal settings agree in every flag and control character.
 bool stesseImpostazioni(const termios& a, const termios& b);
 

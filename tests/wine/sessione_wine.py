@@ -13,7 +13,7 @@ import select
 import sys
 import time
 
-ATTESA = 120  # seconds; Wine's first start builds its prefix
+ATTESA = 120  # seconds: generous, a wait that runs out means lista.exe is stuck
 
 
 class Sessione:

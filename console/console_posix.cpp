@@ -4,8 +4,20 @@
 //
 // Only the key wait changes the terminal: it clears ECHO and ICANON (ISIG
 // stays, so Ctrl-C works) and a guard puts the saved settings back the
-// moment the key is read. Signal handlers put them back too when a signal
-// ends or stops the process in the middle of a wait.
+// moment the key is read. Signals during a wait:
+//   - every catchable signal whose default action ends the process puts the
+//     settings back, then ends the process by that same signal (with its
+//     core dump where the default makes one);
+//   - Ctrl-Z puts them back, then stops the process; SIGCONT sets the key
+//     mode again, when the process is in the foreground;
+//   - a signal that was ignored at start stays ignored.
+// The settings are put back only while the terminal holds the key mode that
+// this program set: after a stop, the shell owns them. They are written with
+// SIGTTOU blocked, so that no handler can stop the process in the
+// background. A key wait started in the background still stops on SIGTTOU,
+// as a full-screen program does, and goes on after fg.
+//
+// On a terminal, standard output goes through the filter of visibile.h.
 //
 // Escape sequences written:
 //   ESC [ H    cursor to the top left corner
@@ -19,34 +31,80 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <iostream>
 
 #include "console/console.h"
+#include "console/visibile.h"
 
 namespace console {
 namespace {
 
 // How long the rest of a key may lag behind its first byte. A lone ESC is
-// told from the start of an arrow key's sequence by this wait.
-constexpr int attesaSeguitoMs = 50;
+// told from the start of an escape sequence (or from Alt with a key) by this
+// wait, so it is also how long a lone ESC takes. 100 ms, as vim's
+// ttimeoutlen and most full-screen programs: a sequence split on a slow
+// link still arrives whole, and a person does not notice the wait.
+constexpr int attesaSeguitoMs = 100;
 
 constexpr unsigned char esc = 0x1b;
+constexpr unsigned char bel = 0x07;
+
+// The signals whose default action ends the process: on any of them the
+// terminal is put back first.
+constexpr int segnaliFinali[] = {
+    SIGHUP,    SIGINT,  SIGQUIT, SIGILL,  SIGTRAP, SIGABRT, SIGBUS,  SIGFPE, SIGUSR1, SIGSEGV,
+    SIGUSR2,   SIGPIPE, SIGALRM, SIGTERM, SIGXCPU, SIGXFSZ, SIGPROF, SIGSYS, SIGIO,   SIGVTALRM,
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+};
 
 // Shared with the signal handlers, so plain data only.
 int tty = -1;
 termios salvato{};
 termios grezzo{};
 volatile std::sig_atomic_t inAttesa = 0;
+sigset_t gestiti{};  // every signal this file handles
 
 // A byte read while a key was being decoded that belongs to the next key.
 int rimandato = -1;
 bool tastiFiniti = false;
 
+bool uguali(const termios& a, const termios& b) {
+  return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
+         a.c_lflag == b.c_lflag && std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0;
+}
+
+// Writes settings with SIGTTOU blocked: allowed in the background too, and
+// never a stop.
+void impostaSenzaFermarsi(const termios& impostazioni) {
+  sigset_t ttou{};
+  sigset_t prima{};
+  sigemptyset(&ttou);
+  sigaddset(&ttou, SIGTTOU);
+  sigprocmask(SIG_BLOCK, &ttou, &prima);
+  tcsetattr(tty, TCSANOW, &impostazioni);
+  sigprocmask(SIG_SETMASK, &prima, nullptr);
+}
+
+// Puts the saved settings back if the terminal holds the key mode that this
+// program set; someone else's settings are left alone.
+void rimettiSeNostro() {
+  termios attuali{};
+  if (inAttesa != 0 && tcgetattr(tty, &attuali) == 0 && uguali(attuali, grezzo)) {
+    impostaSenzaFermarsi(salvato);
+  }
+}
+
+bool inPrimoPiano() { return tcgetpgrp(tty) == getpgrp(); }
+
 extern "C" void allaFine(int segnale) {
   const int errnoSalvato = errno;
-  if (inAttesa != 0) {
-    tcsetattr(tty, TCSANOW, &salvato);
-  }
+  rimettiSeNostro();
   struct sigaction predefinita {};
   predefinita.sa_handler = SIG_DFL;
   sigemptyset(&predefinita.sa_mask);
@@ -59,10 +117,7 @@ extern "C" void allaFine(int segnale) {
 
 extern "C" void allaSospensione(int segnale) {
   const int errnoSalvato = errno;
-  const bool inTasto = inAttesa != 0;
-  if (inTasto) {
-    tcsetattr(tty, TCSANOW, &salvato);
-  }
+  rimettiSeNostro();
   struct sigaction predefinita {};
   predefinita.sa_handler = SIG_DFL;
   sigemptyset(&predefinita.sa_mask);
@@ -72,55 +127,122 @@ extern "C" void allaSospensione(int segnale) {
   sigemptyset(&solo);
   sigaddset(&solo, segnale);
   sigprocmask(SIG_UNBLOCK, &solo, nullptr);
-  raise(segnale);  // stops here until the shell continues the process
+  raise(segnale);  // stops here until the process is continued
   sigprocmask(SIG_BLOCK, &solo, nullptr);
   sigaction(segnale, &nostra, nullptr);
-  if (inTasto) {
-    tcsetattr(tty, TCSANOW, &grezzo);
+  // SIGCONT, blocked until this returns, sets the key mode again.
+  errno = errnoSalvato;
+}
+
+extern "C" void allaRipresa(int /*segnale*/) {
+  const int errnoSalvato = errno;
+  if (inAttesa != 0 && inPrimoPiano()) {
+    impostaSenzaFermarsi(grezzo);
   }
   errno = errnoSalvato;
 }
 
-// A signal that was ignored when the program started stays ignored.
+// A signal that was ignored when the program started stays ignored. While
+// one handler runs, every other handled signal waits.
 void gestisci(int segnale, void (*gestore)(int)) {
   struct sigaction attuale {};
-  sigaction(segnale, nullptr, &attuale);
-  if (attuale.sa_handler == SIG_IGN) {
+  if (sigaction(segnale, nullptr, &attuale) != 0 || attuale.sa_handler == SIG_IGN) {
     return;
   }
   struct sigaction nuova {};
   nuova.sa_handler = gestore;
-  sigemptyset(&nuova.sa_mask);
+  nuova.sa_mask = gestiti;
   nuova.sa_flags = SA_RESTART;
   sigaction(segnale, &nuova, nullptr);
 }
 
 void gestisciSegnali() {
-  for (const int segnale : {SIGINT, SIGQUIT, SIGTERM, SIGHUP}) {
+  sigemptyset(&gestiti);
+  for (const int segnale : segnaliFinali) {
+    sigaddset(&gestiti, segnale);
+  }
+  for (int segnale = SIGRTMIN; segnale <= SIGRTMAX; ++segnale) {
+    sigaddset(&gestiti, segnale);
+  }
+  sigaddset(&gestiti, SIGTSTP);
+  sigaddset(&gestiti, SIGCONT);
+  for (const int segnale : segnaliFinali) {
+    gestisci(segnale, allaFine);
+  }
+  for (int segnale = SIGRTMIN; segnale <= SIGRTMAX; ++segnale) {
     gestisci(segnale, allaFine);
   }
   gestisci(SIGTSTP, allaSospensione);
+  gestisci(SIGCONT, allaRipresa);
 }
 
-// Non-canonical, no-echo mode for the length of one key wait.
-class ModoTasto {
+// Blocks the handled signals (and SIGTTOU) for the life of the object, so
+// that a change of the terminal and of inAttesa is one step for every handler.
+class SegnaliSospesi {
  public:
-  ModoTasto() {
+  SegnaliSospesi() {
+    sigset_t tutti = gestiti;
+    sigaddset(&tutti, SIGTTOU);
+    sigprocmask(SIG_BLOCK, &tutti, &prima_);
+  }
+  ~SegnaliSospesi() { sigprocmask(SIG_SETMASK, &prima_, nullptr); }
+  SegnaliSospesi(const SegnaliSospesi&) = delete;
+  SegnaliSospesi& operator=(const SegnaliSospesi&) = delete;
+  SegnaliSospesi(SegnaliSospesi&&) = delete;
+  SegnaliSospesi& operator=(SegnaliSospesi&&) = delete;
+
+ private:
+  sigset_t prima_{};
+};
+
+// Saves the settings and sets the key mode; false when the terminal has no
+// settings to save.
+bool entra() {
+  {
+    const SegnaliSospesi sospesi;
     if (tcgetattr(tty, &salvato) != 0) {
-      return;
+      return false;
     }
     grezzo = salvato;
     grezzo.c_lflag &= ~static_cast<tcflag_t>(ECHO | ICANON);
     grezzo.c_cc[VMIN] = 1;
     grezzo.c_cc[VTIME] = 0;
     inAttesa = 1;
-    // TCSANOW: keys typed ahead stay in the queue.
-    tcsetattr(tty, TCSANOW, &grezzo);
-    attivo_ = true;
   }
+  // Not with the signals blocked: in the background this stops the
+  // process (SIGTTOU), and a stopped process must still be able to end.
+  // TCSANOW: keys typed ahead stay in the queue.
+  tcsetattr(tty, TCSANOW, &grezzo);
+  return true;
+}
+
+#ifdef LISTA_PROVA_PAUSA_DOPO_RIPRISTINO
+// Test builds only: holds the restore open until a Ctrl-Z has arrived (at
+// most 20 s), so that a test can send it at exactly that point.
+void pausaDiProva() {
+  for (int giri = 0; giri < 20'000; ++giri) {
+    sigset_t pendenti{};
+    sigpending(&pendenti);
+    if (sigismember(&pendenti, SIGTSTP) == 1) {
+      return;
+    }
+    const timespec unMillisecondo{0, 1'000'000};
+    nanosleep(&unMillisecondo, nullptr);
+  }
+}
+#endif
+
+// Non-canonical, no-echo mode for the length of one key wait.
+class ModoTasto {
+ public:
+  ModoTasto() : attivo_(entra()) {}
   ~ModoTasto() {
     if (attivo_) {
-      tcsetattr(tty, TCSANOW, &salvato);
+      const SegnaliSospesi sospesi;
+      rimettiSeNostro();
+#ifdef LISTA_PROVA_PAUSA_DOPO_RIPRISTINO
+      pausaDiProva();
+#endif
       inAttesa = 0;
     }
   }
@@ -166,34 +288,84 @@ int leggiByte(int attesaMs) {
   }
 }
 
-// The bytes after ESC: "[" or "O" start a sequence that is one key; anything
-// else, or nothing within the wait, leaves ESC a key of its own.
-int dopoEscape() {
-  const int secondo = leggiByte(attesaSeguitoMs);
-  if (secondo == 'O') {
-    leggiByte(attesaSeguitoMs);
-    return tastoEsteso;
+// Each byte of the rest of a key, each within the wait of the one before.
+int seguito() { return leggiByte(attesaSeguitoMs); }
+
+// CSI: parameters and intermediates up to a final byte from '@' to '~'.
+// Two forms carry more: the Linux console's function keys, ESC [ [ and a
+// letter; and old-style mouse reports, ESC [ M and three bytes.
+void restoCsi() {
+  int byte = seguito();
+  if (byte == '[') {
+    seguito();
+    return;
   }
-  if (secondo == '[') {
-    // Parameters and intermediates run up to a final byte from '@' to '~'.
-    for (;;) {
-      const int byte = leggiByte(attesaSeguitoMs);
-      if (byte < 0 || (byte >= '@' && byte <= '~')) {
-        return tastoEsteso;
-      }
+  const bool senzaParametri = byte == 'M';
+  while (byte >= 0 && !(byte >= '@' && byte <= '~')) {
+    byte = seguito();
+  }
+  if (senzaParametri) {
+    for (int i = 0; i < 3 && seguito() >= 0; ++i) {
     }
   }
-  if (secondo >= 0) {
-    rimandato = secondo;
+}
+
+// SS3 (ESC O): parameters, as in ESC O 1;2P, then one final byte.
+void restoSs3() {
+  int byte = seguito();
+  while (byte >= 0x20 && byte <= 0x3F) {
+    byte = seguito();
   }
-  return esc;
+}
+
+// A terminal's answer string (OSC, DCS, APC, PM, SOS) runs to BEL or to
+// ESC \; a pause in the middle ends it too.
+void restoStringa() {
+  for (int byte = seguito(); byte >= 0; byte = seguito()) {
+    if (byte == bel) {
+      return;
+    }
+    if (byte == esc) {
+      const int dopo = seguito();
+      if (dopo != '\\' && dopo >= 0) {
+        rimandato = dopo;
+      }
+      return;
+    }
+  }
+}
+
+bool apreStringa(int byte) {
+  return byte == ']' || byte == 'P' || byte == '_' || byte == '^' || byte == 'X';
+}
+
+int leggiTastoDa(int primo);
+
+// What follows ESC within the wait makes one key with it: an escape sequence,
+// a terminal's answer string, or Alt with a key. ESC alone, with nothing
+// after it within the wait, is a key of its own.
+int dopoEscape() {
+  const int secondo = seguito();
+  if (secondo < 0) {
+    return esc;
+  }
+  if (secondo == '[') {
+    restoCsi();
+  } else if (secondo == 'O') {
+    restoSs3();
+  } else if (apreStringa(secondo)) {
+    restoStringa();
+  } else {
+    leggiTastoDa(secondo);  // Alt with a key, Alt with an arrow included
+  }
+  return tastoEsteso;
 }
 
 // The continuation bytes of a UTF-8 character whose first byte is primo.
 int restoUtf8(int primo) {
-  const int seguito = primo < 0xE0 ? 1 : primo < 0xF0 ? 2 : 3;
-  for (int i = 0; i < seguito; ++i) {
-    const int byte = leggiByte(attesaSeguitoMs);
+  const int quanti = primo < 0xE0 ? 1 : primo < 0xF0 ? 2 : 3;
+  for (int i = 0; i < quanti; ++i) {
+    const int byte = seguito();
     if (byte < 0) {
       break;
     }
@@ -205,11 +377,8 @@ int restoUtf8(int primo) {
   return tastoEsteso;
 }
 
-int leggiTastoGrezzo() {
-  const int primo = leggiByte(-1);
-  if (primo < 0) {
-    return fineTasti;
-  }
+// The key that starts with the byte primo.
+int leggiTastoDa(int primo) {
   if (primo == esc) {
     return dopoEscape();
   }
@@ -218,6 +387,17 @@ int leggiTastoGrezzo() {
   }
   return primo;
 }
+
+int leggiTastoGrezzo() {
+  const int primo = leggiByte(-1);
+  if (primo < 0) {
+    return fineTasti;
+  }
+  return leggiTastoDa(primo);
+}
+
+// The filter on standard output, when it is a terminal.
+FiltroVisibile* filtro = nullptr;
 
 bool puoPulire() {
   if (isatty(STDOUT_FILENO) == 0) {
@@ -236,14 +416,23 @@ bool apri() {
     return false;
   }
   gestisciSegnali();
+  if (isatty(STDOUT_FILENO) != 0) {
+    filtro = &filtra(std::cout);
+  }
   return true;
 }
 
 void pulisci() {
   static const bool pulibile = puoPulire();
   if (pulibile) {
-    // Into the stream, so the clear and the screen after it go out in one write.
-    std::cout << "\x1b[H\x1b[2J";
+    // Into the stream, so the clear and the screen after it go out in one
+    // write; around the filter, which would show it instead.
+    constexpr char sequenza[] = "\x1b[H\x1b[2J";
+    if (filtro != nullptr) {
+      filtro->scriviGrezzo(sequenza);
+    } else {
+      std::cout << sequenza;
+    }
   }
 }
 

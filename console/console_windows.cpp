@@ -6,12 +6,16 @@
 // and as the first of the two codes of an arrow key; reading the events
 // that _getwch reads tells the two apart, and makes every key one key.
 // The clear goes through the console API; no shell is ever started.
+//
+// On a console, standard output goes through the filter of visibile.h, as
+// on a POSIX terminal: a word's control characters are shown, not obeyed.
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
 #include <iostream>
 
 #include "console/console.h"
+#include "console/visibile.h"
 
 namespace console {
 namespace {
@@ -51,6 +55,10 @@ bool apri() {
   if (tastiera == INVALID_HANDLE_VALUE || GetConsoleMode(tastiera, &modo) == 0) {
     std::cerr << testoSenzaConsole;
     return false;
+  }
+  DWORD modoUscita = 0;
+  if (GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &modoUscita) != 0) {
+    filtra(std::cout);
   }
   return true;
 }

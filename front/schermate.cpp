@@ -1,6 +1,7 @@
 #include <cstdint>
 #include <iostream>
 #include <limits>
+#include <new>
 #include <optional>
 #include <string>
 #include <utility>
@@ -56,6 +57,11 @@ std::int32_t controllaPosizione(std::optional<std::int32_t> posizione, ListaDiTe
 
 void segnalaErrore(int codice) { std::cerr << "\n\tPosizione non corretta !! errore : " << codice; }
 
+// Memory ran out in the middle of a screen's operation: the list's operations
+// leave it exactly as it was on such a failure, so the screen says so and the
+// program goes on with the whole list.
+void segnalaMemoriaEsaurita() { std::cerr << "\n\tMemoria esaurita !! operazione annullata"; }
+
 void mostraTotale(ListaDiTesti& lista) { std::cout << "\n\tdati totali : " << lista.length(); }
 
 void aggiungi(ListaDiTesti& lista, const char* intestazione,
@@ -63,10 +69,14 @@ void aggiungi(ListaDiTesti& lista, const char* intestazione,
   std::string testo;
   titolo();
   std::cout << intestazione << "\n\n\tinserisci una stringa : ";
-  if (leggiParola(testo)) {
-    (lista.*inserisci)(testo);
-  } else {
-    std::cout << "\n\tNessun dato inserito!!";
+  try {
+    if (leggiParola(testo)) {
+      (lista.*inserisci)(std::move(testo));
+    } else {
+      std::cout << "\n\tNessun dato inserito!!";
+    }
+  } catch (const std::bad_alloc&) {
+    segnalaMemoriaEsaurita();
   }
   mostraTotale(lista);
   std::cout << std::endl;
@@ -111,6 +121,8 @@ void cercaPosizione(ListaDiTesti lista) {
     std::cout << "\n\tDato alla posizione " << posizione << " : " << testo;
   } catch (int codice) {
     segnalaErrore(codice);
+  } catch (const std::bad_alloc&) {
+    segnalaMemoriaEsaurita();
   }
   console::leggiTasto();
 }
@@ -127,13 +139,15 @@ void modificaDato(ListaDiTesti& lista) {
     std::cout << "\n\tDato attuale alla posizione " << posizione << " : " << testo;
     std::cout << "\n\tinserisci il nuovo dato : ";
     if (leggiParola(testo)) {
-      lista.modificaAt(posizione, testo);
+      lista.modificaAt(posizione, std::move(testo));
     } else {
       // No new word: the element keeps its value, and the list's own words say so.
       std::cout << "\n\tImpossibile modificare l'elemento!!\n";
     }
   } catch (int codice) {
     segnalaErrore(codice);
+  } catch (const std::bad_alloc&) {
+    segnalaMemoriaEsaurita();
   }
   console::leggiTasto();
 }

@@ -253,6 +253,85 @@ TEST(Programma, IngressoDaFileETastiDalTerminale) {
   EXPECT_EQ(sessione.terminale(), comeSulTerminale(atteso));
 }
 
+// Words with control characters, from a file: on the terminal they are
+// shown in visible form wherever a word is shown (the list, the look-up, the
+// current value); sent to a file or a pipe they are written as stored.
+std::string conParole(const std::string& pulizia, const std::string& primo,
+                      const std::string& secondo, const std::string& nuovo) {
+  const std::string t = pulizia + schermi::testoTitolo;
+  const std::string m = t + schermi::vociMenu;
+  const std::string vedi = t + "\n\tvisualizzazione della lista\n\n";
+  return m + t + "\n\tinserimento in testa\n\n\n\n\tinserisci una stringa : " + conta(1) + "\n" +
+         m + t + "\n\tinserimento in coda\n\n\n\n\tinserisci una stringa : " + conta(2) + "\n" + m +
+         vedi + "\n\telemento n. 0\n\t\t" + primo + "\n\telemento n. 1\n\t\t" + secondo + m + t +
+         "\n\tInserisci la posizione dell'elemento da caricare : \n\tDato alla posizione 1 : " +
+         secondo + m + t +
+         "\n\tmodifica di un dato data la posizione\n\n"
+         "\n\tInserisci la posizione dell'elemento da modificare : "
+         "\n\tDato attuale alla posizione 0 : " +
+         primo + "\n\tinserisci il nuovo dato : \n\tElemento modificato!!\n" + m + vedi +
+         "\n\telemento n. 0\n\t\t" + nuovo + "\n\telemento n. 1\n\t\t" + secondo + m;
+}
+
+class ParoleConControlli : public testing::TestWithParam<bool> {};
+
+TEST_P(ParoleConControlli, SiMostranoSenzaEseguirle) {
+  const bool redirettaUscita = GetParam();
+  const std::string primo = "\x1b[?1049h\x1b[?1000h\x1b[?25l";
+  const std::string secondo =
+      "a\x01"
+      "b\x7f\xc2\x9b"
+      "1m";
+  const std::string nuovo = "cao\x1b[Di";
+  const pty::FileTemporaneo ingresso(primo + "\n" + secondo + "\n1\n0\n" + nuovo + "\n");
+  pty::Sessione sessione(
+      pty::Opzioni{.ingressoDaFile = ingresso.nome(), .uscitaInPipe = redirettaUscita});
+  for (const char* tasto : {"1", "x", "3", "x", "v", "x", "5", "x", "6", "x", "v", "x"}) {
+    sessione.premi(tasto);
+  }
+  sessione.premi("e");
+  sessione.attendiFine();
+  if (redirettaUscita) {
+    EXPECT_EQ(sessione.uscitaInPipe(), conParole("", primo, secondo, nuovo));
+  } else {
+    EXPECT_EQ(sessione.terminale(), comeSulTerminale(conParole(pulisci, "^[[?1049h^[[?1000h^[[?25l",
+                                                               "a^Ab^?\\u009b1m", "cao^[[Di")));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Programma, ParoleConControlli, testing::Bool(), [](const auto& caso) {
+  return std::string(caso.param ? "UscitaRediretta" : "SulTerminale");
+});
+
+// Memory runs out on the real program: the screen says so, the list stays
+// whole, and the program goes on. The limit leaves room for all the program
+// holds, but not for a copy of its one long word.
+TEST(Programma, SenzaMemoriaPerUnaCopiaLaListaResta) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer riserva più memoria virtuale di qualunque limite";
+#endif
+  const std::size_t lunghezza = std::size_t{30} << 20U;
+  const pty::FileTemporaneo ingresso(std::string(lunghezza, 'w') + "\n0\n");
+  pty::Sessione sessione(pty::Opzioni{.ingressoDaFile = ingresso.nome()});
+  sessione.premi("1");
+  sessione.premi("x");
+  sessione.attendiTasto();
+  sessione.limitaMemoria(sessione.memoriaVirtuale() + lunghezza / 2);
+  sessione.premi("6");
+  sessione.attendiTesto(comeSulTerminale(modifica));
+  sessione.attendiTasto();
+  EXPECT_EQ(sessione.errori(), "\n\tMemoria esaurita !! operazione annullata");
+  sessione.limitaMemoria(RLIM_INFINITY);
+  sessione.premi("x");
+  sessione.premi("4");
+  sessione.attendiTesto(comeSulTerminale("\n\tdato eliminato" + conta(0)));
+  sessione.premi("x");
+  sessione.premi("e");
+  const pty::Fine fine = sessione.attendiFine();
+  ASSERT_TRUE(WIFEXITED(fine.stato));
+  EXPECT_EQ(WEXITSTATUS(fine.stato), 1);
+}
+
 // A word of 1 MiB from a redirected standard input, shown whole.
 TEST(Programma, UnaParolaDiUnMebibyteDaFile) {
   const std::string parola(std::size_t{1} << 20U, 'w');

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <iterator>
+#include <new>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -14,6 +16,31 @@
 #include "console/console.h"
 #include "tests/cattura.h"
 #include "tests/console_finta.h"
+
+namespace {
+
+// The size of the next allocation to refuse with std::bad_alloc, as when
+// memory runs out; 0 refuses none.
+std::size_t allocazioneNegata = 0;
+
+}  // namespace
+
+void* operator new(std::size_t dimensione) {
+  if (dimensione != 0 && dimensione == allocazioneNegata) {
+    allocazioneNegata = 0;
+    throw std::bad_alloc();
+  }
+  // NOLINTNEXTLINE(cppcoreguidelines-no-malloc): this is the allocator
+  if (void* memoria = std::malloc(dimensione == 0 ? 1 : dimensione)) {
+    return memoria;
+  }
+  throw std::bad_alloc();
+}
+
+// NOLINTBEGIN(cppcoreguidelines-no-malloc): the allocator's other half
+void operator delete(void* memoria) noexcept { std::free(memoria); }
+void operator delete(void* memoria, std::size_t /*dimensione*/) noexcept { std::free(memoria); }
+// NOLINTEND(cppcoreguidelines-no-malloc)
 
 namespace {
 
@@ -88,7 +115,8 @@ struct CasoSchermata {
   std::string uscita;  // after the title, up to the key wait
   std::string errori;
   Testi dopo;
-  std::string resto;  // left unread on standard input
+  std::string resto;                  // left unread on standard input
+  std::size_t allocazioneNegata = 0;  // see allocazioneNegata above
 };
 
 std::ostream& operator<<(std::ostream& os, const CasoSchermata& caso) { return os << caso.nome; }
@@ -103,7 +131,49 @@ const std::string promptModifica =
     "\n\tmodifica di un dato data la posizione\n\n"
     "\n\tInserisci la posizione dell'elemento da modificare : ";
 
+// A node, and a copy of an element of 100 bytes: the allocations that an
+// insertion and a look-up make.
+constexpr std::size_t nodo = sizeof(std::string) + sizeof(void*);
+const std::string cento(100, 'c');
+const std::string memoriaEsaurita = "\n\tMemoria esaurita !! operazione annullata";
+
 const CasoSchermata casi[] = {
+    {"aggiungiTesta_senza_memoria",
+     aggiungiTesta,
+     {"a"},
+     "ciao\n",
+     inTesta + "\n\tdati totali : 1\n",
+     memoriaEsaurita,
+     {"a"},
+     "\n",
+     nodo},
+    {"aggiungiCoda_senza_memoria",
+     aggiungiCoda,
+     {"a", "b"},
+     "ciao\n",
+     inCoda + "\n\tdati totali : 2\n",
+     memoriaEsaurita,
+     {"a", "b"},
+     "\n",
+     nodo},
+    {"cerca_senza_memoria",
+     cerca,
+     {cento},
+     "0\n",
+     promptCerca,
+     memoriaEsaurita,
+     {cento},
+     "\n",
+     cento.size() + 1},
+    {"modifica_senza_memoria",
+     modificaDato,
+     {"a", cento},
+     "1 nuovo\n",
+     promptModifica,
+     memoriaEsaurita,
+     {"a", cento},
+     " nuovo\n",
+     cento.size() + 1},
     {"aggiungiTesta",
      aggiungiTesta,
      {"a"},
@@ -292,7 +362,10 @@ TEST_P(Schermata, ScriveLeSueRigheEAttendeUnTasto) {
   auto lista = listaCon(caso.prima);
   Banco banco(caso.ingresso);
 
+  allocazioneNegata = caso.allocazioneNegata;
   caso.schermata(lista);
+  EXPECT_EQ(allocazioneNegata, 0U) << "l'allocazione da negare non c'è stata";
+  allocazioneNegata = 0;
 
   EXPECT_EQ(banco.uscita(), titolo + caso.uscita + console_finta::segnoTasto);
   EXPECT_EQ(banco.errori(), caso.errori);

@@ -2,6 +2,7 @@
 // key wait, Ctrl-Z and fg, a terminal that goes away, keys that send several
 // bytes, keys typed ahead, terminals that cannot clear.
 #include <gtest/gtest.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -50,12 +51,106 @@ TEST_P(SegnaleInAttesa, RimetteIlTerminaleEFinisceComeQuelSegnale) {
   EXPECT_TRUE(stesseImpostazioni(sessione.impostazioni(), sessione.impostazioniIniziali()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Terminale, SegnaleInAttesa,
-                         testing::Values(CasoSegnale{"CtrlC", SIGINT, "\x03"},
-                                         CasoSegnale{"CtrlBackslash", SIGQUIT, "\x1c"},
-                                         CasoSegnale{"SIGTERM", SIGTERM, ""},
-                                         CasoSegnale{"SIGHUP", SIGHUP, ""}),
+// Every catchable signal whose default action ends the process.
+const CasoSegnale segnaliFinali[] = {
+    {"CtrlC", SIGINT, "\x03"},    {"CtrlBackslash", SIGQUIT, "\x1c"},
+    {"SIGTERM", SIGTERM, ""},     {"SIGHUP", SIGHUP, ""},
+    {"SIGPIPE", SIGPIPE, ""},     {"SIGUSR1", SIGUSR1, ""},
+    {"SIGUSR2", SIGUSR2, ""},     {"SIGALRM", SIGALRM, ""},
+    {"SIGVTALRM", SIGVTALRM, ""}, {"SIGPROF", SIGPROF, ""},
+    {"SIGXCPU", SIGXCPU, ""},     {"SIGXFSZ", SIGXFSZ, ""},
+    {"SIGABRT", SIGABRT, ""},     {"SIGSEGV", SIGSEGV, ""},
+    {"SIGBUS", SIGBUS, ""},       {"SIGFPE", SIGFPE, ""},
+    {"SIGILL", SIGILL, ""},       {"SIGTRAP", SIGTRAP, ""},
+    {"SIGSYS", SIGSYS, ""},       {"SIGIO", SIGIO, ""},
+    {"SIGPWR", SIGPWR, ""},       {"SIGSTKFLT", SIGSTKFLT, ""},
+    {"SIGRTMIN", SIGRTMIN, ""},   {"SIGRTMAX", SIGRTMAX, ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Terminale, SegnaleInAttesa, testing::ValuesIn(segnaliFinali),
                          [](const auto& caso) { return std::string(caso.param.nome); });
+
+TEST(Terminale, UnSegnaleIgnoratoAllAvvioRestaIgnorato) {
+  pty::Sessione sessione(pty::Opzioni{.segnaliIgnorati = {SIGUSR1, SIGPIPE}});
+  sessione.attendiTasto();
+  sessione.segnale(SIGUSR1);
+  sessione.segnale(SIGPIPE);
+  sessione.premi("e");
+  const pty::Fine fine = sessione.attendiFine();
+  ASSERT_TRUE(WIFEXITED(fine.stato)) << fine.stato;
+  EXPECT_EQ(WEXITSTATUS(fine.stato), 1);
+}
+
+// A program started by timeout runs in a process group of its own, in the
+// background: its key wait stops on SIGTTOU, and timeout's SIGTERM (with its
+// SIGCONT) must still end it.
+TEST(Terminale, TimeoutInUnaShellNonInterattivaLoFinisce) {
+  pty::Sessione sessione(
+      pty::Opzioni{.comandoShell = R"(timeout 2 "$LISTA" < /dev/null; echo "stato $?")"});
+  sessione.attendiTesto("stato 124");
+  const pty::Fine fine = sessione.attendiFine();
+  ASSERT_TRUE(WIFEXITED(fine.stato));
+  EXPECT_TRUE(stesseImpostazioni(sessione.impostazioni(), sessione.impostazioniIniziali()));
+}
+
+// kill %1 on a job stopped at a key wait: SIGTERM, then SIGCONT, while the
+// shell holds the terminal.
+TEST(Terminale, UnLavoroFermatoSiFinisceConKill) {
+  pty::Sessione sessione(pty::Opzioni{.comeLavoroDiShell = true});
+  sessione.attendiTasto();
+  sessione.digita("\x1a");
+  sessione.attendiSospensione();
+  sessione.segnaleAlLavoro(SIGTERM);
+  sessione.segnaleAlLavoro(SIGCONT);
+  const pty::Fine fine = sessione.attendiFine();
+  ASSERT_TRUE(WIFSIGNALED(fine.stato)) << fine.stato;
+  EXPECT_EQ(WTERMSIG(fine.stato), SIGTERM);
+  EXPECT_TRUE(stesseImpostazioni(sessione.impostazioni(), sessione.impostazioniIniziali()));
+}
+
+// SIGSTOP cannot be caught; whoever stopped the program may reset the
+// terminal meanwhile, as a shell does. On SIGCONT the key wait sets its mode
+// again: one key, without Enter, is a key.
+TEST(Terminale, DopoSIGSTOPeSIGCONTUnTastoBastaAncora) {
+  pty::Sessione sessione;
+  sessione.attendiTasto();
+  sessione.segnale(SIGSTOP);
+  sessione.attendiFermo();
+  sessione.imposta(sessione.impostazioniIniziali());
+  sessione.segnale(SIGCONT);
+  sessione.premi("2");
+  sessione.premi("x");
+  sessione.premi("e");
+  const pty::Fine fine = sessione.attendiFine();
+  ASSERT_TRUE(WIFEXITED(fine.stato));
+  EXPECT_EQ(sessione.terminale(), comeSulTerminale(menu + eliminazione + menu));
+  EXPECT_TRUE(stesseImpostazioni(sessione.impostazioni(), sessione.impostazioniIniziali()));
+}
+
+// Ctrl-Z right while a key wait puts the terminal back. This build of the
+// program holds that moment open until a Ctrl-Z has arrived; the stop must
+// come after the wait has ended, so that nothing sets the key mode again.
+TEST(Terminale, CtrlZMentreSiRimetteIlTerminale) {
+  pty::Sessione sessione(
+      pty::Opzioni{.comeLavoroDiShell = true, .eseguibile = LISTA_ESEGUIBILE_PAUSA});
+  for (const char* tasto : {"2", "x", "e"}) {
+    SCOPED_TRACE(tasto);
+    sessione.attendiTasto();
+    sessione.digita(tasto);
+    sessione.attendiChiamata(SYS_clock_nanosleep);
+    sessione.digita("\x1a");
+    sessione.attendiSospensione();
+    EXPECT_TRUE(stesseImpostazioni(sessione.impostazioni(), sessione.impostazioniIniziali()));
+    sessione.riprendi();
+  }
+  const pty::Fine fine = sessione.attendiFine();
+  ASSERT_TRUE(WIFEXITED(fine.stato));
+  EXPECT_EQ(WEXITSTATUS(fine.stato), 1);
+  // Each Ctrl-Z comes after the settings were put back: the terminal echoes it.
+  EXPECT_EQ(sessione.terminale(),
+            comeSulTerminale(menu + "^Z" + eliminazione + "^Z" + menu + "^Z"));
+  EXPECT_TRUE(stesseImpostazioni(sessione.impostazioni(), sessione.impostazioniIniziali()));
+}
 
 TEST(Terminale, CtrlZFermaConIlTerminaleRimessoEFgRiprendeLAttesa) {
   pty::Sessione sessione(pty::Opzioni{.comeLavoroDiShell = true});
@@ -133,12 +228,49 @@ struct TastoComposto {
 std::ostream& operator<<(std::ostream& os, const TastoComposto& t) { return os << t.nome; }
 
 const TastoComposto tastiComposti[] = {
-    {"Su", "\x1b[A"},        {"Giu", "\x1b[B"},       {"SuApplicazione", "\x1bOA"},
-    {"Home", "\x1b[H"},      {"Fine", "\x1b[F"},      {"CtrlDestra", "\x1b[1;5C"},
-    {"F5", "\x1b[15~"},      {"F1", "\x1bOP"},        {"Canc", "\x1b[3~"},
-    {"e_grave", "\xc3\xa8"}, {"a_grave", "\xc3\xa0"}, {"o_grave", "\xc3\xb2"},
-    {"u_grave", "\xc3\xb9"}, {"i_grave", "\xc3\xac"}, {"euro", "\xe2\x82\xac"},
+    {"Su", "\x1b[A"},
+    {"Giu", "\x1b[B"},
+    {"SuApplicazione", "\x1bOA"},
+    {"Home", "\x1b[H"},
+    {"Fine", "\x1b[F"},
+    {"CtrlDestra", "\x1b[1;5C"},
+    {"F5", "\x1b[15~"},
+    {"F1", "\x1bOP"},
+    {"Canc", "\x1b[3~"},
+    {"e_grave", "\xc3\xa8"},
+    {"a_grave", "\xc3\xa0"},
+    {"o_grave", "\xc3\xb2"},
+    {"u_grave", "\xc3\xb9"},
+    {"i_grave", "\xc3\xac"},
+    {"euro", "\xe2\x82\xac"},
+    {"emoji", "\xf0\x9f\x98\x80"},
     {"EscSolo", "\x1b"},
+    // Alt with a key: ESC and the key in one burst.
+    {"AltE",
+     "\x1b"
+     "e"},
+    {"Alt1",
+     "\x1b"
+     "1"},
+    {"AltV",
+     "\x1b"
+     "v"},
+    {"AltEGrave", "\x1b\xc3\xa8"},
+    {"AltSu", "\x1b\x1b[A"},
+    {"ShiftF1Ss3", "\x1bO1;2P"},
+    {"F1ConsoleLinux", "\x1b[[A"},
+    {"F5ConsoleLinux", "\x1b[[E"},
+    // Old-style mouse reports: a click in column 17 ('1') and in column 69 ('e').
+    {"MouseColonna17", "\x1b[M 1!"},
+    {"MouseColonna69", "\x1b[M e!"},
+    {"MouseSgr", "\x1b[<0;17;5M"},
+    // Terminal answer strings, ended by BEL or by ESC \.
+    {"OscBel", "\x1b]11;rgb:0000/0000/0000\x07"},
+    {"OscSt", "\x1b]11;rgb:0000/0000/0000\x1b\\"},
+    {"Dcs", "\x1bP1$r0m\x1b\\"},
+    {"Apc", "\x1b_G1;e\x1b\\"},
+    {"Pm", "\x1b^12\x1b\\"},
+    {"Sos", "\x1bX2e\x1b\\"},
 };
 
 class UnTastoSolo : public testing::TestWithParam<TastoComposto> {};
@@ -172,11 +304,25 @@ TEST(Terminale, DueTastiInUnaScritturaSonoDueTasti) {
   EXPECT_EQ(sessione.terminale(), comeSulTerminale(menu + eliminazione + menu + menu));
 }
 
-TEST(Terminale, EscSeguitoDaUnTastoNeLasciaDue) {
+// ESC alone is a key once the wait for the rest of a sequence has passed
+// with nothing: the next key is a key of its own.
+TEST(Terminale, EscSoloPoiUnTastoSonoDueTasti) {
   pty::Sessione sessione;
-  sessione.premi(
-      "\x1b"
-      "e");
+  sessione.premi("\x1b");
+  sessione.premi("e");
+  const pty::Fine fine = sessione.attendiFine();
+  EXPECT_EQ(WEXITSTATUS(fine.stato), 1);
+  EXPECT_EQ(sessione.terminale(), comeSulTerminale(menu + menu));
+}
+
+// A sequence whose rest arrives while the program waits for it is one key.
+TEST(Terminale, UnaSequenzaSpezzataEUnTastoSolo) {
+  pty::Sessione sessione;
+  sessione.attendiTasto();
+  sessione.digita("\x1b[");
+  sessione.attendiChiamata(SYS_poll);  // waiting for the rest
+  sessione.digita("A");
+  sessione.premi("e");
   const pty::Fine fine = sessione.attendiFine();
   EXPECT_EQ(WEXITSTATUS(fine.stato), 1);
   EXPECT_EQ(sessione.terminale(), comeSulTerminale(menu + menu));

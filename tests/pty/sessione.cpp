@@ -78,12 +78,18 @@ void preparaFiglio(const Opzioni& opzioni) {
 }
 
 [[noreturn]] void eseguiProgramma(const Opzioni& opzioni) {
+  const char* programma = opzioni.eseguibile ? opzioni.eseguibile->c_str() : LISTA_ESEGUIBILE;
+  if (opzioni.comandoShell) {
+    setenv("LISTA", programma, 1);
+    execl("/bin/sh", "sh", "-c", opzioni.comandoShell->c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
   if (opzioni.tracciaScritture) {
     execlp("strace", "strace", "-qq", "-e", "trace=write", "-e", "signal=none", "-o",
            opzioni.tracciaScritture->c_str(), LISTA_ESEGUIBILE, static_cast<char*>(nullptr));
     _exit(127);
   }
-  execl(LISTA_ESEGUIBILE, "lista", static_cast<char*>(nullptr));
+  execl(programma, "lista", static_cast<char*>(nullptr));
   _exit(127);
 }
 
@@ -116,29 +122,33 @@ void collegaStream(int terminale, int errori, int uscita, const Opzioni& opzioni
   setpgid(lavoro, lavoro);
   tcsetpgrp(terminale, lavoro);
   invia(rapporto, Rapporto{'P', lavoro, 0, {}});
+  // Watches the job, and takes orders while it is stopped: it can also end
+  // then, when a signal is sent to it directly.
   for (;;) {
     Rapporto r{};
     r.pid = lavoro;
-    if (wait4(lavoro, &r.stato, WUNTRACED, &r.risorse) < 0) {
-      if (errno == EINTR) {
-        continue;
-      }
+    const pid_t visto = wait4(lavoro, &r.stato, WUNTRACED | WNOHANG, &r.risorse);
+    if (visto < 0 && errno != EINTR) {
       _exit(1);
     }
-    if (WIFSTOPPED(r.stato)) {
+    if (visto == lavoro && WIFSTOPPED(r.stato)) {
+      tcsetpgrp(terminale, getpgrp());  // the job is in the background now
       r.tipo = 'S';
       invia(rapporto, r);
-      char ordine = 0;
-      if (read(comando, &ordine, 1) != 1) {
+    } else if (visto == lavoro) {
+      r.tipo = 'F';
+      invia(rapporto, r);
+      _exit(0);
+    }
+    pollfd ordine{comando, POLLIN, 0};
+    if (poll(&ordine, 1, 2) == 1) {
+      char c = 0;
+      if (read(comando, &c, 1) != 1) {
         _exit(1);
       }
       tcsetpgrp(terminale, lavoro);
       kill(-lavoro, SIGCONT);
-      continue;
     }
-    r.tipo = 'F';
-    invia(rapporto, r);
-    _exit(0);
   }
 }
 
@@ -270,13 +280,22 @@ Sessione::Sessione(const Opzioni& opzioni) {
   pid_ = figlio;
   tracciato_ = opzioni.tracciaScritture.has_value();
   if (opzioni.comeLavoroDiShell) {
+    shell_ = figlio;
     pid_ = ricevi(rapportoFd_, scadenza()).pid;
   }
   fcntl(master_, F_SETFL, O_NONBLOCK);
 }
 
 Sessione::~Sessione() {
-  if (!fine_) {
+  if (!fine_ && shell_ > 0) {
+    // The job may be stopped, with the small shell waiting for an order:
+    // both go. The job's end is reaped by whoever adopts it.
+    kill(pid_, SIGKILL);
+    kill(shell_, SIGKILL);
+    int stato = 0;
+    while (waitpid(shell_, &stato, 0) < 0 && errno == EINTR) {
+    }
+  } else if (!fine_) {
     kill(pid_, SIGKILL);
     try {
       attendiFine();
@@ -377,6 +396,73 @@ bool Sessione::inAttesaDiTasto() {
   return numero == std::to_string(SYS_read) && descrittore != "0x0";
 }
 
+// The number of the system call the program sleeps in, "running" when it
+// runs, or "" when it cannot be seen.
+std::string Sessione::chiamataInCorso() {
+  std::ifstream chiamata("/proc/" + std::to_string(pidProgramma()) + "/syscall");
+  std::string numero;
+  chiamata >> numero;
+  return numero;
+}
+
+void Sessione::attendiChiamata(long numero) {
+  const auto limite = scadenza();
+  while (std::chrono::steady_clock::now() < limite) {
+    if (chiamataInCorso() == std::to_string(numero)) {
+      return;
+    }
+    if (finita()) {
+      fallisci("il programma è finito invece di entrare nella chiamata " + std::to_string(numero));
+    }
+    leggiDisponibile(1);
+  }
+  fallisci("il programma non entra nella chiamata " + std::to_string(numero));
+}
+
+void Sessione::attendiFermo() {
+  const auto limite = scadenza();
+  while (std::chrono::steady_clock::now() < limite) {
+    std::ifstream stato("/proc/" + std::to_string(pidProgramma()) + "/stat");
+    std::string pid;
+    std::string nome;
+    std::string lettera;
+    stato >> pid >> nome >> lettera;
+    if (lettera == "T") {
+      return;
+    }
+    leggiDisponibile(1);
+  }
+  fallisci("il programma non si ferma");
+}
+
+void Sessione::imposta(const termios& impostazioni) const {
+  tcsetattr(slave_, TCSANOW, &impostazioni);
+}
+
+std::size_t Sessione::memoriaVirtuale() {
+  std::ifstream stato("/proc/" + std::to_string(pidProgramma()) + "/status");
+  for (std::string voce; stato >> voce;) {
+    if (voce == "VmSize:") {
+      std::size_t kib = 0;
+      stato >> kib;
+      return kib * 1024;
+    }
+  }
+  fallisci("VmSize non si legge");
+}
+
+// Only the soft limit, so that it can be raised again.
+void Sessione::limitaMemoria(rlim_t byte) {
+  rlimit limite{};
+  if (prlimit(pidProgramma(), RLIMIT_AS, nullptr, &limite) != 0) {
+    fallisci(std::string("prlimit: ") + std::strerror(errno));
+  }
+  limite.rlim_cur = std::min(byte, limite.rlim_max);
+  if (prlimit(pidProgramma(), RLIMIT_AS, &limite, nullptr) != 0) {
+    fallisci(std::string("prlimit: ") + std::strerror(errno));
+  }
+}
+
 void Sessione::attendiTasto() {
   const auto limite = scadenza();
   while (std::chrono::steady_clock::now() < limite) {
@@ -472,10 +558,12 @@ Fine Sessione::attendiFine() {
   for (int giri = 0; giri < 3; ++giri) {
     leggiDisponibile(10);
   }
-  if (rapportoFd_ >= 0) {
+  if (shell_ > 0) {
+    // The small shell ends right after its last report.
     int stato = 0;
-    while (waitpid(-1, &stato, WNOHANG) > 0) {
+    while (waitpid(shell_, &stato, 0) < 0 && errno == EINTR) {
     }
+    shell_ = -1;
   }
   return *fine_;
 }
@@ -498,5 +586,7 @@ void Sessione::attendiSospensione() {
 }
 
 void Sessione::riprendi() { scriviTutto(comandoFd_, "C"); }
+
+void Sessione::segnaleAlLavoro(int numero) const { kill(-pid_, numero); }
 
 }  // namespace pty

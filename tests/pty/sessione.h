@@ -45,6 +45,11 @@ struct Opzioni {
   bool senzaTerminale = false;
   // Run the program under strace, writing its write calls to this file.
   std::optional<std::string> tracciaScritture;
+  // Another build of the program to run instead.
+  std::optional<std::string> eseguibile;
+  // Run this command line with /bin/sh -c instead of the program, with the
+  // program's path in the variable LISTA.
+  std::optional<std::string> comandoShell;
 };
 
 // What a program's end looked like.
@@ -91,10 +96,25 @@ class Sessione {
   void chiudiTerminale();
   // Sends a signal to the program.
   void segnale(int numero) const;
-  // With comeLavoroDiShell: waits until the job stops, then resumes it in
-  // the foreground, as the shell's fg does.
+  // With comeLavoroDiShell: waits until the job stops (the small shell then
+  // takes the terminal's foreground back), then resumes it in the
+  // foreground, as the shell's fg does.
   void attendiSospensione();
   void riprendi();
+  // With comeLavoroDiShell: sends a signal to the job's whole process group,
+  // as the shell's kill %1 does.
+  void segnaleAlLavoro(int numero) const;
+
+  // Waits until the program is stopped (as by SIGSTOP).
+  void attendiFermo();
+  // Waits until the program sleeps in the system call of this number.
+  void attendiChiamata(long numero);
+  // Sets the terminal's settings, as a shell does when its job stops.
+  void imposta(const termios& impostazioni) const;
+  // The program's virtual memory, and a limit on it (RLIMIT_AS, as set
+  // from outside with prlimit).
+  std::size_t memoriaVirtuale();
+  void limitaMemoria(rlim_t byte);
 
   pid_t pid() const { return pid_; }
 
@@ -102,6 +122,7 @@ class Sessione {
   void leggiDisponibile(int attesaMs);
   pid_t pidProgramma();
   bool inAttesaDiTasto();
+  std::string chiamataInCorso();
   long letture();
   [[noreturn]] void fallisci(std::string_view perche);
   std::chrono::steady_clock::time_point scadenza() const;
@@ -115,6 +136,7 @@ class Sessione {
   pid_t pid_ = -1;
   bool tracciato_ = false;  // pid_ is strace, and the program its child
   pid_t programma_ = -1;
+  pid_t shell_ = -1;  // the small shell, with comeLavoroDiShell
   std::optional<Fine> fine_;
   termios iniziali_{};
   std::string terminale_;

@@ -1,0 +1,57 @@
+// Words typed by the user are shown, never obeyed. A word may hold control
+// characters (from a file, a paste, an arrow typed at a prompt); written raw
+// to a terminal they would move the cursor, switch screens or turn on mouse
+// reporting. On a terminal, standard output therefore passes through a filter
+// that writes them in a visible form:
+//
+//   C0 controls and DEL   caret notation: ESC as ^[, 0x01 as ^A, DEL as ^?
+//   C1 controls           U+0080-U+009F (UTF-8 C2 80-C2 9F) as \u0080-\u009f
+//
+// The program's own texts hold no control characters but the new line and
+// the tab, which a word can never hold (they end it), so those two pass
+// as they are; so does every other byte. The clear of the screen goes around
+// the filter.
+#ifndef CONSOLE_VISIBILE_H
+#define CONSOLE_VISIBILE_H
+
+#include <ostream>
+#include <streambuf>
+#include <string>
+#include <string_view>
+
+namespace console {
+
+// What the filter writes for the bytes of a text: the text with its control
+// characters in visible form. A C2 byte at the very end stays as it is.
+std::string inFormaVisibile(std::string_view testo);
+
+// A stream buffer that writes to another one, with control characters in
+// visible form. It keeps no buffer of its own, so what goes around it
+// (scriviGrezzo) lands in order.
+class FiltroVisibile : public std::streambuf {
+ public:
+  explicit FiltroVisibile(std::streambuf* destinazione) : destinazione_(destinazione) {}
+
+  // Writes bytes as they are, after anything already written.
+  void scriviGrezzo(std::string_view byte);
+
+ protected:
+  int_type overflow(int_type c) override;
+  std::streamsize xsputn(const char* s, std::streamsize n) override;
+  int sync() override;
+
+ private:
+  void scrivi(std::string_view byte);
+  void emettiSospeso();
+
+  std::streambuf* destinazione_;
+  // A C2 byte whose next byte decides whether it starts a C1 control.
+  bool c2Sospeso_ = false;
+};
+
+// Puts the filter between flusso and its buffer for the rest of the run.
+FiltroVisibile& filtra(std::ostream& flusso);
+
+}  // namespace console
+
+#endif  // CONSOLE_VISIBILE_H

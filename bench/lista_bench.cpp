@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "lista/lista.h"
+#include "tests/testi.h"
 
 // Every allocation of the binary is counted, to measure bytes per element.
 namespace {
@@ -83,7 +84,7 @@ class SuForwardList {
   void inserisciTesta(const std::string& v) { lista_.push_front(v); }
   void togliTesta() {
     lista_.pop_front();
-    std::cout << "\n\tdato eliminato";
+    std::cout << testi::eliminato;
   }
   void inserisciCoda(const std::string& v) { lista_.insert_after(ultimo(), v); }
   void togliCoda() {
@@ -93,17 +94,17 @@ class SuForwardList {
       ++penultimo;
     }
     lista_.erase_after(penultimo);
-    std::cout << "\n\tddato eliminato";
+    std::cout << testi::eliminatoInCoda;
   }
   std::string leggi(std::int32_t posizione) { return *std::next(lista_.begin(), posizione); }
   void modifica(std::int32_t posizione, const std::string& v) {
     *std::next(lista_.begin(), posizione) = v;
-    std::cout << "\n\tElemento modificato!!\n";
+    std::cout << testi::modificato;
   }
   void mostra() {
     std::int32_t posizione = 0;
     for (const auto& v : lista_) {
-      std::cout << "\n\telemento n. " << posizione << "\n\t\t" << v;
+      std::cout << testi::elementoN << posizione << testi::valore << v;
       ++posizione;
     }
   }

@@ -6,13 +6,11 @@
 
 #include <iostream>
 
+#include "tests/testi.h"
+
 int main() {
   std::ios::sync_with_stdio(false);
-  std::cout << "\x1b[H\x1b[2J\n\t\tEsercitazione di laboratorio : Oggetto Lista\n\n"
-            << "\n\n\t\tMenu'\n\n\t1 - aggiungi in testa\n\n\t2 - elimina in testa\n"
-            << "\n\t3 - aggingi in coda\n\n\t4 - elimina in coda\n\n\t5 - cerca per posizione\n"
-            << "\n\t6 - modifica alla posizione\n\n\tv - visualizza\n\n\te - esci\n"
-            << "\n\tdigita la scelta : " << std::flush;
+  std::cout << testi::menu(testi::puliziaTerminale) << std::flush;
   termios salvato{};
   tcgetattr(STDIN_FILENO, &salvato);
   termios grezzo = salvato;

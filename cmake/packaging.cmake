@@ -1,5 +1,5 @@
 # Release packages: a .tar.gz on Linux and macOS, a .zip holding lista.exe for Windows.
-install(FILES README.md DESTINATION share/doc/lista)
+install(FILES README.md LICENSE DESTINATION share/doc/lista)
 set(CPACK_PACKAGE_NAME lista)
 set(CPACK_PACKAGE_VENDOR "lista")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")

@@ -49,7 +49,8 @@ class FiltroVisibile : public std::streambuf {
   bool c2Sospeso_ = false;
 };
 
-// Puts the filter between flusso and its buffer for the rest of the run.
+// Puts the filter between flusso and its buffer for the rest of the run
+// (once: later calls return the same filter).
 FiltroVisibile& filtra(std::ostream& flusso);
 
 }  // namespace console

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "console/console.h"
-#include "front/schermate.h"
+#include "front/menu.h"
 #include "lista/lista.h"
 
 int main() {

@@ -1,3 +1,7 @@
+// The menu and its loop. The menu's texts are the program's own, written as
+// they must appear, typos included ("aggingi in coda"): do not correct them.
+#include "front/menu.h"
+
 #include <iostream>
 #include <string>
 
@@ -20,11 +24,6 @@ signed char sceltaDelTasto(int tasto) {
 }
 
 }  // namespace
-
-void titolo() {
-  console::pulisci();
-  std::cout << "\n\t\tEsercitazione di laboratorio : Oggetto Lista\n\n";
-}
 
 signed char menu() {
   titolo();

@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+// Every text here is the program's own, written as it must appear, typos
+// included; the tests expect each of them, written once, in tests/testi.h.
 #include "console/console.h"
 #include "front/schermate.h"
 
@@ -64,16 +66,22 @@ void segnalaMemoriaEsaurita() { std::cerr << "\n\tMemoria esaurita !! operazione
 
 void mostraTotale(ListaDiTesti& lista) { std::cout << "\n\tdati totali : " << lista.length(); }
 
-void aggiungi(ListaDiTesti& lista, const char* intestazione,
-              void (ListaDiTesti::*inserisci)(std::string)) {
+// Which end of the list an insertion or a removal screen works at.
+enum class Estremo { testa, coda };
+
+void aggiungi(ListaDiTesti& lista, Estremo estremo) {
   std::string testo;
   titolo();
-  std::cout << intestazione << "\n\n\tinserisci una stringa : ";
+  std::cout << (estremo == Estremo::testa ? "\n\tinserimento in testa\n\n"
+                                          : "\n\tinserimento in coda\n\n")
+            << "\n\n\tinserisci una stringa : ";
   try {
-    if (leggiParola(testo)) {
-      (lista.*inserisci)(std::move(testo));
-    } else {
+    if (!leggiParola(testo)) {
       std::cout << "\n\tNessun dato inserito!!";
+    } else if (estremo == Estremo::testa) {
+      lista.push_Testa(std::move(testo));
+    } else {
+      lista.push_Coda(std::move(testo));
     }
   } catch (const std::bad_alloc&) {
     segnalaMemoriaEsaurita();
@@ -83,31 +91,33 @@ void aggiungi(ListaDiTesti& lista, const char* intestazione,
   console::leggiTasto();
 }
 
-void elimina(ListaDiTesti& lista, const char* intestazione, int (ListaDiTesti::*togli)()) {
+void elimina(ListaDiTesti& lista, Estremo estremo) {
   titolo();
-  std::cout << intestazione;
-  (lista.*togli)();
+  if (estremo == Estremo::testa) {
+    std::cout << "\n\teliminazione in testa\n\n";
+    lista.pop_Testa();
+  } else {
+    std::cout << "\n\teliminazione in coda\n\n";
+    lista.pop_Coda();
+  }
   mostraTotale(lista);
   console::leggiTasto();
 }
 
 }  // namespace
 
-void aggiungiTesta(ListaDiTesti& lista) {
-  aggiungi(lista, "\n\tinserimento in testa\n\n", &ListaDiTesti::push_Testa);
+void titolo() {
+  console::pulisci();
+  std::cout << "\n\t\tEsercitazione di laboratorio : Oggetto Lista\n\n";
 }
 
-void aggiungiCoda(ListaDiTesti& lista) {
-  aggiungi(lista, "\n\tinserimento in coda\n\n", &ListaDiTesti::push_Coda);
-}
+void aggiungiTesta(ListaDiTesti& lista) { aggiungi(lista, Estremo::testa); }
 
-void eliminaTesta(ListaDiTesti& lista) {
-  elimina(lista, "\n\teliminazione in testa\n\n", &ListaDiTesti::pop_Testa);
-}
+void aggiungiCoda(ListaDiTesti& lista) { aggiungi(lista, Estremo::coda); }
 
-void eliminaCoda(ListaDiTesti& lista) {
-  elimina(lista, "\n\teliminazione in coda\n\n", &ListaDiTesti::pop_Coda);
-}
+void eliminaTesta(ListaDiTesti& lista) { elimina(lista, Estremo::testa); }
+
+void eliminaCoda(ListaDiTesti& lista) { elimina(lista, Estremo::coda); }
 
 // NOLINTNEXTLINE(performance-unnecessary-value-param): a copy sharing the nodes, by design
 void cercaPosizione(ListaDiTesti lista) {
@@ -142,7 +152,7 @@ void modificaDato(ListaDiTesti& lista) {
       lista.modificaAt(posizione, std::move(testo));
     } else {
       // No new word: the element keeps its value, and the list's own words say so.
-      std::cout << "\n\tImpossibile modificare l'elemento!!\n";
+      std::cout << testiLista::nonModificabile;
     }
   } catch (int codice) {
     segnalaErrore(codice);

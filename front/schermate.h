@@ -1,6 +1,6 @@
-// The front end: the title, the menu and its loop, and the seven screens,
-// one per menu key. Every screen clears the console, shows the title, does
-// one operation on the list, shows the outcome and waits for one key.
+// The seven screens, one per menu key, and the title they start with. Every
+// screen clears the console, shows the title, does one operation on the
+// list, shows the outcome and waits for one key.
 #ifndef FRONT_SCHERMATE_H
 #define FRONT_SCHERMATE_H
 
@@ -8,19 +8,8 @@
 
 #include "lista/lista.h"
 
+// Clears the console and writes the title.
 void titolo();
-
-// Shows the menu and returns the key pressed, narrowed to a signed 8-bit
-// character: '\0' for a key that sent several bytes, 'e' once the keyboard
-// is gone.
-signed char menu();
-
-// Runs the screen of one menu key; other keys do nothing.
-void eseguiScelta(signed char scelta, Lista<std::string>& lista);
-
-// Shows the menu and runs the chosen screens until 'e'; returns 1, the
-// program's exit status.
-int cicloMenu(Lista<std::string>& lista);
 
 // The screens that change the list take it by reference; the two that only
 // read it take a copy that shares its nodes.

@@ -3,17 +3,19 @@
 //   Lista();                               an empty list
 //   void push_Testa(T valore);             insert before the first element
 //   void push_Coda(T valore);              insert after the last element
-//   int  pop_Testa();                      remove the first element: 1, or 0 if empty
-//   int  pop_Coda();                       remove the last element: 1, or 0 if empty
-//   T    elementAt(int posizione);         a copy of the element at a position
+//   int32_t pop_Testa();                   remove the first element: 1, or 0 if empty
+//   int32_t pop_Coda();                    remove the last element: 1, or 0 if empty
+//   T       elementAt(int32_t posizione);  a copy of the element at a position
 //                                          (std::out_of_range where there is none)
-//   void modificaAt(int posizione, T valore);  replace the element at a position
-//   void visualizzaLista();                write every element with its position
-//   int  length();                         the number of elements
+//   void    modificaAt(int32_t posizione, T valore);  replace the element at a position
+//   void    visualizzaLista();             write every element with its position
+//   int32_t length();                      the number of elements
 //
 // Positions count from 0 at the head. Messages go to std::cout, without a
-// flush; "\n\tLista vuota!!" and "\n\tddato eliminato" are the program's own
-// wording and stay as they are.
+// flush. They are the program's own words, written once in testiLista below,
+// and stay exactly as they are, typos included: "ddato eliminato" when a
+// removal at the tail leaves nodes behind, "Lista vuota!!" from the removals
+// and "Lista vuota" from reading, replacing and showing.
 //
 // Lista deliberately has no destructor, copy constructor or assignment: a
 // copy shares the nodes of the list it was made from, and the screens that
@@ -28,14 +30,20 @@
 #include <stdexcept>
 #include <utility>
 
+namespace testiLista {
+inline constexpr char vuotaRimozione[] = "\n\tLista vuota!!";
+inline constexpr char vuota[] = "\n\tLista vuota";
+inline constexpr char eliminato[] = "\n\tdato eliminato";
+inline constexpr char eliminatoInCoda[] = "\n\tddato eliminato";
+inline constexpr char modificato[] = "\n\tElemento modificato!!\n";
+inline constexpr char nonModificabile[] = "\n\tImpossibile modificare l'elemento!!\n";
+inline constexpr char elemento[] = "\n\telemento n. ";
+inline constexpr char valore[] = "\n\t\t";
+}  // namespace testiLista
+
 template <typename T>
 class Lista {
  public:
-  struct nodo {
-    T dato{};
-    nodo* next = nullptr;
-  };
-
   Lista() = default;
 
   // Insertions build each node whole, its value moved in from the argument,
@@ -58,23 +66,23 @@ class Lista {
 
   int pop_Testa() {
     if (testa == nullptr) {
-      std::cout << "\n\tLista vuota!!";
+      std::cout << testiLista::vuotaRimozione;
       return 0;
     }
     nodo* tolto = testa;
     testa = testa->next;
-    return rilascia(tolto, "\n\tdato eliminato");
+    return rilascia(tolto, testiLista::eliminato);
   }
 
   int pop_Coda() {
     if (testa == nullptr) {
-      std::cout << "\n\tLista vuota!!";
+      std::cout << testiLista::vuotaRimozione;
       return 0;
     }
     if (testa->next == nullptr) {
       nodo* tolto = testa;
       testa = nullptr;
-      return rilascia(tolto, "\n\tdato eliminato");
+      return rilascia(tolto, testiLista::eliminato);
     }
     nodo* penultimo = testa;
     while (penultimo->next->next != nullptr) {
@@ -82,14 +90,14 @@ class Lista {
     }
     nodo* tolto = penultimo->next;
     penultimo->next = nullptr;
-    return rilascia(tolto, "\n\tddato eliminato");
+    return rilascia(tolto, testiLista::eliminatoInCoda);
   }
 
   // Throws std::out_of_range when no node has the position; on an empty
   // list it first says so.
   T elementAt(std::int32_t posizione) {
     if (testa == nullptr) {
-      std::cout << "\n\tLista vuota";
+      std::cout << testiLista::vuota;
       throw std::out_of_range("Lista::elementAt: lista vuota");
     }
     const nodo* trovato = cerca(posizione);
@@ -101,26 +109,26 @@ class Lista {
 
   void modificaAt(std::int32_t posizione, T valore) {
     if (testa == nullptr) {
-      std::cout << "\n\tLista vuota";
+      std::cout << testiLista::vuota;
       return;
     }
     nodo* trovato = cerca(posizione);
     if (trovato == nullptr) {
-      std::cout << "\n\tImpossibile modificare l'elemento!!\n";
+      std::cout << testiLista::nonModificabile;
       return;
     }
     trovato->dato = std::move(valore);
-    std::cout << "\n\tElemento modificato!!\n";
+    std::cout << testiLista::modificato;
   }
 
   void visualizzaLista() {
     if (testa == nullptr) {
-      std::cout << "\n\tLista vuota";
+      std::cout << testiLista::vuota;
       return;
     }
     std::int32_t posizione = 0;
     for (const nodo* corrente = testa; corrente != nullptr; corrente = corrente->next) {
-      std::cout << "\n\telemento n. " << posizione << "\n\t\t" << corrente->dato;
+      std::cout << testiLista::elemento << posizione << testiLista::valore << corrente->dato;
       ++posizione;
     }
   }
@@ -128,6 +136,13 @@ class Lista {
   std::int32_t length() { return lunghezza; }
 
  private:
+  // The node holds the value, then the link, and nothing else; only the list
+  // sees it.
+  struct nodo {
+    T dato{};
+    nodo* next = nullptr;
+  };
+
   // Releases a node the caller has just unlinked, and reports the removal.
   int rilascia(nodo* tolto, const char* messaggio) {
     delete tolto;

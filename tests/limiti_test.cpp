@@ -10,8 +10,11 @@
 #include "front/schermate.h"
 #include "tests/cattura.h"
 #include "tests/console_finta.h"
+#include "tests/testi.h"
 
 namespace {
+
+const std::string tasto = console_finta::segnoTasto;
 
 class Limiti : public testing::Test {
  protected:
@@ -42,15 +45,15 @@ TEST_F(Limiti, CentomilaElementiInseritiMostratiERimossi) {
 
   visualizza(lista);
   const std::string mostrato = uscita_.prendi();
-  EXPECT_NE(mostrato.find("\n\telemento n. 0\n\t\tp99999\n"), std::string::npos);
-  EXPECT_TRUE(mostrato.ends_with("\n\telemento n. 99999\n\t\tp0[tasto]"));
+  EXPECT_NE(mostrato.find(testi::elemento(0, "p99999") + "\n"), std::string::npos);
+  EXPECT_TRUE(mostrato.ends_with(testi::elemento(99999, "p0") + tasto));
 
   eliminaCoda(lista);
-  EXPECT_TRUE(uscita_.prendi().ends_with("\n\tddato eliminato\n\tdati totali : 99999[tasto]"));
+  EXPECT_TRUE(uscita_.prendi().ends_with(testi::eliminatoInCoda + testi::totale(99999) + tasto));
   for (std::int32_t i = 1; i < quanti; ++i) {
     eliminaTesta(lista);
   }
-  EXPECT_TRUE(uscita_.prendi().ends_with("\n\tdato eliminato\n\tdati totali : 0[tasto]"));
+  EXPECT_TRUE(uscita_.prendi().ends_with(testi::eliminato + testi::totale(0) + tasto));
   EXPECT_EQ(lista.length(), 0);
 }
 
@@ -62,9 +65,7 @@ TEST_F(Limiti, UnaParolaDiUnMebibyte) {
   uscita_.prendi();
   visualizza(lista);
   EXPECT_EQ(uscita_.prendi(),
-            "[cls]\n\t\tEsercitazione di laboratorio : Oggetto Lista\n\n"
-            "\n\tvisualizzazione della lista\n\n\n\telemento n. 0\n\t\t" +
-                parola + "[tasto]");
+            testi::schermoMostra(console_finta::segnoPulisci) + testi::elemento(0, parola) + tasto);
   const Cattura silenzio(std::cout);
   lista.pop_Testa();
 }

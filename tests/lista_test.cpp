@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/cattura.h"
+#include "tests/testi.h"
 
 namespace {
 
@@ -23,12 +24,19 @@ Lista<std::string> listaCon(const Testi& elementi) {
   return lista;
 }
 
-// Reads the list back through elementAt, which writes nothing on a non-empty list.
+// Reads the list back node by node: elementAt walks the links from the head
+// and throws past the last node, whatever the count says. The count must
+// agree with the nodes found.
 Testi contenuto(Lista<std::string>& lista) {
+  const Cattura silenzio(std::cout);  // "Lista vuota" from an empty list
   Testi elementi;
-  for (std::int32_t i = 0; i < lista.length(); ++i) {
-    elementi.push_back(lista.elementAt(i));
+  try {
+    for (std::int32_t i = 0;; ++i) {
+      elementi.push_back(lista.elementAt(i));
+    }
+  } catch (const std::out_of_range&) {
   }
+  EXPECT_EQ(lista.length(), static_cast<std::int32_t>(elementi.size())) << "conteggio e nodi";
   return elementi;
 }
 
@@ -72,55 +80,55 @@ auto inCoda(const std::string& valore) {
 }
 
 const Caso casi[] = {
-    {"pop_Testa_vuota", {}, popTesta, "\n\tLista vuota!!", 0, {}},
-    {"pop_Testa_uno", {"a"}, popTesta, "\n\tdato eliminato", 1, {}},
-    {"pop_Testa_due", {"a", "b"}, popTesta, "\n\tdato eliminato", 1, {"b"}},
-    {"pop_Coda_vuota", {}, popCoda, "\n\tLista vuota!!", 0, {}},
-    {"pop_Coda_uno", {"a"}, popCoda, "\n\tdato eliminato", 1, {}},
-    {"pop_Coda_due", {"a", "b"}, popCoda, "\n\tddato eliminato", 1, {"a"}},
-    {"pop_Coda_tre", {"a", "b", "c"}, popCoda, "\n\tddato eliminato", 1, {"a", "b"}},
+    {"pop_Testa_vuota", {}, popTesta, testi::vuotaRimozione, 0, {}},
+    {"pop_Testa_uno", {"a"}, popTesta, testi::eliminato, 1, {}},
+    {"pop_Testa_due", {"a", "b"}, popTesta, testi::eliminato, 1, {"b"}},
+    {"pop_Coda_vuota", {}, popCoda, testi::vuotaRimozione, 0, {}},
+    {"pop_Coda_uno", {"a"}, popCoda, testi::eliminato, 1, {}},
+    {"pop_Coda_due", {"a", "b"}, popCoda, testi::eliminatoInCoda, 1, {"a"}},
+    {"pop_Coda_tre", {"a", "b", "c"}, popCoda, testi::eliminatoInCoda, 1, {"a", "b"}},
     {"push_Testa_vuota", {}, inTesta("a"), "", std::nullopt, {"a"}},
     {"push_Testa_davanti", {"a"}, inTesta("b"), "", std::nullopt, {"b", "a"}},
     {"push_Coda_vuota", {}, inCoda("a"), "", std::nullopt, {"a"}},
     {"push_Coda_dietro", {"a"}, inCoda("b"), "", std::nullopt, {"a", "b"}},
     {"push_ripetuto", {"a"}, inCoda("a"), "", std::nullopt, {"a", "a"}},
     {"push_vuoto", {"a"}, inTesta(""), "", std::nullopt, {"", "a"}},
-    {"modificaAt_vuota", {}, modifica(0, "x"), "\n\tLista vuota", std::nullopt, {}},
+    {"modificaAt_vuota", {}, modifica(0, "x"), testi::vuota, std::nullopt, {}},
     {"modificaAt_prima",
      {"a", "b", "c"},
      modifica(0, "x"),
-     "\n\tElemento modificato!!\n",
+     testi::modificato,
      std::nullopt,
      {"x", "b", "c"}},
     {"modificaAt_ultima",
      {"a", "b", "c"},
      modifica(2, "x"),
-     "\n\tElemento modificato!!\n",
+     testi::modificato,
      std::nullopt,
      {"a", "b", "x"}},
     {"modificaAt_negativa",
      {"a", "b", "c"},
      modifica(-1, "x"),
-     "\n\tImpossibile modificare l'elemento!!\n",
+     testi::nonModificabile,
      std::nullopt,
      {"a", "b", "c"}},
     {"modificaAt_oltre",
      {"a", "b", "c"},
      modifica(3, "x"),
-     "\n\tImpossibile modificare l'elemento!!\n",
+     testi::nonModificabile,
      std::nullopt,
      {"a", "b", "c"}},
-    {"visualizza_vuota", {}, mostra, "\n\tLista vuota", std::nullopt, {}},
+    {"visualizza_vuota", {}, mostra, testi::vuota, std::nullopt, {}},
     {"visualizza_due",
      {"alfa", "beta"},
      mostra,
-     "\n\telemento n. 0\n\t\talfa\n\telemento n. 1\n\t\tbeta",
+     testi::elemento(0, "alfa") + testi::elemento(1, "beta"),
      std::nullopt,
      {"alfa", "beta"}},
     {"visualizza_testo_vuoto",
      {"", "x"},
      mostra,
-     "\n\telemento n. 0\n\t\t\n\telemento n. 1\n\t\tx",
+     testi::elemento(0, "") + testi::elemento(1, "x"),
      std::nullopt,
      {"", "x"}},
 };
@@ -182,7 +190,7 @@ TEST(ElementAt, SuListaVuotaLoDiceESolleva) {
   Lista<std::string> lista;
   Cattura uscita(std::cout);
   EXPECT_THROW(lista.elementAt(0), std::out_of_range);
-  EXPECT_EQ(uscita.prendi(), "\n\tLista vuota");
+  EXPECT_EQ(uscita.prendi(), testi::vuota);
 }
 
 TEST(Copia, CondivideINodiESparisceSenzaToccarli) {
@@ -191,7 +199,7 @@ TEST(Copia, CondivideINodiESparisceSenzaToccarli) {
   {
     Lista<std::string> copia = lista;  // NOLINT(performance-unnecessary-copy-initialization)
     copia.visualizzaLista();
-    EXPECT_EQ(uscita.prendi(), "\n\telemento n. 0\n\t\ta\n\telemento n. 1\n\t\tb");
+    EXPECT_EQ(uscita.prendi(), testi::elemento(0, "a") + testi::elemento(1, "b"));
     lista.modificaAt(1, "B");
     uscita.prendi();
     EXPECT_EQ(copia.elementAt(1), "B") << "la copia vede gli stessi nodi";
@@ -273,7 +281,7 @@ TEST(Guasti, UnInserimentoFallitoLasciaLaListaComEra) {
   Fragile::rompi = false;
   EXPECT_EQ(uscita.prendi(), "") << "nessun messaggio per un'operazione fallita";
   lista.visualizzaLista();
-  EXPECT_EQ(uscita.prendi(), "\n\telemento n. 0\n\t\ta");
+  EXPECT_EQ(uscita.prendi(), testi::elemento(0, "a"));
   EXPECT_EQ(lista.length(), 1);
   EXPECT_EQ(lista.pop_Testa(), 1);
 }

@@ -9,6 +9,7 @@
 
 #include "tests/pty/schermi.h"
 #include "tests/pty/sessione.h"
+#include "tests/testi.h"
 
 namespace {
 
@@ -16,16 +17,17 @@ using pty::comeSulTerminale;
 using pty::stesseImpostazioni;
 using schermi::menu;
 using schermi::pulisci;
-using schermi::titolo;
 
-const std::string inTesta = titolo + "\n\tinserimento in testa\n\n\n\n\tinserisci una stringa : ";
-const std::string inCoda = titolo + "\n\tinserimento in coda\n\n\n\n\tinserisci una stringa : ";
-const std::string cerca = titolo + "\n\tInserisci la posizione dell'elemento da caricare : ";
-const std::string modifica = titolo +
-                             "\n\tmodifica di un dato data la posizione\n\n"
-                             "\n\tInserisci la posizione dell'elemento da modificare : ";
-const std::string mostra = titolo + "\n\tvisualizzazione della lista\n\n";
-const std::string erroreUno = "\n\tPosizione non corretta !! errore : 1";
+using testi::attualeAlla;
+using testi::datoAlla;
+using testi::elemento;
+using testi::erroreUno;
+
+const std::string inTesta = testi::schermoInTesta(pulisci);
+const std::string inCoda = testi::schermoInCoda(pulisci);
+const std::string cerca = testi::schermoCerca(pulisci);
+const std::string modifica = testi::schermoModifica(pulisci);
+const std::string mostra = testi::schermoMostra(pulisci);
 const std::string ctrlD = "\x04";
 
 TEST(Programma, IlPrimoSchermoEIlMenuSuUnTerminalePulito) {
@@ -66,8 +68,7 @@ TEST(Programma, SenzaTerminaleSiFermaConStatoDue) {
   const pty::Fine fine = sessione.attendiFine();
   ASSERT_TRUE(WIFEXITED(fine.stato));
   EXPECT_EQ(WEXITSTATUS(fine.stato), 2);
-  EXPECT_EQ(sessione.errori(),
-            "\n\tNessuna console disponibile !! avviare il programma da un terminale\n");
+  EXPECT_EQ(sessione.errori(), testi::senzaConsole);
   EXPECT_EQ(sessione.uscitaInPipe(), "");
 }
 
@@ -92,7 +93,7 @@ TEST(Programma, ConUscitaRedirettaLErroreRestaSulTerminale) {
   sessione.attendiFine();
   EXPECT_NE(sessione.terminale().find(comeSulTerminale(erroreUno)), std::string::npos)
       << sessione.terminale();
-  EXPECT_EQ(sessione.uscitaInPipe().find("Posizione non corretta"), std::string::npos);
+  EXPECT_EQ(sessione.uscitaInPipe().find(erroreUno), std::string::npos);
 }
 
 // One session at the terminal: what the program shows, and what the person
@@ -113,7 +114,7 @@ struct CasoSessione {
 
 std::ostream& operator<<(std::ostream& os, const CasoSessione& caso) { return os << caso.nome; }
 
-std::string conta(int n) { return "\n\tdati totali : " + std::to_string(n); }
+std::string conta(int n) { return testi::totale(n); }
 
 // Each session reads as it happens, one screen to a line.
 // clang-format off
@@ -123,27 +124,27 @@ const CasoSessione sessioni[] = {
       M(menu), K("1"), M(inTesta), R("due"), M(conta(2) + "\n"), K("x"),
       M(menu), K("3"), M(inCoda), R("tre"), M(conta(3) + "\n"), K("x"),
       M(menu), K("v"),
-      M(mostra + "\n\telemento n. 0\n\t\tdue\n\telemento n. 1\n\t\tuno\n\telemento n. 2\n\t\ttre"),
+      M(mostra + elemento(0, "due") + elemento(1, "uno") + elemento(2, "tre")),
       K("x"), M(menu)},
      ""},
     {"rimuovi_da_vuota_e_da_piena",
-     {M(menu), K("2"), M(titolo + "\n\teliminazione in testa\n\n\n\tLista vuota!!" + conta(0)), K("x"),
-      M(menu), K("4"), M(titolo + "\n\teliminazione in coda\n\n\n\tLista vuota!!" + conta(0)), K("x"),
+     {M(menu), K("2"), M(testi::schermoTogliTesta(pulisci) + testi::vuotaRimozione + conta(0)), K("x"),
+      M(menu), K("4"), M(testi::schermoTogliCoda(pulisci) + testi::vuotaRimozione + conta(0)), K("x"),
       M(menu), K("3"), M(inCoda), R("a"), M(conta(1) + "\n"), K("x"),
       M(menu), K("3"), M(inCoda), R("b"), M(conta(2) + "\n"), K("x"),
-      M(menu), K("4"), M(titolo + "\n\teliminazione in coda\n\n\n\tddato eliminato" + conta(1)), K("x"),
-      M(menu), K("4"), M(titolo + "\n\teliminazione in coda\n\n\n\tdato eliminato" + conta(0)), K("x"),
-      M(menu), K("v"), M(mostra + "\n\tLista vuota"), K("x"), M(menu)},
+      M(menu), K("4"), M(testi::schermoTogliCoda(pulisci) + testi::eliminatoInCoda + conta(1)), K("x"),
+      M(menu), K("4"), M(testi::schermoTogliCoda(pulisci) + testi::eliminato + conta(0)), K("x"),
+      M(menu), K("v"), M(mostra + testi::vuota), K("x"), M(menu)},
      ""},
     {"cerca_ai_confini",
      {M(menu), K("3"), M(inCoda), R("a"), M(conta(1) + "\n"), K("x"),
       M(menu), K("3"), M(inCoda), R("b"), M(conta(2) + "\n"), K("x"),
-      M(menu), K("5"), M(cerca), R("0"), M("\n\tDato alla posizione 0 : a"), K("x"),
-      M(menu), K("5"), M(cerca), R("1"), M("\n\tDato alla posizione 1 : b"), K("x"),
+      M(menu), K("5"), M(cerca), R("0"), M(datoAlla(0, "a")), K("x"),
+      M(menu), K("5"), M(cerca), R("1"), M(datoAlla(1, "b")), K("x"),
       M(menu), K("5"), M(cerca), R("2"), K("x"),
       M(menu), K("5"), M(cerca), R("-1"), K("x"),
-      M(menu), K("5"), M(cerca), R("+1"), M("\n\tDato alla posizione 1 : b"), K("x"),
-      M(menu), K("5"), M(cerca), R("001"), M("\n\tDato alla posizione 1 : b"), K("x"), M(menu)},
+      M(menu), K("5"), M(cerca), R("+1"), M(datoAlla(1, "b")), K("x"),
+      M(menu), K("5"), M(cerca), R("001"), M(datoAlla(1, "b")), K("x"), M(menu)},
      erroreUno + erroreUno},
     {"cerca_e_modifica_su_lista_vuota",
      {M(menu), K("5"), M(cerca), R("0"), K("x"), M(menu), K("6"), M(modifica), R("0"), K("x"), M(menu)},
@@ -152,28 +153,31 @@ const CasoSessione sessioni[] = {
      {M(menu), K("1"), M(inTesta), R("uno due"), M(conta(1) + "\n"), K("x"),
       M(menu), K("3"), M(inCoda + conta(2) + "\n"), K("x"),
       M(menu), K("6"), M(modifica), R("1abc"),
-      M("\n\tDato attuale alla posizione 1 : due\n\tinserisci il nuovo dato : "
-        "\n\tElemento modificato!!\n"),
+      M(attualeAlla(1, "due") + testi::chiediNuovo + testi::modificato),
       K("x"), M(menu), K("v"),
-      M(mostra + "\n\telemento n. 0\n\t\tuno\n\telemento n. 1\n\t\tabc"), K("x"), M(menu)},
+      M(mostra + elemento(0, "uno") + elemento(1, "abc")), K("x"), M(menu)},
      ""},
     {"modifica_con_parola_sulla_stessa_riga",
      {M(menu), K("1"), M(inTesta), R("uno"), M(conta(1) + "\n"), K("x"),
       M(menu), K("6"), M(modifica), R("0 nuovo"),
-      M("\n\tDato attuale alla posizione 0 : uno\n\tinserisci il nuovo dato : "
-        "\n\tElemento modificato!!\n"),
-      K("x"), M(menu), K("5"), M(cerca), R("0"), M("\n\tDato alla posizione 0 : nuovo"), K("x"),
+      M(attualeAlla(0, "uno") + testi::chiediNuovo + testi::modificato),
+      K("x"), M(menu), K("5"), M(cerca), R("0"), M(datoAlla(0, "nuovo")), K("x"),
       M(menu)},
      ""},
     {"lettere_a_una_posizione_non_bloccano_nulla",
      {M(menu), K("5"), M(cerca), R("abc"), K("x"),
       M(menu), K("1"), M(inTesta), R("dopo"), M(conta(1) + "\n"), K("x"),
       M(menu), K("6"), M(modifica), R("2147483648"), K("x"),
-      M(menu), K("5"), M(cerca), R("0"), M("\n\tDato alla posizione 0 : dopo"), K("x"), M(menu)},
+      M(menu), K("5"), M(cerca), R("0"), M(datoAlla(0, "dopo")), K("x"), M(menu)},
      erroreUno + erroreUno},
     {"fine_ingresso_alla_parola_poi_si_attende_di_nuovo",
-     {M(menu), K("1"), M(inTesta), K(ctrlD), M("\n\tNessun dato inserito!!" + conta(0) + "\n"), K("x"),
+     {M(menu), K("1"), M(inTesta), K(ctrlD), M(testi::nessunDato + conta(0) + "\n"), K("x"),
       M(menu), K("1"), M(inTesta), R("ciao"), M(conta(1) + "\n"), K("x"), M(menu)},
+     ""},
+    {"fine_ingresso_alla_parola_poi_una_posizione_attende",
+     {M(menu), K("1"), M(inTesta), R("ciao"), M(conta(1) + "\n"), K("x"),
+      M(menu), K("1"), M(inTesta), K(ctrlD), M(testi::nessunDato + conta(1) + "\n"), K("x"),
+      M(menu), K("5"), M(cerca), R("0"), M(datoAlla(0, "ciao")), K("x"), M(menu)},
      ""},
     {"fine_ingresso_alla_posizione_poi_si_attende_di_nuovo",
      {M(menu), K("5"), M(cerca), K(ctrlD), K("x"),
@@ -182,15 +186,14 @@ const CasoSessione sessioni[] = {
     {"fine_ingresso_al_nuovo_dato_non_modifica",
      {M(menu), K("1"), M(inTesta), R("uno"), M(conta(1) + "\n"), K("x"),
       M(menu), K("6"), M(modifica), R("0"),
-      M("\n\tDato attuale alla posizione 0 : uno\n\tinserisci il nuovo dato : "), K(ctrlD),
-      M("\n\tImpossibile modificare l'elemento!!\n"), K("x"),
+      M(attualeAlla(0, "uno") + testi::chiediNuovo), K(ctrlD), M(testi::nonModificabile), K("x"),
       M(menu), K("1"), M(inTesta), R("due"), M(conta(2) + "\n"), K("x"),
-      M(menu), K("v"), M(mostra + "\n\telemento n. 0\n\t\tdue\n\telemento n. 1\n\t\tuno"), K("x"),
+      M(menu), K("v"), M(mostra + elemento(0, "due") + elemento(1, "uno")), K("x"),
       M(menu)},
      ""},
     {"una_parola_lunga_e_accentata",
      {M(menu), K("1"), M(inTesta), R(std::string(600, 'x') + "àèìòù€"), M(conta(1) + "\n"), K("x"),
-      M(menu), K("v"), M(mostra + "\n\telemento n. 0\n\t\t" + std::string(600, 'x') + "àèìòù€"),
+      M(menu), K("v"), M(mostra + elemento(0, std::string(600, 'x') + "àèìòù€")),
       K("x"), M(menu)},
      ""},
 };
@@ -245,11 +248,10 @@ TEST(Programma, IngressoDaFileETastiDalTerminale) {
   }
   sessione.premi("e");
   sessione.attendiFine();
-  const std::string atteso =
-      menu + inTesta + conta(1) + "\n" + menu + inCoda + conta(2) + "\n" + menu + inCoda +
-      conta(3) + "\n" + menu + cerca + "\n\tDato alla posizione 1 : due" + menu + inTesta +
-      "\n\tNessun dato inserito!!" + conta(3) + "\n" + menu + mostra +
-      "\n\telemento n. 0\n\t\tuno\n\telemento n. 1\n\t\tdue\n\telemento n. 2\n\t\ttre" + menu;
+  const std::string atteso = menu + inTesta + conta(1) + "\n" + menu + inCoda + conta(2) + "\n" +
+                             menu + inCoda + conta(3) + "\n" + menu + cerca + datoAlla(1, "due") +
+                             menu + inTesta + testi::nessunDato + conta(3) + "\n" + menu + mostra +
+                             elemento(0, "uno") + elemento(1, "due") + elemento(2, "tre") + menu;
   EXPECT_EQ(sessione.terminale(), comeSulTerminale(atteso));
 }
 
@@ -258,19 +260,13 @@ TEST(Programma, IngressoDaFileETastiDalTerminale) {
 // current value); sent to a file or a pipe they are written as stored.
 std::string conParole(const std::string& pulizia, const std::string& primo,
                       const std::string& secondo, const std::string& nuovo) {
-  const std::string t = pulizia + schermi::testoTitolo;
-  const std::string m = t + schermi::vociMenu;
-  const std::string vedi = t + "\n\tvisualizzazione della lista\n\n";
-  return m + t + "\n\tinserimento in testa\n\n\n\n\tinserisci una stringa : " + conta(1) + "\n" +
-         m + t + "\n\tinserimento in coda\n\n\n\n\tinserisci una stringa : " + conta(2) + "\n" + m +
-         vedi + "\n\telemento n. 0\n\t\t" + primo + "\n\telemento n. 1\n\t\t" + secondo + m + t +
-         "\n\tInserisci la posizione dell'elemento da caricare : \n\tDato alla posizione 1 : " +
-         secondo + m + t +
-         "\n\tmodifica di un dato data la posizione\n\n"
-         "\n\tInserisci la posizione dell'elemento da modificare : "
-         "\n\tDato attuale alla posizione 0 : " +
-         primo + "\n\tinserisci il nuovo dato : \n\tElemento modificato!!\n" + m + vedi +
-         "\n\telemento n. 0\n\t\t" + nuovo + "\n\telemento n. 1\n\t\t" + secondo + m;
+  const std::string m = testi::menu(pulizia);
+  const std::string vedi = testi::schermoMostra(pulizia);
+  return m + testi::schermoInTesta(pulizia) + conta(1) + "\n" + m + testi::schermoInCoda(pulizia) +
+         conta(2) + "\n" + m + vedi + elemento(0, primo) + elemento(1, secondo) + m +
+         testi::schermoCerca(pulizia) + datoAlla(1, secondo) + m + testi::schermoModifica(pulizia) +
+         attualeAlla(0, primo) + testi::chiediNuovo + testi::modificato + m + vedi +
+         elemento(0, nuovo) + elemento(1, secondo) + m;
 }
 
 class ParoleConControlli : public testing::TestWithParam<bool> {};
@@ -320,11 +316,11 @@ TEST(Programma, SenzaMemoriaPerUnaCopiaLaListaResta) {
   sessione.premi("6");
   sessione.attendiTesto(comeSulTerminale(modifica));
   sessione.attendiTasto();
-  EXPECT_EQ(sessione.errori(), "\n\tMemoria esaurita !! operazione annullata");
+  EXPECT_EQ(sessione.errori(), testi::memoriaEsaurita);
   sessione.limitaMemoria(RLIM_INFINITY);
   sessione.premi("x");
   sessione.premi("4");
-  sessione.attendiTesto(comeSulTerminale("\n\tdato eliminato" + conta(0)));
+  sessione.attendiTesto(comeSulTerminale(testi::eliminato + conta(0)));
   sessione.premi("x");
   sessione.premi("e");
   const pty::Fine fine = sessione.attendiFine();
@@ -342,9 +338,9 @@ TEST(Programma, UnaParolaDiUnMebibyteDaFile) {
   }
   sessione.premi("e");
   sessione.attendiFine();
-  const std::string atteso = menu + inCoda + conta(1) + "\n" + menu + mostra +
-                             "\n\telemento n. 0\n\t\t" + parola + menu + titolo +
-                             "\n\teliminazione in testa\n\n\n\tdato eliminato" + conta(0) + menu;
+  const std::string atteso = menu + inCoda + conta(1) + "\n" + menu + mostra + elemento(0, parola) +
+                             menu + testi::schermoTogliTesta(pulisci) + testi::eliminato +
+                             conta(0) + menu;
   EXPECT_EQ(sessione.terminale(), comeSulTerminale(atteso));
 }
 

@@ -1,6 +1,7 @@
 // The screens and the menu loop, run without a terminal: keys from a script,
 // standard input from a string, and standard output and error captured.
 #include "front/schermate.h"
+#include "front/menu.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include "console/console.h"
 #include "tests/cattura.h"
 #include "tests/console_finta.h"
+#include "tests/testi.h"
 
 namespace {
 
@@ -47,14 +49,14 @@ namespace {
 using Testi = std::vector<std::string>;
 using ListaDiTesti = Lista<std::string>;
 
-const std::string titolo = "[cls]\n\t\tEsercitazione di laboratorio : Oggetto Lista\n\n";
-const std::string menuIntero =
-    titolo +
-    "\n\n\t\tMenu'\n\n\t1 - aggiungi in testa\n\n\t2 - elimina in testa\n"
-    "\n\t3 - aggingi in coda\n\n\t4 - elimina in coda\n\n\t5 - cerca per posizione\n"
-    "\n\t6 - modifica alla posizione\n\n\tv - visualizza\n\n\te - esci\n"
-    "\n\tdigita la scelta : [tasto]";
-const std::string erroreUno = "\n\tPosizione non corretta !! errore : 1";
+using testi::attualeAlla;
+using testi::datoAlla;
+using testi::elemento;
+using testi::erroreUno;
+using testi::totale;
+
+const std::string titolo = testi::conTitolo(console_finta::segnoPulisci);
+const std::string menuIntero = testi::menu(console_finta::segnoPulisci) + console_finta::segnoTasto;
 
 // Standard input, output and error of one test, and the script of keys.
 class Banco {
@@ -124,25 +126,24 @@ std::ostream& operator<<(std::ostream& os, const CasoSchermata& caso) { return o
 const std::function<void(ListaDiTesti&)> cerca = [](ListaDiTesti& l) { cercaPosizione(l); };
 const std::function<void(ListaDiTesti&)> mostra = [](ListaDiTesti& l) { visualizza(l); };
 
-const std::string inTesta = "\n\tinserimento in testa\n\n\n\n\tinserisci una stringa : ";
-const std::string inCoda = "\n\tinserimento in coda\n\n\n\n\tinserisci una stringa : ";
-const std::string promptCerca = "\n\tInserisci la posizione dell'elemento da caricare : ";
-const std::string promptModifica =
-    "\n\tmodifica di un dato data la posizione\n\n"
-    "\n\tInserisci la posizione dell'elemento da modificare : ";
+// The screens after the title, up to where they wait for input.
+const std::string inTesta = testi::intestazioneInTesta + testi::chiediParola;
+const std::string inCoda = testi::intestazioneInCoda + testi::chiediParola;
+const std::string& promptCerca = testi::chiediPosizioneCerca;
+const std::string promptModifica = testi::intestazioneModifica + testi::chiediPosizioneModifica;
 
 // A node, and a copy of an element of 100 bytes: the allocations that an
 // insertion and a look-up make.
 constexpr std::size_t nodo = sizeof(std::string) + sizeof(void*);
 const std::string cento(100, 'c');
-const std::string memoriaEsaurita = "\n\tMemoria esaurita !! operazione annullata";
+const std::string& memoriaEsaurita = testi::memoriaEsaurita;
 
 const CasoSchermata casi[] = {
     {"aggiungiTesta_senza_memoria",
      aggiungiTesta,
      {"a"},
      "ciao\n",
-     inTesta + "\n\tdati totali : 1\n",
+     inTesta + totale(1) + "\n",
      memoriaEsaurita,
      {"a"},
      "\n",
@@ -151,7 +152,7 @@ const CasoSchermata casi[] = {
      aggiungiCoda,
      {"a", "b"},
      "ciao\n",
-     inCoda + "\n\tdati totali : 2\n",
+     inCoda + totale(2) + "\n",
      memoriaEsaurita,
      {"a", "b"},
      "\n",
@@ -178,7 +179,7 @@ const CasoSchermata casi[] = {
      aggiungiTesta,
      {"a"},
      "ciao\n",
-     inTesta + "\n\tdati totali : 2\n",
+     inTesta + totale(2) + "\n",
      "",
      {"ciao", "a"},
      "\n"},
@@ -186,7 +187,7 @@ const CasoSchermata casi[] = {
      aggiungiCoda,
      {"a"},
      "ciao\n",
-     inCoda + "\n\tdati totali : 2\n",
+     inCoda + totale(2) + "\n",
      "",
      {"a", "ciao"},
      "\n"},
@@ -194,7 +195,7 @@ const CasoSchermata casi[] = {
      aggiungiCoda,
      {},
      " \n\t\n  uno due\n",
-     inCoda + "\n\tdati totali : 1\n",
+     inCoda + totale(1) + "\n",
      "",
      {"uno"},
      " due\n"},
@@ -202,7 +203,7 @@ const CasoSchermata casi[] = {
      aggiungiTesta,
      {"a"},
      " \n",
-     inTesta + "\n\tNessun dato inserito!!\n\tdati totali : 1\n",
+     inTesta + testi::nessunDato + totale(1) + "\n",
      "",
      {"a"},
      ""},
@@ -210,7 +211,7 @@ const CasoSchermata casi[] = {
      aggiungiTesta,
      {},
      "perché\n",
-     inTesta + "\n\tdati totali : 1\n",
+     inTesta + totale(1) + "\n",
      "",
      {"perché"},
      "\n"},
@@ -218,7 +219,7 @@ const CasoSchermata casi[] = {
      eliminaTesta,
      {},
      "",
-     "\n\teliminazione in testa\n\n\n\tLista vuota!!\n\tdati totali : 0",
+     testi::intestazioneTogliTesta + testi::vuotaRimozione + totale(0),
      "",
      {},
      ""},
@@ -226,7 +227,7 @@ const CasoSchermata casi[] = {
      eliminaTesta,
      {"a", "b"},
      "",
-     "\n\teliminazione in testa\n\n\n\tdato eliminato\n\tdati totali : 1",
+     testi::intestazioneTogliTesta + testi::eliminato + totale(1),
      "",
      {"b"},
      ""},
@@ -234,7 +235,7 @@ const CasoSchermata casi[] = {
      eliminaCoda,
      {},
      "",
-     "\n\teliminazione in coda\n\n\n\tLista vuota!!\n\tdati totali : 0",
+     testi::intestazioneTogliCoda + testi::vuotaRimozione + totale(0),
      "",
      {},
      ""},
@@ -242,7 +243,7 @@ const CasoSchermata casi[] = {
      eliminaCoda,
      {"a"},
      "",
-     "\n\teliminazione in coda\n\n\n\tdato eliminato\n\tdati totali : 0",
+     testi::intestazioneTogliCoda + testi::eliminato + totale(0),
      "",
      {},
      ""},
@@ -250,24 +251,16 @@ const CasoSchermata casi[] = {
      eliminaCoda,
      {"a", "b"},
      "",
-     "\n\teliminazione in coda\n\n\n\tddato eliminato\n\tdati totali : 1",
+     testi::intestazioneTogliCoda + testi::eliminatoInCoda + totale(1),
      "",
      {"a"},
      ""},
-    {"visualizza_vuota",
-     mostra,
-     {},
-     "",
-     "\n\tvisualizzazione della lista\n\n\n\tLista vuota",
-     "",
-     {},
-     ""},
+    {"visualizza_vuota", mostra, {}, "", testi::intestazioneMostra + testi::vuota, "", {}, ""},
     {"visualizza_tre",
      mostra,
      {"due", "uno", "tre"},
      "",
-     "\n\tvisualizzazione della lista\n\n\n\telemento n. 0\n\t\tdue\n\telemento n. 1\n\t\tuno"
-     "\n\telemento n. 2\n\t\ttre",
+     testi::intestazioneMostra + elemento(0, "due") + elemento(1, "uno") + elemento(2, "tre"),
      "",
      {"due", "uno", "tre"},
      ""},
@@ -275,7 +268,7 @@ const CasoSchermata casi[] = {
      cerca,
      {"a", "b", "c"},
      "2\n",
-     promptCerca + "\n\tDato alla posizione 2 : c",
+     promptCerca + datoAlla(2, "c"),
      "",
      {"a", "b", "c"},
      "\n"},
@@ -283,7 +276,7 @@ const CasoSchermata casi[] = {
      cerca,
      {"a", "b"},
      "+001 resto\n",
-     promptCerca + "\n\tDato alla posizione 1 : b",
+     promptCerca + datoAlla(1, "b"),
      "",
      {"a", "b"},
      " resto\n"},
@@ -305,8 +298,7 @@ const CasoSchermata casi[] = {
      modificaDato,
      {"a", "b"},
      "1 nuovo\n",
-     promptModifica + "\n\tDato attuale alla posizione 1 : b\n\tinserisci il nuovo dato : "
-                      "\n\tElemento modificato!!\n",
+     promptModifica + attualeAlla(1, "b") + testi::chiediNuovo + testi::modificato,
      "",
      {"a", "nuovo"},
      "\n"},
@@ -314,8 +306,7 @@ const CasoSchermata casi[] = {
      modificaDato,
      {"a", "b"},
      "1abc\n",
-     promptModifica + "\n\tDato attuale alla posizione 1 : b\n\tinserisci il nuovo dato : "
-                      "\n\tElemento modificato!!\n",
+     promptModifica + attualeAlla(1, "b") + testi::chiediNuovo + testi::modificato,
      "",
      {"a", "abc"},
      "\n"},
@@ -323,8 +314,7 @@ const CasoSchermata casi[] = {
      modificaDato,
      {"a"},
      "0\nuno due\n",
-     promptModifica + "\n\tDato attuale alla posizione 0 : a\n\tinserisci il nuovo dato : "
-                      "\n\tElemento modificato!!\n",
+     promptModifica + attualeAlla(0, "a") + testi::chiediNuovo + testi::modificato,
      "",
      {"uno"},
      " due\n"},
@@ -332,8 +322,7 @@ const CasoSchermata casi[] = {
      modificaDato,
      {"a"},
      "0\n",
-     promptModifica + "\n\tDato attuale alla posizione 0 : a\n\tinserisci il nuovo dato : "
-                      "\n\tImpossibile modificare l'elemento!!\n",
+     promptModifica + attualeAlla(0, "a") + testi::chiediNuovo + testi::nonModificabile,
      "",
      {"a"},
      ""},
@@ -403,16 +392,28 @@ TEST(Menu, ITastiFuoriMenuRidisegnanoSoltanto) {
   EXPECT_EQ(lista.length(), 0);
 }
 
+// Each menu key opens its own screen, and no other: the whole output, screen
+// by screen, in the order of the keys.
 TEST(Menu, OgniTastoDelMenuApreLaSuaSchermata) {
   ListaDiTesti lista;
-  Banco banco("uno\ndue\n0\n", {'1', 'x', '3', 'x', '5', 'x', 'v', 'x', '4', 'x', '2', 'x', 'e'});
+  Banco banco("uno\ndue\n0\n0 nuovo\n",
+              {'1', 'x', '3', 'x', '5', 'x', '6', 'x', 'v', 'x', '4', 'x', '2', 'x', 'e'});
   EXPECT_EQ(cicloMenu(lista), 1);
-  const std::string uscita = banco.uscita();
-  for (const char* atteso :
-       {"inserimento in testa", "inserimento in coda", "Dato alla posizione 0 : uno",
-        "\n\t\tuno\n\telemento n. 1\n\t\tdue", "eliminazione in coda", "eliminazione in testa"}) {
-    EXPECT_NE(uscita.find(atteso), std::string::npos) << atteso;
+  const std::string tasto = console_finta::segnoTasto;
+  const std::string schermi[] = {
+      inTesta + totale(1) + "\n",
+      inCoda + totale(2) + "\n",
+      promptCerca + datoAlla(0, "uno"),
+      promptModifica + attualeAlla(0, "uno") + testi::chiediNuovo + testi::modificato,
+      testi::intestazioneMostra + elemento(0, "nuovo") + elemento(1, "due"),
+      testi::intestazioneTogliCoda + testi::eliminatoInCoda + totale(1),
+      testi::intestazioneTogliTesta + testi::eliminato + totale(0),
+  };
+  std::string atteso;
+  for (const auto& schermo : schermi) {
+    atteso.append(menuIntero).append(titolo).append(schermo).append(tasto);
   }
+  EXPECT_EQ(banco.uscita(), atteso + menuIntero);
   EXPECT_EQ(lista.length(), 0);
 }
 
@@ -420,8 +421,8 @@ TEST(Menu, FinitiITastiIlGiroTermina) {
   ListaDiTesti lista;
   Banco banco("ciao\n", {'1'});
   EXPECT_EQ(cicloMenu(lista), 1);
-  EXPECT_EQ(banco.uscita(),
-            menuIntero + titolo + inTesta + "\n\tdati totali : 1\n[tasto]" + menuIntero);
+  EXPECT_EQ(banco.uscita(), menuIntero + titolo + inTesta + totale(1) + "\n" +
+                                console_finta::segnoTasto + menuIntero);
   svuota(lista);
 }
 

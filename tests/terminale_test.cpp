@@ -13,17 +13,16 @@
 
 #include "tests/pty/schermi.h"
 #include "tests/pty/sessione.h"
+#include "tests/testi.h"
 
 namespace {
 
 using pty::comeSulTerminale;
 using pty::stesseImpostazioni;
 using schermi::menu;
-using schermi::testoTitolo;
-using schermi::vociMenu;
 
 const std::string eliminazione =
-    schermi::titolo + "\n\teliminazione in testa\n\n\n\tLista vuota!!\n\tdati totali : 0";
+    testi::schermoTogliTesta(schermi::pulisci) + testi::vuotaRimozione + testi::totale(0);
 
 struct CasoSegnale {
   const char* nome;
@@ -211,6 +210,18 @@ INSTANTIATE_TEST_SUITE_P(Terminale, TerminaleChiuso,
                                          CasoChiusura{"AllaPosizione", {"6"}, "modificare : "}),
                          [](const auto& caso) { return std::string(caso.param.nome); });
 
+// The closed terminal ends the keys: the menu that waited is the last thing
+// written, also to a redirected standard output.
+TEST(Terminale, TerminaleChiusoAlMenuNonScriveAltro) {
+  pty::Sessione sessione(pty::Opzioni{.uscitaInPipe = true, .segnaliIgnorati = {SIGHUP}});
+  sessione.attendiTasto();
+  sessione.chiudiTerminale();
+  const pty::Fine fine = sessione.attendiFine();
+  ASSERT_TRUE(WIFEXITED(fine.stato));
+  EXPECT_EQ(WEXITSTATUS(fine.stato), 1);
+  EXPECT_EQ(sessione.uscitaInPipe(), testi::menu(""));
+}
+
 TEST(Terminale, TerminaleChiusoFinisceConSIGHUP) {
   pty::Sessione sessione;
   sessione.attendiTasto();
@@ -328,6 +339,23 @@ TEST(Terminale, UnaSequenzaSpezzataEUnTastoSolo) {
   EXPECT_EQ(sessione.terminale(), comeSulTerminale(menu + menu));
 }
 
+// Text as strace shows the bytes of a write.
+std::string comeInStrace(std::string_view testo) {
+  std::string mostrato;
+  for (const char c : testo) {
+    if (c == '\n') {
+      mostrato += "\\n";
+    } else if (c == '\t') {
+      mostrato += "\\t";
+    } else if (c == '\x1b') {
+      mostrato += "\\33";
+    } else {
+      mostrato += c;
+    }
+  }
+  return mostrato;
+}
+
 // Each screen reaches the terminal in one write per point where it must be
 // seen: the clear and the text after it together, never a write per line.
 TEST(Terminale, UnaScritturaPerOgniPuntoDiAttesa) {
@@ -358,10 +386,13 @@ TEST(Terminale, UnaScritturaPerOgniPuntoDiAttesa) {
   // display; menu.
   ASSERT_EQ(scritture.size(), 8U);
   for (const std::size_t schermo : {0U, 1U, 3U, 4U, 5U, 6U, 7U}) {
-    EXPECT_TRUE(scritture[schermo].starts_with(R"(write(1, "\33[H\33[2J\n\t\tEsercitazione)"))
+    EXPECT_TRUE(scritture[schermo].starts_with("write(1, \"" + comeInStrace(schermi::titolo)))
         << scritture[schermo];
   }
-  EXPECT_TRUE(scritture[2].starts_with(R"(write(1, "\n\tdati totali : 1\n", 18))")) << scritture[2];
+  const std::string conteggio = testi::totale(1) + "\n";
+  EXPECT_TRUE(scritture[2].starts_with("write(1, \"" + comeInStrace(conteggio) + "\", " +
+                                       std::to_string(conteggio.size()) + ")"))
+      << scritture[2];
 }
 
 class TerminaleSenzaPulizia : public testing::TestWithParam<std::optional<std::string>> {};
@@ -371,8 +402,7 @@ TEST_P(TerminaleSenzaPulizia, IlTestoEsceSenzaSequenzaDiPulizia) {
   sessione.premi("x");
   sessione.premi("e");
   sessione.attendiFine();
-  EXPECT_EQ(sessione.terminale(),
-            comeSulTerminale(testoTitolo + vociMenu + testoTitolo + vociMenu));
+  EXPECT_EQ(sessione.terminale(), comeSulTerminale(testi::menu("") + testi::menu("")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Terminale, TerminaleSenzaPulizia,

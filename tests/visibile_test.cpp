@@ -19,7 +19,7 @@ std::ostream& operator<<(std::ostream& os, const CasoVisibile& caso) { return os
 
 const CasoVisibile casi[] = {
     {"testo_semplice", "ciao", "ciao"},
-    {"a_capo_e_tabulazione_restano", "\n\tdati totali : 1\n", "\n\tdati totali : 1\n"},
+    {"a_capo_e_tabulazione_restano", "\n\tuno\n\t\tdue\n", "\n\tuno\n\t\tdue\n"},
     {"escape", "\x1b[?1049h\x1b[?1000h\x1b[?25l", "^[[?1049h^[[?1000h^[[?25l"},
     {"freccia_digitata", "cao\x1b[Di", "cao^[[Di"},
     {"nul_e_ultimo_c0", std::string("a\0b\x1f", 4), "a^@b^_"},

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "lista/lista.h"
+#include "tests/testi.h"
 
 namespace {
 
@@ -49,12 +50,12 @@ void controlla(bool vero) {
 
 std::string elenco(const std::list<std::string>& modello) {
   if (modello.empty()) {
-    return "\n\tLista vuota";
+    return testi::vuota;
   }
   std::string scritto;
   int posizione = 0;
   for (const auto& valore : modello) {
-    scritto += "\n\telemento n. " + std::to_string(posizione++) + "\n\t\t" + valore;
+    scritto += testi::elementoN + std::to_string(posizione++) + testi::valore + valore;
   }
   return scritto;
 }
@@ -86,16 +87,16 @@ void passo(Lettore& dati, Lista<std::string>& lista, std::list<std::string>& mod
     }
     case 2:
       controlla(lista.pop_Testa() == (modello.empty() ? 0 : 1));
-      atteso = modello.empty() ? "\n\tLista vuota!!" : "\n\tdato eliminato";
+      atteso = modello.empty() ? testi::vuotaRimozione : testi::eliminato;
       if (!modello.empty()) {
         modello.pop_front();
       }
       break;
     case 3:
       controlla(lista.pop_Coda() == (modello.empty() ? 0 : 1));
-      atteso = modello.empty()        ? "\n\tLista vuota!!"
-               : modello.size() == 1U ? "\n\tdato eliminato"
-                                      : "\n\tddato eliminato";
+      atteso = modello.empty()        ? testi::vuotaRimozione
+               : modello.size() == 1U ? testi::eliminato
+                                      : testi::eliminatoInCoda;
       if (!modello.empty()) {
         modello.pop_back();
       }
@@ -109,7 +110,7 @@ void passo(Lettore& dati, Lista<std::string>& lista, std::list<std::string>& mod
       } catch (const std::out_of_range&) {
         controlla(!dentro);
       }
-      atteso = modello.empty() ? "\n\tLista vuota" : "";
+      atteso = modello.empty() ? testi::vuota : "";
       break;
     }
     case 5: {
@@ -117,12 +118,12 @@ void passo(Lettore& dati, Lista<std::string>& lista, std::list<std::string>& mod
       auto valore = dati.testo();
       lista.modificaAt(posizione, valore);
       if (modello.empty()) {
-        atteso = "\n\tLista vuota";
+        atteso = testi::vuota;
       } else if (posizione < 0 || posizione >= static_cast<std::int32_t>(modello.size())) {
-        atteso = "\n\tImpossibile modificare l'elemento!!\n";
+        atteso = testi::nonModificabile;
       } else {
         *std::next(modello.begin(), posizione) = valore;
-        atteso = "\n\tElemento modificato!!\n";
+        atteso = testi::modificato;
       }
       break;
     }

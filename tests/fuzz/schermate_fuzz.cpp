@@ -10,13 +10,15 @@
 #include <string>
 #include <string_view>
 
+#include "front/menu.h"
 #include "front/schermate.h"
 #include "tests/console_finta.h"
+#include "tests/testi.h"
 
 namespace {
 
 constexpr std::size_t tastiMassimi = 200;
-constexpr std::string_view erroreUno = "\n\tPosizione non corretta !! errore : 1";
+const std::string& erroreUno = testi::erroreUno;
 
 void controlla(bool vero) {
   if (!vero) {
@@ -24,8 +26,9 @@ void controlla(bool vero) {
   }
 }
 
-// Most bytes pick a menu key or a pause key; the others go as they are, or
-// as a key of several bytes.
+// Bytes below 0xC0 pick a menu key or a pause key; 0xC0 to 0xF7 become the
+// keys from 'A' on, none of them a menu key; 0xF8 and above, a key of
+// several bytes.
 int tastoDa(std::uint8_t byte) {
   constexpr std::string_view scelte = "123456vxe";
   if (byte < 0xC0) {
@@ -54,12 +57,12 @@ void controllaSchermate(std::string_view uscita, long& conteggio) {
       fine = uscita.size();
     }
     const std::string_view schermo = uscita.substr(inizio, fine - inizio);
-    const auto totale = schermo.find("\n\tdati totali : ");
+    const auto totale = schermo.find(testi::totali);
     if (totale != std::string_view::npos) {
       conteggio = std::strtol(std::string(schermo.substr(totale + 16)).c_str(), nullptr, 10);
     }
-    if (schermo.find("visualizzazione della lista") != std::string_view::npos) {
-      controlla(static_cast<long>(occorrenze(schermo, "\n\telemento n. ")) == conteggio);
+    if (schermo.find(testi::intestazioneMostra) != std::string_view::npos) {
+      controlla(static_cast<long>(occorrenze(schermo, testi::elementoN)) == conteggio);
     }
     inizio = fine;
   }
@@ -96,12 +99,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t quan
   controlla(cicloMenu(lista) == 1);
   long conteggio = 0;
   controllaSchermate(out.str(), conteggio);
-  controlla(conteggio == lista.length() || out.str().find("visualizzazione") == std::string::npos);
+  controlla(conteggio == lista.length() ||
+            out.str().find(testi::intestazioneMostra) == std::string::npos);
 
   const std::string errori = err.str();
   controlla(errori.size() == occorrenze(errori, erroreUno) * erroreUno.size());
 
-  std::cout.rdbuf(out.rdbuf());
   while (lista.pop_Testa() == 1) {
   }
   std::cin.rdbuf(cinPrima);

@@ -85,7 +85,7 @@ void preparaFiglio(const Opzioni& opzioni) {
     _exit(127);
   }
   if (opzioni.tracciaScritture) {
-    execlp("strace", "strace", "-qq", "-e", "trace=write", "-e", "signal=none", "-o",
+    execlp("strace", "strace", "-qq", "-s", "65536", "-e", "trace=write", "-e", "signal=none", "-o",
            opzioni.tracciaScritture->c_str(), LISTA_ESEGUIBILE, static_cast<char*>(nullptr));
     _exit(127);
   }
@@ -342,6 +342,32 @@ void Sessione::leggiDisponibile(int attesaMs) {
   }
 }
 
+// After the end: the pipes are read to their end of file, and the terminal
+// up to a mark that we write on it after everything the program wrote (the
+// terminal keeps the order of what is written on it).
+void Sessione::leggiFinoAllaFine(std::chrono::steady_clock::time_point limite) {
+  constexpr std::string_view segno = "\x01fine della sessione\x01";
+  const std::size_t giaLetto = terminale_.size();
+  if (slave_ >= 0) {
+    scriviTutto(slave_, segno);
+  }
+  for (;;) {
+    const bool pipeAperte = erroriFd_ >= 0 || uscitaFd_ >= 0;
+    const bool segnoArrivato =
+        slave_ < 0 || terminale_.find(segno, giaLetto) != std::string::npos;
+    if (!pipeAperte && segnoArrivato) {
+      break;
+    }
+    if (std::chrono::steady_clock::now() > limite) {
+      fallisci("l'uscita del programma non si chiude");
+    }
+    leggiDisponibile(5);
+  }
+  if (slave_ >= 0) {
+    terminale_.erase(terminale_.find(segno, giaLetto), segno.size());
+  }
+}
+
 bool Sessione::finita() {
   if (fine_) {
     return true;
@@ -554,10 +580,7 @@ Fine Sessione::attendiFine() {
     }
     leggiDisponibile(5);
   }
-  // What was written before the end is still in the terminal and the pipes.
-  for (int giri = 0; giri < 3; ++giri) {
-    leggiDisponibile(10);
-  }
+  leggiFinoAllaFine(limite);
   if (shell_ > 0) {
     // The small shell ends right after its last report.
     int stato = 0;

@@ -3,7 +3,7 @@
 // terminal shows is read back byte for byte. Standard error goes to a pipe of
 // its own unless asked otherwise, so that its bytes can be read apart.
 //
-// The waits rest on facts, never on sleeps: the program waits for a key when
+// The waits rest on facts, not on fixed sleeps: the program waits for a key when
 // the terminal is out of canonical mode and the program sleeps in a read
 // from its terminal descriptor (seen in /proc); it waits for a line when its
 // prompt is on the terminal. Each wait gives up after a generous
@@ -87,7 +87,9 @@ class Sessione {
   std::string errori();
   std::string uscitaInPipe();
 
-  // Waits until the program ends; reads all it wrote on the way.
+  // Waits until the program ends; reads all it wrote on the way, to the last
+  // byte (the pipes to their end, the terminal up to a mark written after
+  // the program's last byte).
   Fine attendiFine();
   // True once the program has ended.
   bool finita();
@@ -120,6 +122,7 @@ class Sessione {
 
  private:
   void leggiDisponibile(int attesaMs);
+  void leggiFinoAllaFine(std::chrono::steady_clock::time_point limite);
   pid_t pidProgramma();
   bool inAttesaDiTasto();
   std::string chiamataInCorso();

@@ -353,8 +353,7 @@ void Sessione::leggiFinoAllaFine(std::chrono::steady_clock::time_point limite) {
   }
   for (;;) {
     const bool pipeAperte = erroriFd_ >= 0 || uscitaFd_ >= 0;
-    const bool segnoArrivato =
-        slave_ < 0 || terminale_.find(segno, giaLetto) != std::string::npos;
+    const bool segnoArrivato = slave_ < 0 || terminale_.find(segno, giaLetto) != std::string::npos;
     if (!pipeAperte && segnoArrivato) {
       break;
     }

@@ -23,8 +23,8 @@
 #include <string>
 #include <vector>
 
-#include "lista/lista.h"
-#include "tests/testi.h"
+#include "lista.h"
+#include "testi.h"
 
 // Every allocation of the binary is counted, to measure bytes per element.
 namespace {

@@ -6,7 +6,7 @@
 
 #include <iostream>
 
-#include "tests/testi.h"
+#include "testi.h"
 
 int main() {
   std::ios::sync_with_stdio(false);

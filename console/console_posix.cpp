@@ -34,8 +34,8 @@
 #include <ctime>
 #include <iostream>
 
-#include "console/console.h"
-#include "console/visibile.h"
+#include "console.h"
+#include "visibile.h"
 
 namespace console {
 namespace {

@@ -14,8 +14,8 @@
 
 #include <iostream>
 
-#include "console/console.h"
-#include "console/visibile.h"
+#include "console.h"
+#include "visibile.h"
 
 namespace console {
 namespace {

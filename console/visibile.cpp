@@ -1,4 +1,4 @@
-#include "console/visibile.h"
+#include "visibile.h"
 
 #include <array>
 #include <cstddef>

@@ -1,9 +1,9 @@
 #include <iostream>
 #include <string>
 
-#include "console/console.h"
-#include "front/menu.h"
-#include "lista/lista.h"
+#include "console.h"
+#include "lista.h"
+#include "menu.h"
 
 int main() {
   // std::cout gets a buffer of its own, so that a screen reaches the terminal

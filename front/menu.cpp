@@ -1,12 +1,12 @@
 // The menu and its loop. The menu's texts are the program's own, written as
 // they must appear, typos included ("aggingi in coda"): do not correct them.
-#include "front/menu.h"
+#include "menu.h"
 
 #include <iostream>
 #include <string>
 
-#include "console/console.h"
-#include "front/schermate.h"
+#include "console.h"
+#include "schermate.h"
 
 namespace {
 

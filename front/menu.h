@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "lista/lista.h"
+#include "lista.h"
 
 // Shows the menu and returns the key pressed, narrowed to a signed 8-bit
 // character: '\0' for a key that sent several bytes, 'e' once the keyboard

@@ -8,8 +8,8 @@
 
 // Every text here is the program's own, written as it must appear, typos
 // included; the tests expect each of them, written once, in tests/testi.h.
-#include "console/console.h"
-#include "front/schermate.h"
+#include "console.h"
+#include "schermate.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "lista/lista.h"
+#include "lista.h"
 
 // Clears the console and writes the title.
 void titolo();

@@ -1,8 +1,8 @@
-#include "tests/console_finta.h"
+#include "console_finta.h"
 
 #include <iostream>
 
-#include "console/console.h"
+#include "console.h"
 
 std::deque<int>& console_finta::tasti() {
   static std::deque<int> coda;

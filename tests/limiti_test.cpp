@@ -7,10 +7,10 @@
 #include <sstream>
 #include <string>
 
-#include "front/schermate.h"
-#include "tests/cattura.h"
-#include "tests/console_finta.h"
-#include "tests/testi.h"
+#include "cattura.h"
+#include "console_finta.h"
+#include "schermate.h"
+#include "testi.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "lista/lista.h"
+#include "lista.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/cattura.h"
-#include "tests/testi.h"
+#include "cattura.h"
+#include "testi.h"
 
 namespace {
 

@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <filesystem>
+#include <iterator>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "tests/pty/schermi.h"
-#include "tests/pty/sessione.h"
-#include "tests/testi.h"
+#include "schermi.h"
+#include "sessione.h"
+#include "testi.h"
 
 namespace {
 
@@ -29,6 +32,22 @@ const std::string cerca = testi::schermoCerca(pulisci);
 const std::string modifica = testi::schermoModifica(pulisci);
 const std::string mostra = testi::schermoMostra(pulisci);
 const std::string ctrlD = "\x04";
+
+// The harness refuses options that cannot go together, and leaves no
+// descriptor behind when it does.
+TEST(Banco, OpzioniIncompatibiliRifiutateSenzaLasciareNulla) {
+  const auto aperti = [] {
+    return std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                         std::filesystem::directory_iterator{});
+  };
+  const auto prima = aperti();
+  EXPECT_THROW(pty::Sessione(pty::Opzioni{.comeLavoroDiShell = true, .senzaTerminale = true}),
+               std::invalid_argument);
+  EXPECT_THROW(
+      pty::Sessione(pty::Opzioni{.comeLavoroDiShell = true, .tracciaScritture = "/dev/null"}),
+      std::invalid_argument);
+  EXPECT_EQ(aperti(), prima);
+}
 
 TEST(Programma, IlPrimoSchermoEIlMenuSuUnTerminalePulito) {
   pty::Sessione sessione;

@@ -1,23 +1,24 @@
 // The screens and the menu loop, run without a terminal: keys from a script,
 // standard input from a string, and standard output and error captured.
-#include "front/schermate.h"
-#include "front/menu.h"
+#include "schermate.h"
+#include "menu.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <new>
 #include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "console/console.h"
-#include "tests/cattura.h"
-#include "tests/console_finta.h"
-#include "tests/testi.h"
+#include "cattura.h"
+#include "console.h"
+#include "console_finta.h"
+#include "testi.h"
 
 namespace {
 
@@ -45,6 +46,20 @@ void operator delete(void* memoria, std::size_t /*dimensione*/) noexcept { std::
 // NOLINTEND(cppcoreguidelines-no-malloc)
 
 namespace {
+
+// False where something else has replaced operator new over ours, as
+// valgrind does: allocations cannot then be refused on demand.
+bool siPuoNegare() {
+  constexpr std::size_t prova = 12'345;
+  allocazioneNegata = prova;
+  try {
+    const auto memoria = std::make_unique<char[]>(prova);
+  } catch (const std::bad_alloc&) {
+    return true;
+  }
+  allocazioneNegata = 0;
+  return false;
+}
 
 using Testi = std::vector<std::string>;
 using ListaDiTesti = Lista<std::string>;
@@ -348,6 +363,9 @@ class Schermata : public testing::TestWithParam<CasoSchermata> {};
 
 TEST_P(Schermata, ScriveLeSueRigheEAttendeUnTasto) {
   const CasoSchermata& caso = GetParam();
+  if (caso.allocazioneNegata != 0 && !siPuoNegare()) {
+    GTEST_SKIP() << "operator new è sostituito da altri (valgrind): nessuna allocazione si nega";
+  }
   auto lista = listaCon(caso.prima);
   Banco banco(caso.ingresso);
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/pty/schermi.h"
-#include "tests/pty/sessione.h"
-#include "tests/testi.h"
+#include "schermi.h"
+#include "sessione.h"
+#include "testi.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The filter that shows a word's control characters instead of obeying them.
-#include "console/visibile.h"
+#include "visibile.h"
 
 #include <gtest/gtest.h>
 

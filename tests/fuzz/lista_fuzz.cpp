@@ -11,8 +11,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "lista/lista.h"
-#include "tests/testi.h"
+#include "lista.h"
+#include "testi.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ std::string elenco(const std::list<std::string>& modello) {
   std::string scritto;
   int posizione = 0;
   for (const auto& valore : modello) {
-    scritto += testi::elementoN + std::to_string(posizione++) + testi::valore + valore;
+    scritto += testi::elemento(posizione++, valore);
   }
   return scritto;
 }

@@ -10,10 +10,10 @@
 #include <string>
 #include <string_view>
 
-#include "front/menu.h"
-#include "front/schermate.h"
-#include "tests/console_finta.h"
-#include "tests/testi.h"
+#include "console_finta.h"
+#include "menu.h"
+#include "schermate.h"
+#include "testi.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "tests/testi.h"
+#include "testi.h"
 
 namespace schermi {
 

@@ -1,4 +1,4 @@
-#include "tests/pty/sessione.h"
+#include "sessione.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -17,6 +17,7 @@
 #include <cstring>
 #include <fstream>
 #include <stdexcept>
+#include <utility>
 
 namespace pty {
 namespace {
@@ -166,6 +167,19 @@ Rapporto ricevi(int fd, std::chrono::steady_clock::time_point scadenza) {
   throw std::runtime_error("nessun rapporto dalla shell di prova");
 }
 
+// Options that cannot go together are refused before anything starts.
+void controllaOpzioni(const Opzioni& opzioni) {
+  if (opzioni.senzaTerminale &&
+      (opzioni.comeLavoroDiShell || opzioni.ingressoDaFile || opzioni.erroriSulTerminale)) {
+    throw std::invalid_argument(
+        "senzaTerminale esclude comeLavoroDiShell, ingressoDaFile ed erroriSulTerminale");
+  }
+  if (opzioni.tracciaScritture && (opzioni.comeLavoroDiShell || opzioni.comandoShell)) {
+    // The program must be strace's own child.
+    throw std::invalid_argument("tracciaScritture esclude comeLavoroDiShell e comandoShell");
+  }
+}
+
 }  // namespace
 
 FileTemporaneo::FileTemporaneo(std::string_view contenuto) {
@@ -223,67 +237,94 @@ std::string comeSulTerminale(std::string_view scritto) {
 }
 
 Sessione::Sessione(const Opzioni& opzioni) {
+  controllaOpzioni(opzioni);
   std::array<int, 2> errori{-1, -1};
   std::array<int, 2> uscita{-1, -1};
-  if (!opzioni.erroriSulTerminale && pipe2(errori.data(), O_CLOEXEC) != 0) {
-    throw std::runtime_error("pipe");
-  }
-  if ((opzioni.uscitaInPipe || opzioni.senzaTerminale) && pipe2(uscita.data(), O_CLOEXEC) != 0) {
-    throw std::runtime_error("pipe");
-  }
-  if (openpty(&master_, &slave_, nullptr, nullptr, nullptr) != 0) {
-    throw std::runtime_error("openpty");
-  }
-  fcntl(master_, F_SETFD, FD_CLOEXEC);
-  fcntl(slave_, F_SETFD, FD_CLOEXEC);
-  tcgetattr(slave_, &iniziali_);
-
   std::array<int, 2> rapporto{-1, -1};
   std::array<int, 2> comando{-1, -1};
-  if (opzioni.comeLavoroDiShell &&
-      (pipe2(rapporto.data(), O_CLOEXEC) != 0 || pipe2(comando.data(), O_CLOEXEC) != 0)) {
-    throw std::runtime_error("pipe");
-  }
+  pid_t figlio = -1;
+  try {
+    if (!opzioni.erroriSulTerminale && pipe2(errori.data(), O_CLOEXEC) != 0) {
+      throw std::runtime_error("pipe");
+    }
+    if ((opzioni.uscitaInPipe || opzioni.senzaTerminale) && pipe2(uscita.data(), O_CLOEXEC) != 0) {
+      throw std::runtime_error("pipe");
+    }
+    if (opzioni.comeLavoroDiShell &&
+        (pipe2(rapporto.data(), O_CLOEXEC) != 0 || pipe2(comando.data(), O_CLOEXEC) != 0)) {
+      throw std::runtime_error("pipe");
+    }
+    if (openpty(&master_, &slave_, nullptr, nullptr, nullptr) != 0) {
+      throw std::runtime_error("openpty");
+    }
+    fcntl(master_, F_SETFD, FD_CLOEXEC);
+    fcntl(slave_, F_SETFD, FD_CLOEXEC);
+    tcgetattr(slave_, &iniziali_);
 
-  const pid_t figlio = fork();
-  if (figlio < 0) {
-    throw std::runtime_error("fork");
-  }
-  if (figlio == 0) {
-    setsid();
-    if (opzioni.senzaTerminale) {
-      const int nulla = open("/dev/null", O_RDONLY);
-      dup2(nulla, STDIN_FILENO);
-      dup2(uscita[1], STDOUT_FILENO);
-      dup2(errori[1], STDERR_FILENO);
+    figlio = fork();
+    if (figlio < 0) {
+      throw std::runtime_error("fork");
+    }
+    if (figlio == 0) {
+      setsid();
+      if (opzioni.senzaTerminale) {
+        const int nulla = open("/dev/null", O_RDONLY);
+        dup2(nulla, STDIN_FILENO);
+        dup2(uscita[1], STDOUT_FILENO);
+        dup2(errori[1], STDERR_FILENO);
+        preparaFiglio(opzioni);
+        eseguiProgramma(opzioni);
+      }
+      ioctl(slave_, TIOCSCTTY, 0);
+      if (opzioni.comeLavoroDiShell) {
+        shell(slave_, rapporto[1], comando[0], opzioni, errori[1], uscita[1]);
+      }
+      collegaStream(slave_, errori[1], uscita[1], opzioni);
       preparaFiglio(opzioni);
       eseguiProgramma(opzioni);
     }
-    ioctl(slave_, TIOCSCTTY, 0);
-    if (opzioni.comeLavoroDiShell) {
-      shell(slave_, rapporto[1], comando[0], opzioni, errori[1], uscita[1]);
-    }
-    collegaStream(slave_, errori[1], uscita[1], opzioni);
-    preparaFiglio(opzioni);
-    eseguiProgramma(opzioni);
-  }
 
-  for (const int fd : {errori[1], uscita[1], rapporto[1], comando[0]}) {
-    if (fd >= 0) {
-      close(fd);
+    for (int* fd : {&errori[1], &uscita[1], &rapporto[1], comando.data()}) {
+      if (*fd >= 0) {
+        close(*fd);
+        *fd = -1;
+      }
     }
+    erroriFd_ = std::exchange(errori[0], -1);
+    uscitaFd_ = std::exchange(uscita[0], -1);
+    rapportoFd_ = std::exchange(rapporto[0], -1);
+    comandoFd_ = std::exchange(comando[1], -1);
+    pid_ = figlio;
+    tracciato_ = opzioni.tracciaScritture.has_value();
+    if (opzioni.comeLavoroDiShell) {
+      shell_ = figlio;
+      pid_ = ricevi(rapportoFd_, scadenza()).pid;
+    }
+    fcntl(master_, F_SETFL, O_NONBLOCK);
+  } catch (...) {
+    // No destructor runs for an object whose constructor throws: what was
+    // started and opened goes here. The job of a small shell that dies
+    // goes to whoever adopts it.
+    if (figlio > 0) {
+      kill(figlio, SIGKILL);
+      int stato = 0;
+      while (waitpid(figlio, &stato, 0) < 0 && errno == EINTR) {
+      }
+    }
+    for (const auto& coppia : {errori, uscita, rapporto, comando}) {
+      for (const int fd : coppia) {
+        if (fd >= 0) {
+          close(fd);
+        }
+      }
+    }
+    for (const int fd : {master_, slave_, erroriFd_, uscitaFd_, rapportoFd_, comandoFd_}) {
+      if (fd >= 0) {
+        close(fd);
+      }
+    }
+    throw;
   }
-  erroriFd_ = errori[0];
-  uscitaFd_ = uscita[0];
-  rapportoFd_ = rapporto[0];
-  comandoFd_ = comando[1];
-  pid_ = figlio;
-  tracciato_ = opzioni.tracciaScritture.has_value();
-  if (opzioni.comeLavoroDiShell) {
-    shell_ = figlio;
-    pid_ = ricevi(rapportoFd_, scadenza()).pid;
-  }
-  fcntl(master_, F_SETFL, O_NONBLOCK);
 }
 
 Sessione::~Sessione() {

@@ -11,7 +11,11 @@ import statistics
 import sys
 import time
 
-PROMPT = b"digita la scelta : "
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests"))
+from testi import testi_del_programma  # noqa: E402
+
+# The menu's last line, its prompt: the menu is whole once it shows.
+PROMPT = testi_del_programma()["vociMenu"].rsplit("\n\t", 1)[-1].encode()
 
 
 def tempo_al_menu(programma):

@@ -13,6 +13,9 @@ import select
 import sys
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from testi import testi_del_programma  # noqa: E402
+
 ATTESA = 120  # seconds: generous, a wait that runs out means lista.exe is stuck
 
 
@@ -48,27 +51,27 @@ class Sessione:
 
 
 def main():
+    t = testi_del_programma()
     s = Sessione(sys.argv[1])
-    menu = "digita la scelta :"
-    s.attendi("Esercitazione di laboratorio : Oggetto Lista")
+    menu = t["vociMenu"]
+    s.attendi(t["titolo"])
     s.attendi(menu)
     s.premi(b"1")
-    s.attendi("inserimento in testa")
-    s.attendi("inserisci una stringa :")
+    s.attendi(t["intestazioneInTesta"] + t["chiediParola"])
     s.premi(b"ciao\r")
-    s.attendi("dati totali : 1")
+    s.attendi(t["totali"] + "1")
     s.premi(b"x")
     s.attendi(menu)
     s.premi(b"5")
-    s.attendi("Inserisci la posizione dell'elemento da caricare :")
+    s.attendi(t["chiediPosizioneCerca"])
     s.premi(b"0\r")
-    s.attendi("Dato alla posizione 0 : ciao")
+    s.attendi(t["datoAllaPosizione"] + "0 : ciao")
     s.premi("à".encode())  # one key: ends the pause once
     s.attendi(menu)
     s.premi(b"\x1b[A")  # an arrow: no menu key
     s.premi(b"v")
-    s.attendi("visualizzazione della lista")
-    s.attendi("elemento n. 0 ciao")
+    s.attendi(t["intestazioneMostra"])
+    s.attendi(t["elementoN"] + "0" + t["valore"] + "ciao")
     s.premi(b"x")
     s.attendi(menu)
     s.premi(b"e")

@@ -18,6 +18,9 @@
 // as a full-screen program does, and goes on after fg.
 //
 // On a terminal, standard output goes through the filter of visibile.h.
+// The terminal's bytes are the program's: UTF-8 in, UTF-8 out. (The Windows
+// layer does the same through the console's UTF-16 calls; its Ctrl-C ends
+// the program with STATUS_CONTROL_C_EXIT where this one ends by SIGINT.)
 //
 // Escape sequences written:
 //   ESC [ H    cursor to the top left corner

@@ -7,12 +7,30 @@
 // that _getwch reads tells the two apart, and makes every key one key.
 // The clear goes through the console API; no shell is ever started.
 //
+// Text on the console is UTF-16, whatever its code page: when standard input
+// is the console, each line is read with ReadConsoleW and handed to the
+// formatted extraction as UTF-8; when standard output or standard error is
+// the console, text is turned from UTF-8 into UTF-16 and written with
+// WriteConsoleW. A redirected stream carries its bytes unchanged (in binary
+// mode: the same bytes as on POSIX). The console's own line editing and
+// modes stay as they are.
+//
 // On a console, standard output goes through the filter of visibile.h, as
 // on a POSIX terminal: a word's control characters are shown, not obeyed.
+//
+// Ctrl-C, Ctrl-Break and closing the console end the program with the
+// status Windows gives an interrupted console program, STATUS_CONTROL_C_EXIT,
+// as the POSIX build ends by SIGINT.
 #define WIN32_LEAN_AND_MEAN
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 
+#include <array>
+#include <cstdio>
 #include <iostream>
+#include <streambuf>
+#include <string>
 
 #include "console.h"
 #include "visibile.h"
@@ -46,6 +64,171 @@ int prossimaPressione() {
   }
 }
 
+bool eConsole(HANDLE handle) {
+  DWORD modo = 0;
+  return GetConsoleMode(handle, &modo) != 0;
+}
+
+// Standard input from the console: one line at a time as UTF-16, kept as
+// UTF-8; what follows the word stays here for the next read. A line that
+// begins with Ctrl-Z is the end of input, for that read only, as on a
+// POSIX terminal.
+class IngressoConsole : public std::streambuf {
+ public:
+  explicit IngressoConsole(HANDLE console) : console_(console) {}
+
+ protected:
+  int_type underflow() override {
+    if (gptr() < egptr()) {
+      return traits_type::to_int_type(*gptr());
+    }
+    std::wstring riga;
+    std::array<wchar_t, 1024> blocco{};
+    do {
+      DWORD letti = 0;
+      if (ReadConsoleW(console_, blocco.data(), static_cast<DWORD>(blocco.size()), &letti,
+                       nullptr) == 0 ||
+          letti == 0) {
+        return traits_type::eof();
+      }
+      riga.append(blocco.data(), letti);
+    } while (riga.back() != L'\n');
+    if (riga.front() == L'\x1a') {
+      return traits_type::eof();
+    }
+    if (riga.size() >= 2 && riga[riga.size() - 2] == L'\r') {
+      riga.erase(riga.size() - 2, 1);
+    }
+    testo_ = inUtf8(riga);
+    setg(testo_.data(), testo_.data(), testo_.data() + testo_.size());
+    return traits_type::to_int_type(*gptr());
+  }
+
+ private:
+  static std::string inUtf8(const std::wstring& riga) {
+    const int quanti = WideCharToMultiByte(CP_UTF8, 0, riga.data(), static_cast<int>(riga.size()),
+                                           nullptr, 0, nullptr, nullptr);
+    std::string utf8(static_cast<std::size_t>(quanti), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, riga.data(), static_cast<int>(riga.size()), utf8.data(),
+                        quanti, nullptr, nullptr);
+    return utf8;
+  }
+
+  HANDLE console_;
+  std::string testo_;
+};
+
+// Standard output or error on the console: UTF-8 in, UTF-16 out. The bytes
+// of a character split between two writes wait for the rest.
+class UscitaConsole : public std::streambuf {
+ public:
+  explicit UscitaConsole(HANDLE console) : console_(console) {
+    setp(buffer_.data(), buffer_.data() + buffer_.size());
+  }
+
+ protected:
+  int_type overflow(int_type c) override {
+    scrivi();
+    if (!traits_type::eq_int_type(c, traits_type::eof())) {
+      *pptr() = traits_type::to_char_type(c);
+      pbump(1);
+    }
+    return traits_type::not_eof(c);
+  }
+  int sync() override {
+    scrivi();
+    return 0;
+  }
+
+ private:
+  // How many bytes at the end of testo begin a character not yet whole.
+  static std::size_t codaIncompleta(const std::string& testo) {
+    for (std::size_t indietro = 1; indietro <= 3 && indietro <= testo.size(); ++indietro) {
+      const auto byte = static_cast<unsigned char>(testo[testo.size() - indietro]);
+      if ((byte & 0xC0U) == 0x80U) {
+        continue;  // a continuation byte: look further back
+      }
+      const std::size_t lunghezza = byte >= 0xF0U ? 4 : byte >= 0xE0U ? 3 : byte >= 0xC0U ? 2 : 1;
+      return lunghezza > indietro ? indietro : 0;
+    }
+    return 0;
+  }
+
+  void scrivi() {
+    sospeso_.append(pbase(), pptr());
+    setp(buffer_.data(), buffer_.data() + buffer_.size());
+    const std::size_t tenuti = codaIncompleta(sospeso_);
+    const int byte = static_cast<int>(sospeso_.size() - tenuti);
+    if (byte > 0) {
+      const int quanti = MultiByteToWideChar(CP_UTF8, 0, sospeso_.data(), byte, nullptr, 0);
+      std::wstring testo(static_cast<std::size_t>(quanti), L'\0');
+      MultiByteToWideChar(CP_UTF8, 0, sospeso_.data(), byte, testo.data(), quanti);
+      DWORD scritti = 0;
+      WriteConsoleW(console_, testo.data(), static_cast<DWORD>(testo.size()), &scritti, nullptr);
+    }
+    sospeso_.erase(0, static_cast<std::size_t>(byte));
+  }
+
+  HANDLE console_;
+  std::array<char, 4096> buffer_{};
+  std::string sospeso_;
+};
+
+// A stream's buffer replaced for the rest of the run. Made after the stream,
+// it ends before it: it flushes and gives the stream its own buffer back, so
+// that the stream's last flush at exit finds a live buffer.
+template <typename Buffer>
+class Sostituto {
+ public:
+  Sostituto(std::ios& flusso, HANDLE console)
+      : flusso_(flusso), originale_(flusso.rdbuf()), nuovo_(console) {
+    flusso_.rdbuf(&nuovo_);
+  }
+  ~Sostituto() {
+    nuovo_.pubsync();
+    flusso_.rdbuf(originale_);
+  }
+  Sostituto(const Sostituto&) = delete;
+  Sostituto& operator=(const Sostituto&) = delete;
+  Sostituto(Sostituto&&) = delete;
+  Sostituto& operator=(Sostituto&&) = delete;
+
+ private:
+  std::ios& flusso_;
+  std::streambuf* originale_;
+  Buffer nuovo_;
+};
+
+// Each standard stream on the console through its UTF-16 buffer; each
+// redirected one in binary mode, its bytes unchanged.
+void preparaStream() {
+  const HANDLE ingresso = GetStdHandle(STD_INPUT_HANDLE);
+  const HANDLE uscita = GetStdHandle(STD_OUTPUT_HANDLE);
+  const HANDLE errori = GetStdHandle(STD_ERROR_HANDLE);
+  if (eConsole(ingresso)) {
+    static Sostituto<IngressoConsole> cin(std::cin, ingresso);
+  }
+  if (eConsole(uscita)) {
+    static Sostituto<UscitaConsole> cout(std::cout, uscita);
+  } else {
+    _setmode(_fileno(stdout), _O_BINARY);
+  }
+  if (eConsole(errori)) {
+    static Sostituto<UscitaConsole> cerr(std::cerr, errori);
+  } else {
+    _setmode(_fileno(stderr), _O_BINARY);
+  }
+}
+
+BOOL WINAPI allInterruzione(DWORD evento) {
+  if (evento == CTRL_C_EVENT || evento == CTRL_BREAK_EVENT || evento == CTRL_CLOSE_EVENT) {
+    // At once, without the run-time's clean-up, which the main thread may
+    // be in the middle of.
+    TerminateProcess(GetCurrentProcess(), STATUS_CONTROL_C_EXIT);
+  }
+  return FALSE;
+}
+
 }  // namespace
 
 bool apri() {
@@ -56,8 +239,9 @@ bool apri() {
     std::cerr << testoSenzaConsole;
     return false;
   }
-  DWORD modoUscita = 0;
-  if (GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &modoUscita) != 0) {
+  SetConsoleCtrlHandler(allInterruzione, TRUE);
+  preparaStream();
+  if (eConsole(GetStdHandle(STD_OUTPUT_HANDLE))) {
     filtra(std::cout);
   }
   return true;

@@ -1,84 +1,262 @@
 #!/usr/bin/env python3
-"""lista.exe under Wine on a pseudo-terminal: keys typed at the console, a
-word typed at a prompt, and the texts read back. Wine's console redraws
-only what changed and writes blanks as cursor moves, so the texts are
-compared with escape sequences and white space taken out.
+"""lista.exe under Wine on a pseudo-terminal, as a person uses it: keys and
+lines typed at the console, and the screen read back. Wine's console redraws
+only what changed, so the bytes differ from the POSIX build's; the screens
+must not. Each expected screen is the one a terminal shows for the bytes the
+POSIX build writes, made of the texts in tests/testi.h; both are rendered by
+the same terminal emulator (pyte) and compared cell by cell.
 
     sessione_wine.py path/to/lista.exe
 """
+import fcntl
 import os
 import pty
-import re
 import select
+import struct
 import sys
+import tempfile
+import termios
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from testi import testi_del_programma  # noqa: E402
 
+import pyte  # noqa: E402
+
+RIGHE, COLONNE = 40, 100
+PULIZIA = "\x1b[H\x1b[2J"
+
+
+def schermo_di(scritto):
+    """The screen a terminal shows for these bytes of the POSIX build."""
+    schermo = pyte.Screen(COLONNE, RIGHE)
+    pyte.ByteStream(schermo).feed(scritto.replace("\n", "\r\n").encode())
+    return schermo.display
+
 ATTESA = 120  # seconds: generous, a wait that runs out means lista.exe is stuck
 
 
 class Sessione:
-    def __init__(self, programma):
+    """lista.exe under Wine on a pseudo-terminal of its own; standard input
+    and standard output may come from and go to files instead."""
+
+    def __init__(self, programma, ingresso=None, uscita=None):
+        comando = ["wine", programma]
+        if ingresso is not None:
+            # Redirected by Windows's own command processor: Wine ties its
+            # console to the terminal only while standard output is the
+            # terminal, and the keys come from that console.
+            comando = ["wine", "cmd", "/c",
+                       f"{percorso_windows(programma)} < {percorso_windows(ingresso)}"
+                       f" > {percorso_windows(uscita)}"]
         self.pid, self.master = pty.fork()
         if self.pid == 0:
+            fcntl.ioctl(0, termios.TIOCSWINSZ, struct.pack("HHHH", RIGHE, COLONNE, 0, 0))
             os.environ["WINEDEBUG"] = "-all"
             os.environ["WINEDLLOVERRIDES"] = "mscoree,mshtml="
-            os.execvp("wine", ["wine", programma])
-        self.testo = ""
+            os.environ["LANG"] = "C.UTF-8"  # the terminal's bytes are UTF-8
+            os.execvp("wine", comando)
+        self.schermo = pyte.Screen(COLONNE, RIGHE)
+        self.flusso = pyte.ByteStream(self.schermo)
 
-    def attendi(self, atteso):
-        atteso = re.sub(r"\s", "", atteso)
+    def leggi(self, attesa):
+        if select.select([self.master], [], [], attesa)[0]:
+            try:
+                self.flusso.feed(os.read(self.master, 65536))
+            except OSError:
+                pass  # the terminal closed: lista.exe has ended
+
+    def attendi(self, scritto):
+        """Waits until the screen is the one the POSIX build shows after
+        writing scritto (a clear, then the screen's text and the echo of
+        what was typed)."""
+        atteso = schermo_di(PULIZIA + scritto)
         limite = time.monotonic() + ATTESA
         while time.monotonic() < limite:
-            if atteso in self.testo:
-                self.testo = self.testo[self.testo.index(atteso) + len(atteso):]
+            if self.schermo.display == atteso:
                 return
-            pronti, _, _ = select.select([self.master], [], [], 0.2)
-            if pronti:
-                byte = os.read(self.master, 65536)
-                pulito = re.sub(rb"\x1b\[[0-9;?]*[A-Za-z]", b"", byte)
-                self.testo += re.sub(r"\s", "", pulito.decode("utf-8", "replace"))
-        sys.exit(f"sessione_wine: non compare {atteso!r}; ultimo testo: {self.testo[-300:]!r}")
+            self.leggi(0.1)
+        diverse = [f"  atteso {a.rstrip()!r}\n  visto   {v.rstrip()!r}"
+                   for a, v in zip(atteso, self.schermo.display) if a != v]
+        sys.exit("sessione_wine: lo schermo non è quello atteso\n" + "\n".join(diverse))
 
     def premi(self, tasto):
+        # Wine's console takes keys once it has put the terminal out of
+        # canonical mode; before that they would wait for an Enter.
+        limite = time.monotonic() + ATTESA
+        while termios.tcgetattr(self.master)[3] & termios.ICANON:
+            if time.monotonic() > limite:
+                sys.exit("sessione_wine: la console di Wine non prende i tasti")
+            time.sleep(0.05)
         os.write(self.master, tasto)
 
     def fine(self):
-        _, stato = os.waitpid(self.pid, 0)
-        return os.waitstatus_to_exitcode(stato)
+        limite = time.monotonic() + ATTESA
+        while time.monotonic() < limite:
+            finito, stato = os.waitpid(self.pid, os.WNOHANG)
+            if finito:
+                return os.waitstatus_to_exitcode(stato)
+            self.leggi(0.1)
+        sys.exit("sessione_wine: lista.exe non finisce")
 
 
-def main():
-    t = testi_del_programma()
-    s = Sessione(sys.argv[1])
-    menu = t["vociMenu"]
-    s.attendi(t["titolo"])
+def percorso_windows(percorso):
+    """A Unix path as Wine's drive Z: shows it."""
+    return "Z:" + os.path.abspath(percorso).replace("/", "\\")
+
+
+def attendi_file(nome, atteso):
+    """Waits until the file holds exactly the bytes atteso."""
+    limite = time.monotonic() + ATTESA
+    contenuto = b""
+    while time.monotonic() < limite:
+        try:
+            with open(nome, "rb") as f:
+                contenuto = f.read()
+        except FileNotFoundError:
+            pass  # not made yet
+        if contenuto == atteso:
+            return
+        if not atteso.startswith(contenuto):
+            break
+        time.sleep(0.05)
+    sys.exit(f"sessione_wine: il file ha {contenuto[-300:]!r}, atteso {atteso[-300:]!r}")
+
+
+def menu_e_tasti(programma, t):
+    """Keys at the menu and at the pauses, a word typed at a prompt, a look-up."""
+    s = Sessione(programma)
+    menu = t["titolo"] + t["vociMenu"]
     s.attendi(menu)
     s.premi(b"1")
-    s.attendi(t["intestazioneInTesta"] + t["chiediParola"])
+    inserimento = t["titolo"] + t["intestazioneInTesta"] + t["chiediParola"]
+    s.attendi(inserimento)
     s.premi(b"ciao\r")
-    s.attendi(t["totali"] + "1")
+    s.attendi(inserimento + "ciao\n" + t["totali"] + "1\n")
     s.premi(b"x")
     s.attendi(menu)
     s.premi(b"5")
-    s.attendi(t["chiediPosizioneCerca"])
+    s.attendi(t["titolo"] + t["chiediPosizioneCerca"])
     s.premi(b"0\r")
-    s.attendi(t["datoAllaPosizione"] + "0 : ciao")
+    s.attendi(t["titolo"] + t["chiediPosizioneCerca"] + "0\n" + t["datoAllaPosizione"] + "0 : ciao")
     s.premi("à".encode())  # one key: ends the pause once
     s.attendi(menu)
     s.premi(b"\x1b[A")  # an arrow: no menu key
     s.premi(b"v")
-    s.attendi(t["intestazioneMostra"])
-    s.attendi(t["elementoN"] + "0" + t["valore"] + "ciao")
+    s.attendi(t["titolo"] + t["intestazioneMostra"] + t["elementoN"] + "0" + t["valore"] + "ciao")
     s.premi(b"x")
     s.attendi(menu)
     s.premi(b"e")
     stato = s.fine()
     if stato != 1:
         sys.exit(f"sessione_wine: stato d'uscita {stato}, atteso 1")
-    print("sessione_wine: lista.exe risponde ai tasti e alle righe sotto Wine; esce con 1")
+
+
+PAROLE = ["perché", "città", "€uro", "日本"]
+
+
+def elenco(t, parole):
+    return "".join(t["elementoN"] + str(i) + t["valore"] + p for i, p in enumerate(parole))
+
+
+def ogni_carattere(programma, t):
+    """Words from every language, typed at the console, shown as typed:
+    in the list, in a look-up, as the current value and as a new one."""
+    s = Sessione(programma)
+    menu = t["titolo"] + t["vociMenu"]
+    s.attendi(menu)
+    for numero, parola in enumerate(PAROLE, start=1):
+        s.premi(b"3")
+        inserimento = t["titolo"] + t["intestazioneInCoda"] + t["chiediParola"]
+        s.attendi(inserimento)
+        s.premi(parola.encode() + b"\r")
+        s.attendi(inserimento + parola + "\n" + t["totali"] + str(numero) + "\n")
+        s.premi(b"x")
+        s.attendi(menu)
+    s.premi(b"v")
+    s.attendi(t["titolo"] + t["intestazioneMostra"] + elenco(t, PAROLE))
+    s.premi(b"x")
+    s.attendi(menu)
+    s.premi(b"5")
+    s.attendi(t["titolo"] + t["chiediPosizioneCerca"])
+    s.premi(b"3\r")
+    s.attendi(t["titolo"] + t["chiediPosizioneCerca"] + "3\n" + t["datoAllaPosizione"] + "3 : 日本")
+    s.premi(b"x")
+    s.attendi(menu)
+    s.premi(b"6")
+    modifica = t["titolo"] + t["intestazioneModifica"] + t["chiediPosizioneModifica"]
+    s.attendi(modifica)
+    s.premi(b"1\r")
+    modifica += "1\n" + t["datoAttuale"] + "1 : città" + t["chiediNuovo"]
+    s.attendi(modifica)
+    s.premi("ő".encode() + b"\r")
+    s.attendi(modifica + "ő\n" + t["modificato"])
+    s.premi(b"x")
+    s.attendi(menu)
+    s.premi(b"v")
+    s.attendi(t["titolo"] + t["intestazioneMostra"] + elenco(t, ["perché", "ő", "€uro", "日本"]))
+    s.premi(b"x")
+    s.attendi(menu)
+    s.premi(b"e")
+    if s.fine() != 1:
+        sys.exit("sessione_wine: ogni_carattere non esce con 1")
+
+
+def redirezione(programma, t, cartella):
+    """The same words from a file come out of a redirected standard output
+    as the same UTF-8 bytes as on POSIX: no clear, no conversion."""
+    ingresso = os.path.join(cartella, "ingresso.txt")
+    uscita = os.path.join(cartella, "uscita.txt")
+    with open(ingresso, "wb") as f:
+        f.write("\n".join(PAROLE[:2]).encode() + b"\n")
+    s = Sessione(programma, ingresso, uscita)
+    menu = t["titolo"] + t["vociMenu"]
+    atteso = menu
+    attendi_file(uscita, atteso.encode())
+    passi = [(b"1", t["intestazioneInTesta"] + t["chiediParola"] + t["totali"] + "1\n"),
+             (b"3", t["intestazioneInCoda"] + t["chiediParola"] + t["totali"] + "2\n"),
+             (b"v", t["intestazioneMostra"] + t["elementoN"] + "0" + t["valore"] + PAROLE[0]
+              + t["elementoN"] + "1" + t["valore"] + PAROLE[1])]
+    for tasto, schermo in passi:
+        s.premi(tasto)
+        atteso += t["titolo"] + schermo
+        attendi_file(uscita, atteso.encode())
+        s.premi(b"x")
+        atteso += menu
+        attendi_file(uscita, atteso.encode())
+    s.premi(b"e")
+    if s.fine() != 1:
+        sys.exit("sessione_wine: redirezione non esce con 1")
+
+
+def ctrl_c(programma, t):
+    """Ctrl-C at the menu, at a prompt and at a pause: a failure status."""
+    for tasti, attesa in [
+            ([], t["titolo"] + t["vociMenu"]),
+            ([b"1"], t["titolo"] + t["intestazioneInTesta"] + t["chiediParola"]),
+            ([b"2"], t["titolo"] + t["intestazioneTogliTesta"] + t["vuotaRimozione"]
+             + t["totali"] + "0")]:
+        s = Sessione(programma)
+        s.attendi(t["titolo"] + t["vociMenu"])
+        for tasto in tasti:
+            s.premi(tasto)
+            s.attendi(attesa)
+        s.premi(b"\x03")
+        stato = s.fine()
+        # STATUS_CONTROL_C_EXIT, 0xC000013A: Wine hands its low byte on.
+        if stato != 0x3A:
+            sys.exit(f"sessione_wine: Ctrl-C dopo {tasti} esce con {stato}, non 0x3A")
+
+
+def main():
+    t = testi_del_programma()
+    programma = sys.argv[1]
+    menu_e_tasti(programma, t)
+    ogni_carattere(programma, t)
+    with tempfile.TemporaryDirectory() as cartella:
+        redirezione(programma, t, cartella)
+    ctrl_c(programma, t)
+    print("sessione_wine: tasti, righe, ogni carattere, redirezione e Ctrl-C come su POSIX")
 
 
 if __name__ == "__main__":

@@ -109,8 +109,8 @@ class IngressoConsole : public std::streambuf {
     const int quanti = WideCharToMultiByte(CP_UTF8, 0, riga.data(), static_cast<int>(riga.size()),
                                            nullptr, 0, nullptr, nullptr);
     std::string utf8(static_cast<std::size_t>(quanti), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, riga.data(), static_cast<int>(riga.size()), utf8.data(),
-                        quanti, nullptr, nullptr);
+    WideCharToMultiByte(CP_UTF8, 0, riga.data(), static_cast<int>(riga.size()), utf8.data(), quanti,
+                        nullptr, nullptr);
     return utf8;
   }
 

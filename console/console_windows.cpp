@@ -33,6 +33,7 @@
 #include <string>
 
 #include "console.h"
+#include "sostituto.h"
 #include "visibile.h"
 
 namespace console {
@@ -172,31 +173,6 @@ class UscitaConsole : public std::streambuf {
   HANDLE console_;
   std::array<char, 4096> buffer_{};
   std::string sospeso_;
-};
-
-// A stream's buffer replaced for the rest of the run. Made after the stream,
-// it ends before it: it flushes and gives the stream its own buffer back, so
-// that the stream's last flush at exit finds a live buffer.
-template <typename Buffer>
-class Sostituto {
- public:
-  Sostituto(std::ios& flusso, HANDLE console)
-      : flusso_(flusso), originale_(flusso.rdbuf()), nuovo_(console) {
-    flusso_.rdbuf(&nuovo_);
-  }
-  ~Sostituto() {
-    nuovo_.pubsync();
-    flusso_.rdbuf(originale_);
-  }
-  Sostituto(const Sostituto&) = delete;
-  Sostituto& operator=(const Sostituto&) = delete;
-  Sostituto(Sostituto&&) = delete;
-  Sostituto& operator=(Sostituto&&) = delete;
-
- private:
-  std::ios& flusso_;
-  std::streambuf* originale_;
-  Buffer nuovo_;
 };
 
 // Each standard stream on the console through its UTF-16 buffer; each

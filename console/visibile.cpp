@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 
+#include "sostituto.h"
+
 namespace console {
 namespace {
 
@@ -110,39 +112,9 @@ int FiltroVisibile::sync() {
   return destinazione_->pubsync();
 }
 
-namespace {
-
-// The filter in place on a stream. Made after the stream, it ends before it:
-// it flushes itself and gives the stream its own buffer back, so that the
-// stream's last flush at exit finds a live buffer.
-class StreamFiltrato {
- public:
-  explicit StreamFiltrato(std::ostream& flusso)
-      : flusso_(flusso), originale_(flusso.rdbuf()), filtro_(originale_) {
-    flusso_.rdbuf(&filtro_);
-  }
-  ~StreamFiltrato() {
-    filtro_.pubsync();
-    flusso_.rdbuf(originale_);
-  }
-  StreamFiltrato(const StreamFiltrato&) = delete;
-  StreamFiltrato& operator=(const StreamFiltrato&) = delete;
-  StreamFiltrato(StreamFiltrato&&) = delete;
-  StreamFiltrato& operator=(StreamFiltrato&&) = delete;
-
-  FiltroVisibile& filtro() { return filtro_; }
-
- private:
-  std::ostream& flusso_;
-  std::streambuf* originale_;
-  FiltroVisibile filtro_;
-};
-
-}  // namespace
-
 FiltroVisibile& filtra(std::ostream& flusso) {
-  static StreamFiltrato filtrato(flusso);
-  return filtrato.filtro();
+  static Sostituto<FiltroVisibile> filtrato(flusso, flusso.rdbuf());
+  return filtrato.buffer();
 }
 
 }  // namespace console

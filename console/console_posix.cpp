@@ -53,8 +53,8 @@ constexpr int attesaSeguitoMs = 100;
 constexpr unsigned char esc = 0x1b;
 constexpr unsigned char bel = 0x07;
 
-// The signals whose default action ends the process: on any of them the
-// terminal is put back first.
+// The signals whose default action ends the process, besides the real-time
+// ones: on any of them the terminal is put back first.
 constexpr int segnaliFinali[] = {
     SIGHUP,    SIGINT,  SIGQUIT, SIGILL,  SIGTRAP, SIGABRT, SIGBUS,  SIGFPE, SIGUSR1, SIGSEGV,
     SIGUSR2,   SIGPIPE, SIGALRM, SIGTERM, SIGXCPU, SIGXFSZ, SIGPROF, SIGSYS, SIGIO,   SIGVTALRM,
@@ -159,22 +159,23 @@ void gestisci(int segnale, void (*gestore)(int)) {
   sigaction(segnale, &nuova, nullptr);
 }
 
+// Calls fai for every signal whose default action ends the process.
+template <typename Fai>
+void perOgniSegnaleFinale(Fai fai) {
+  for (const int segnale : segnaliFinali) {
+    fai(segnale);
+  }
+  for (int segnale = SIGRTMIN; segnale <= SIGRTMAX; ++segnale) {
+    fai(segnale);
+  }
+}
+
 void gestisciSegnali() {
   sigemptyset(&gestiti);
-  for (const int segnale : segnaliFinali) {
-    sigaddset(&gestiti, segnale);
-  }
-  for (int segnale = SIGRTMIN; segnale <= SIGRTMAX; ++segnale) {
-    sigaddset(&gestiti, segnale);
-  }
+  perOgniSegnaleFinale([](int segnale) { sigaddset(&gestiti, segnale); });
   sigaddset(&gestiti, SIGTSTP);
   sigaddset(&gestiti, SIGCONT);
-  for (const int segnale : segnaliFinali) {
-    gestisci(segnale, allaFine);
-  }
-  for (int segnale = SIGRTMIN; segnale <= SIGRTMAX; ++segnale) {
-    gestisci(segnale, allaFine);
-  }
+  perOgniSegnaleFinale([](int segnale) { gestisci(segnale, allaFine); });
   gestisci(SIGTSTP, allaSospensione);
   gestisci(SIGCONT, allaRipresa);
 }

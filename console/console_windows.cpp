@@ -175,8 +175,9 @@ class UscitaConsole : public std::streambuf {
   std::string sospeso_;
 };
 
-// Each standard stream on the console through its UTF-16 buffer; each
-// redirected one in binary mode, its bytes unchanged.
+// Each standard stream on the console through its UTF-16 buffer, and
+// standard output through the filter of visibile.h on top; each redirected
+// one in binary mode, its bytes unchanged.
 void preparaStream() {
   const HANDLE ingresso = GetStdHandle(STD_INPUT_HANDLE);
   const HANDLE uscita = GetStdHandle(STD_OUTPUT_HANDLE);
@@ -186,6 +187,7 @@ void preparaStream() {
   }
   if (eConsole(uscita)) {
     static Sostituto<UscitaConsole> cout(std::cout, uscita);
+    filtra(std::cout);
   } else {
     _setmode(_fileno(stdout), _O_BINARY);
   }
@@ -217,9 +219,6 @@ bool apri() {
   }
   SetConsoleCtrlHandler(allInterruzione, TRUE);
   preparaStream();
-  if (eConsole(GetStdHandle(STD_OUTPUT_HANDLE))) {
-    filtra(std::cout);
-  }
   return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <sstream>
 
 #include "sostituto.h"
 
@@ -27,17 +28,28 @@ std::array<char, 6> codiceC1(unsigned char secondo) {
   return {'\\', 'u', '0', '0', cifre[secondo >> 4U], cifre[secondo & 0xFU]};
 }
 
-// Calls emetti for each piece of the visible form of testo: runs of bytes
-// that pass as they are, and the visible form of each control. sospeso is
-// the C2 held back from the previous piece of text, and on return the C2
-// that ends this one.
-template <typename Emetti>
-void perPezzi(std::string_view testo, bool& sospeso, Emetti emetti) {
+}  // namespace
+
+std::string inFormaVisibile(std::string_view testo) {
+  std::stringbuf visibile;
+  FiltroVisibile filtro(&visibile);
+  filtro.sputn(testo.data(), static_cast<std::streamsize>(testo.size()));
+  filtro.pubsync();
+  return visibile.str();
+}
+
+// Runs of bytes that pass as they are go out whole; each control goes out
+// in its visible form. A C2 at the end is held back until the next byte
+// shows whether it starts a C1 control.
+void FiltroVisibile::scrivi(std::string_view testo) {
   std::size_t inizio = 0;
+  const auto emetti = [this](std::string_view pezzo) {
+    destinazione_->sputn(pezzo.data(), static_cast<std::streamsize>(pezzo.size()));
+  };
   for (std::size_t i = 0; i < testo.size(); ++i) {
     const auto byte = static_cast<unsigned char>(testo[i]);
-    if (sospeso) {
-      sospeso = false;
+    if (c2Sospeso_) {
+      c2Sospeso_ = false;
       if (secondoDiC1(byte)) {
         const auto visibile = codiceC1(byte);
         emetti(std::string_view(visibile.data(), visibile.size()));
@@ -50,7 +62,7 @@ void perPezzi(std::string_view testo, bool& sospeso, Emetti emetti) {
       emetti(testo.substr(inizio, i - inizio));
       inizio = i + 1;
       if (byte == c2) {
-        sospeso = true;
+        c2Sospeso_ = true;
       } else {
         const auto visibile = caret(byte);
         emetti(std::string_view(visibile.data(), visibile.size()));
@@ -58,26 +70,6 @@ void perPezzi(std::string_view testo, bool& sospeso, Emetti emetti) {
     }
   }
   emetti(testo.substr(inizio));
-}
-
-}  // namespace
-
-std::string inFormaVisibile(std::string_view testo) {
-  std::string visibile;
-  bool sospeso = false;
-  perPezzi(testo, sospeso, [&visibile](std::string_view pezzo) { visibile += pezzo; });
-  if (sospeso) {
-    visibile += static_cast<char>(c2);
-  }
-  return visibile;
-}
-
-void FiltroVisibile::scrivi(std::string_view byte) {
-  perPezzi(byte, c2Sospeso_, [this](std::string_view pezzo) {
-    if (!pezzo.empty()) {
-      destinazione_->sputn(pezzo.data(), static_cast<std::streamsize>(pezzo.size()));
-    }
-  });
 }
 
 void FiltroVisibile::emettiSospeso() {

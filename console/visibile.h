@@ -41,7 +41,7 @@ class FiltroVisibile : public std::streambuf {
   int sync() override;
 
  private:
-  void scrivi(std::string_view byte);
+  void scrivi(std::string_view testo);
   void emettiSospeso();
 
   std::streambuf* destinazione_;

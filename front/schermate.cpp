@@ -1,3 +1,6 @@
+// The screens. Every text here is the program's own, written as it must
+// appear, typos included; the tests expect each of them, written once, in
+// tests/testi.h.
 #include <cstdint>
 #include <iostream>
 #include <limits>
@@ -6,8 +9,6 @@
 #include <string>
 #include <utility>
 
-// Every text here is the program's own, written as it must appear, typos
-// included; the tests expect each of them, written once, in tests/testi.h.
 #include "console.h"
 #include "schermate.h"
 

@@ -64,7 +64,7 @@ class Lista {
     ++lunghezza;
   }
 
-  int pop_Testa() {
+  std::int32_t pop_Testa() {
     if (testa == nullptr) {
       std::cout << testiLista::vuotaRimozione;
       return 0;
@@ -74,7 +74,7 @@ class Lista {
     return rilascia(tolto, testiLista::eliminato);
   }
 
-  int pop_Coda() {
+  std::int32_t pop_Coda() {
     if (testa == nullptr) {
       std::cout << testiLista::vuotaRimozione;
       return 0;
@@ -144,7 +144,7 @@ class Lista {
   };
 
   // Releases a node the caller has just unlinked, and reports the removal.
-  int rilascia(nodo* tolto, const char* messaggio) {
+  std::int32_t rilascia(nodo* tolto, const char* messaggio) {
     delete tolto;
     --lunghezza;
     std::cout << messaggio;

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <stdexcept>
 #include <utility>
 
@@ -87,7 +88,7 @@ void preparaFiglio(const Opzioni& opzioni) {
   }
   if (opzioni.tracciaScritture) {
     execlp("strace", "strace", "-qq", "-s", "65536", "-e", "trace=write", "-e", "signal=none", "-o",
-           opzioni.tracciaScritture->c_str(), LISTA_ESEGUIBILE, static_cast<char*>(nullptr));
+           opzioni.tracciaScritture->c_str(), programma, static_cast<char*>(nullptr));
     _exit(127);
   }
   execl(programma, "lista", static_cast<char*>(nullptr));
@@ -451,54 +452,39 @@ pid_t Sessione::pidProgramma() {
 // True while the program sleeps in a read from its terminal descriptor,
 // not from standard input: its wait for the first byte of a key.
 bool Sessione::inAttesaDiTasto() {
-  const pid_t programma = pidProgramma();
-  if (programma <= 0) {
+  if (pidProgramma() <= 0) {
     return false;
   }
-  std::ifstream chiamata("/proc/" + std::to_string(programma) + "/syscall");
-  std::string numero;
-  std::string descrittore;
-  chiamata >> numero >> descrittore;
+  const auto [numero, descrittore] = chiamataInCorso();
   return numero == std::to_string(SYS_read) && descrittore != "0x0";
 }
 
-// The number of the system call the program sleeps in, "running" when it
-// runs, or "" when it cannot be seen.
-std::string Sessione::chiamataInCorso() {
+// The number of the system call the program sleeps in and its first
+// argument; "running" when it runs, nothing when it cannot be seen.
+std::pair<std::string, std::string> Sessione::chiamataInCorso() {
   std::ifstream chiamata("/proc/" + std::to_string(pidProgramma()) + "/syscall");
   std::string numero;
-  chiamata >> numero;
-  return numero;
+  std::string primo;
+  chiamata >> numero >> primo;
+  return {numero, primo};
 }
 
 void Sessione::attendiChiamata(long numero) {
-  const auto limite = scadenza();
-  while (std::chrono::steady_clock::now() < limite) {
-    if (chiamataInCorso() == std::to_string(numero)) {
-      return;
-    }
-    if (finita()) {
-      fallisci("il programma è finito invece di entrare nella chiamata " + std::to_string(numero));
-    }
-    leggiDisponibile(1);
-  }
-  fallisci("il programma non entra nella chiamata " + std::to_string(numero));
+  attendiChe([&] { return chiamataInCorso().first == std::to_string(numero); },
+             "la chiamata di sistema " + std::to_string(numero));
 }
 
 void Sessione::attendiFermo() {
-  const auto limite = scadenza();
-  while (std::chrono::steady_clock::now() < limite) {
-    std::ifstream stato("/proc/" + std::to_string(pidProgramma()) + "/stat");
-    std::string pid;
-    std::string nome;
-    std::string lettera;
-    stato >> pid >> nome >> lettera;
-    if (lettera == "T") {
-      return;
-    }
-    leggiDisponibile(1);
-  }
-  fallisci("il programma non si ferma");
+  attendiChe(
+      [&] {
+        std::ifstream stato("/proc/" + std::to_string(pidProgramma()) + "/stat");
+        std::string pid;
+        std::string nome;
+        std::string lettera;
+        stato >> pid >> nome >> lettera;
+        return lettera == "T";
+      },
+      "l'arresto del programma");
 }
 
 void Sessione::imposta(const termios& impostazioni) const {
@@ -530,17 +516,22 @@ void Sessione::limitaMemoria(rlim_t byte) {
 }
 
 void Sessione::attendiTasto() {
+  attendiChe([&] { return (impostazioni().c_lflag & ICANON) == 0 && inAttesaDiTasto(); },
+             "l'attesa di un tasto");
+}
+
+void Sessione::attendiChe(const std::function<bool()>& vero, const std::string& cosa) {
   const auto limite = scadenza();
   while (std::chrono::steady_clock::now() < limite) {
-    if ((impostazioni().c_lflag & ICANON) == 0 && inAttesaDiTasto()) {
+    if (vero()) {
       return;
     }
     if (finita()) {
-      fallisci("il programma è finito invece di attendere un tasto");
+      fallisci("il programma è finito invece di arrivare a " + cosa);
     }
     leggiDisponibile(1);
   }
-  fallisci("il programma non attende alcun tasto");
+  fallisci("il programma non arriva a " + cosa);
 }
 
 // How many reads the program has made so far.

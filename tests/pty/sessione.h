@@ -17,6 +17,7 @@
 #include <termios.h>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -122,10 +123,13 @@ class Sessione {
 
  private:
   void leggiDisponibile(int attesaMs);
+  // Waits until vero() holds, reading the program's output meanwhile; fails
+  // when the program ends first or the deadline passes, naming cosa.
+  void attendiChe(const std::function<bool()>& vero, const std::string& cosa);
   void leggiFinoAllaFine(std::chrono::steady_clock::time_point limite);
   pid_t pidProgramma();
   bool inAttesaDiTasto();
-  std::string chiamataInCorso();
+  std::pair<std::string, std::string> chiamataInCorso();
   long letture();
   [[noreturn]] void fallisci(std::string_view perche);
   std::chrono::steady_clock::time_point scadenza() const;

@@ -123,66 +123,73 @@ def attendi_file(nome, atteso):
     sys.exit(f"sessione_wine: il file ha {contenuto[-300:]!r}, atteso {atteso[-300:]!r}")
 
 
-def menu_e_tasti(programma, t):
-    """Keys at the menu and at the pauses, a word typed at a prompt, a look-up."""
-    s = Sessione(programma)
-    menu = t["titolo"] + t["vociMenu"]
-    s.attendi(menu)
-    s.premi(b"1")
-    inserimento = t["titolo"] + t["intestazioneInTesta"] + t["chiediParola"]
-    s.attendi(inserimento)
-    s.premi(b"ciao\r")
-    s.attendi(inserimento + "ciao\n" + t["totali"] + "1\n")
-    s.premi(b"x")
-    s.attendi(menu)
-    s.premi(b"5")
-    s.attendi(t["titolo"] + t["chiediPosizioneCerca"])
-    s.premi(b"0\r")
-    s.attendi(t["titolo"] + t["chiediPosizioneCerca"] + "0\n" + t["datoAllaPosizione"] + "0 : ciao")
-    s.premi("à".encode())  # one key: ends the pause once
-    s.attendi(menu)
-    s.premi(b"\x1b[A")  # an arrow: no menu key
-    s.premi(b"v")
-    s.attendi(t["titolo"] + t["intestazioneMostra"] + t["elementoN"] + "0" + t["valore"] + "ciao")
-    s.premi(b"x")
-    s.attendi(menu)
-    s.premi(b"e")
-    stato = s.fine()
-    if stato != 1:
-        sys.exit(f"sessione_wine: stato d'uscita {stato}, atteso 1")
-
-
-PAROLE = ["perché", "città", "€uro", "日本"]
+def menu(t):
+    return t["titolo"] + t["vociMenu"]
 
 
 def elenco(t, parole):
     return "".join(t["elementoN"] + str(i) + t["valore"] + p for i, p in enumerate(parole))
 
 
+def fine_pausa(s, t, tasto=b"x"):
+    """Ends a screen's pause with a key: the menu comes back."""
+    s.premi(tasto)
+    s.attendi(menu(t))
+
+
+def esci(s, nome):
+    """Chooses exit at the menu: lista.exe ends with status 1."""
+    s.premi(b"e")
+    stato = s.fine()
+    if stato != 1:
+        sys.exit(f"sessione_wine: {nome} esce con {stato}, atteso 1")
+
+
+def menu_e_tasti(programma, t):
+    """Keys at the menu and at the pauses, a word typed at a prompt, a look-up."""
+    s = Sessione(programma)
+    s.attendi(menu(t))
+    s.premi(b"1")
+    inserimento = t["titolo"] + t["intestazioneInTesta"] + t["chiediParola"]
+    s.attendi(inserimento)
+    s.premi(b"ciao\r")
+    s.attendi(inserimento + "ciao\n" + t["totali"] + "1\n")
+    fine_pausa(s, t)
+    s.premi(b"5")
+    s.attendi(t["titolo"] + t["chiediPosizioneCerca"])
+    s.premi(b"0\r")
+    s.attendi(t["titolo"] + t["chiediPosizioneCerca"] + "0\n" + t["datoAllaPosizione"] + "0 : ciao")
+    fine_pausa(s, t, "à".encode())  # one key: ends the pause once
+    s.premi(b"\x1b[A")  # an arrow: no menu key
+    s.premi(b"v")
+    s.attendi(t["titolo"] + t["intestazioneMostra"] + elenco(t, ["ciao"]))
+    fine_pausa(s, t)
+    esci(s, "menu_e_tasti")
+
+
+PAROLE = ["perché", "città", "€uro", "日本"]
+
+
 def ogni_carattere(programma, t):
     """Words from every language, typed at the console, shown as typed:
     in the list, in a look-up, as the current value and as a new one."""
     s = Sessione(programma)
-    menu = t["titolo"] + t["vociMenu"]
-    s.attendi(menu)
+    s.attendi(menu(t))
+    inserimento = t["titolo"] + t["intestazioneInCoda"] + t["chiediParola"]
     for numero, parola in enumerate(PAROLE, start=1):
         s.premi(b"3")
-        inserimento = t["titolo"] + t["intestazioneInCoda"] + t["chiediParola"]
         s.attendi(inserimento)
         s.premi(parola.encode() + b"\r")
         s.attendi(inserimento + parola + "\n" + t["totali"] + str(numero) + "\n")
-        s.premi(b"x")
-        s.attendi(menu)
+        fine_pausa(s, t)
     s.premi(b"v")
     s.attendi(t["titolo"] + t["intestazioneMostra"] + elenco(t, PAROLE))
-    s.premi(b"x")
-    s.attendi(menu)
+    fine_pausa(s, t)
     s.premi(b"5")
     s.attendi(t["titolo"] + t["chiediPosizioneCerca"])
     s.premi(b"3\r")
     s.attendi(t["titolo"] + t["chiediPosizioneCerca"] + "3\n" + t["datoAllaPosizione"] + "3 : 日本")
-    s.premi(b"x")
-    s.attendi(menu)
+    fine_pausa(s, t)
     s.premi(b"6")
     modifica = t["titolo"] + t["intestazioneModifica"] + t["chiediPosizioneModifica"]
     s.attendi(modifica)
@@ -191,15 +198,11 @@ def ogni_carattere(programma, t):
     s.attendi(modifica)
     s.premi("ő".encode() + b"\r")
     s.attendi(modifica + "ő\n" + t["modificato"])
-    s.premi(b"x")
-    s.attendi(menu)
+    fine_pausa(s, t)
     s.premi(b"v")
     s.attendi(t["titolo"] + t["intestazioneMostra"] + elenco(t, ["perché", "ő", "€uro", "日本"]))
-    s.premi(b"x")
-    s.attendi(menu)
-    s.premi(b"e")
-    if s.fine() != 1:
-        sys.exit("sessione_wine: ogni_carattere non esce con 1")
+    fine_pausa(s, t)
+    esci(s, "ogni_carattere")
 
 
 def redirezione(programma, t, cartella):
@@ -210,34 +213,30 @@ def redirezione(programma, t, cartella):
     with open(ingresso, "wb") as f:
         f.write("\n".join(PAROLE[:2]).encode() + b"\n")
     s = Sessione(programma, ingresso, uscita)
-    menu = t["titolo"] + t["vociMenu"]
-    atteso = menu
+    atteso = menu(t)
     attendi_file(uscita, atteso.encode())
     passi = [(b"1", t["intestazioneInTesta"] + t["chiediParola"] + t["totali"] + "1\n"),
              (b"3", t["intestazioneInCoda"] + t["chiediParola"] + t["totali"] + "2\n"),
-             (b"v", t["intestazioneMostra"] + t["elementoN"] + "0" + t["valore"] + PAROLE[0]
-              + t["elementoN"] + "1" + t["valore"] + PAROLE[1])]
+             (b"v", t["intestazioneMostra"] + elenco(t, PAROLE[:2]))]
     for tasto, schermo in passi:
         s.premi(tasto)
         atteso += t["titolo"] + schermo
         attendi_file(uscita, atteso.encode())
         s.premi(b"x")
-        atteso += menu
+        atteso += menu(t)
         attendi_file(uscita, atteso.encode())
-    s.premi(b"e")
-    if s.fine() != 1:
-        sys.exit("sessione_wine: redirezione non esce con 1")
+    esci(s, "redirezione")
 
 
 def ctrl_c(programma, t):
     """Ctrl-C at the menu, at a prompt and at a pause: a failure status."""
     for tasti, attesa in [
-            ([], t["titolo"] + t["vociMenu"]),
+            ([], menu(t)),
             ([b"1"], t["titolo"] + t["intestazioneInTesta"] + t["chiediParola"]),
             ([b"2"], t["titolo"] + t["intestazioneTogliTesta"] + t["vuotaRimozione"]
              + t["totali"] + "0")]:
         s = Sessione(programma)
-        s.attendi(t["titolo"] + t["vociMenu"])
+        s.attendi(menu(t))
         for tasto in tasti:
             s.premi(tasto)
             s.attendi(attesa)

@@ -27,6 +27,8 @@
 //   ESC [ 2 J  erase the whole screen
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/select.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -36,8 +38,14 @@
 #include <cstring>
 #include <ctime>
 #include <iostream>
+#include <streambuf>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "console.h"
+#include "editor.h"
+#include "sostituto.h"
 #include "visibile.h"
 
 namespace console {
@@ -71,11 +79,16 @@ int tty = -1;
 termios salvato{};
 termios grezzo{};
 volatile std::sig_atomic_t inAttesa = 0;
+volatile std::sig_atomic_t ripreso = 0;  // continued during a wait, in the foreground
 sigset_t gestiti{};  // every signal this file handles
 
 // A byte read while a key was being decoded that belongs to the next key.
 int rimandato = -1;
 bool tastiFiniti = false;
+// The bytes of the key being read (its first ones, for a long one): what the
+// line editor needs to tell one key from another.
+std::string tastoLetto;
+constexpr std::size_t massimoTasto = 32;
 
 bool uguali(const termios& a, const termios& b) {
   return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
@@ -141,6 +154,7 @@ extern "C" void allaRipresa(int /*segnale*/) {
   const int errnoSalvato = errno;
   if (inAttesa != 0 && inPrimoPiano()) {
     impostaSenzaFermarsi(grezzo);
+    ripreso = 1;
   }
   errno = errnoSalvato;
 }
@@ -262,7 +276,25 @@ class ModoTasto {
 // One byte from the terminal, waiting at most attesaMs (forever when < 0).
 // Returns -1 on a timeout; on the end of the terminal also marks the keys
 // as finished.
+int leggiByteDelTasto(int attesaMs);
+
 int leggiByte(int attesaMs) {
+  const int byte = leggiByteDelTasto(attesaMs);
+  if (byte >= 0 && tastoLetto.size() < massimoTasto) {
+    tastoLetto += static_cast<char>(byte);
+  }
+  return byte;
+}
+
+// A byte read that starts the next key.
+void rimanda(int byte) {
+  rimandato = byte;
+  if (!tastoLetto.empty() && tastoLetto.size() < massimoTasto) {
+    tastoLetto.pop_back();
+  }
+}
+
+int leggiByteDelTasto(int attesaMs) {
   if (rimandato >= 0) {
     const int byte = rimandato;
     rimandato = -1;
@@ -332,7 +364,7 @@ void restoStringa() {
     if (byte == esc) {
       const int dopo = seguito();
       if (dopo != '\\' && dopo >= 0) {
-        rimandato = dopo;
+        rimanda(dopo);
       }
       return;
     }
@@ -374,7 +406,7 @@ int restoUtf8(int primo) {
       break;
     }
     if ((byte & 0xC0) != 0x80) {
-      rimandato = byte;
+      rimanda(byte);
       break;
     }
   }
@@ -393,6 +425,7 @@ int leggiTastoDa(int primo) {
 }
 
 int leggiTastoGrezzo() {
+  tastoLetto.clear();
   const int primo = leggiByte(-1);
   if (primo < 0) {
     return fineTasti;
@@ -400,15 +433,173 @@ int leggiTastoGrezzo() {
   return leggiTastoDa(primo);
 }
 
+// A terminal that understands escape sequences: not a dumb one.
+bool terminaleConSequenze() {
+  const char* terminale = std::getenv("TERM");
+  return terminale != nullptr && *terminale != '\0' && std::strcmp(terminale, "dumb") != 0;
+}
+
+// True when the descriptor is the terminal the keys come from: the
+// controlling terminal of this process's session (/dev/tty).
+bool eIlTerminale(int descrittore) {
+  const pid_t sessione = tcgetsid(descrittore);
+  return sessione != -1 && sessione == getsid(0);
+}
+
+// The line editor of the prompts, used when standard input is the terminal.
+// It reads keys as the key wait does, in the same mode and under the same
+// signal rules, and never past the Enter that ends its line: what follows
+// stays for the key wait or the next prompt. Its echo goes to the terminal,
+// whatever standard output is.
+
+RigaSulTerminale rigaTerminale;
+std::vector<std::string> storia;
+
+int larghezzaTerminale() {
+  constexpr int predefinita = 80;
+  winsize misure{};
+  if (ioctl(tty, TIOCGWINSZ, &misure) == 0 && misure.ws_col >= 2) {
+    return misure.ws_col;
+  }
+  return predefinita;
+}
+
+void scriviSulTerminale(std::string_view byte) {
+  while (!byte.empty()) {
+    const ssize_t scritti = write(tty, byte.data(), byte.size());
+    if (scritti > 0) {
+      byte.remove_prefix(static_cast<std::size_t>(scritti));
+    } else if (scritti < 0 && errno != EINTR) {
+      return;
+    }
+  }
+}
+
+// Waits until a key can be read (or the terminal is gone: the read will
+// tell), showing the line again whenever the program is continued after a
+// stop meanwhile. SIGCONT is let in only while waiting, so none is missed.
+void attendiIngresso(Editor& editor, std::string_view prompt) {
+  sigset_t ripresa{};
+  sigset_t prima{};
+  sigemptyset(&ripresa);
+  sigaddset(&ripresa, SIGCONT);
+  sigprocmask(SIG_BLOCK, &ripresa, &prima);
+  for (;;) {
+    if (ripreso != 0) {
+      ripreso = 0;
+      std::string uscita;
+      editor.ridisegnaDaCapo(prompt, larghezzaTerminale(), uscita);
+      scriviSulTerminale(uscita);
+    }
+    if (rimandato >= 0) {
+      break;
+    }
+    fd_set pronti;
+    FD_ZERO(&pronti);
+    FD_SET(tty, &pronti);
+    const int esito = pselect(tty + 1, &pronti, nullptr, nullptr, nullptr, &prima);
+    if (esito >= 0 || errno != EINTR) {
+      break;
+    }
+  }
+  sigprocmask(SIG_SETMASK, &prima, nullptr);
+}
+
+// Reads one line through the editor into riga, with its new line. False at
+// the end of input: Ctrl-D on an empty line, or the terminal gone.
+bool leggiRiga(std::string& riga) {
+  if (tastiFiniti && rimandato < 0) {
+    return false;
+  }
+  const ModoTasto modo;
+  ripreso = 0;
+  const std::string prompt = rigaTerminale.testo();
+  std::string uscita;
+  Editor editor(storia, rigaTerminale.colonne(), larghezzaTerminale(), uscita);
+  for (;;) {
+    scriviSulTerminale(uscita);
+    uscita.clear();
+    attendiIngresso(editor, prompt);
+    if (leggiTastoGrezzo() == fineTasti) {
+      return false;
+    }
+    switch (editor.applica(tastoLetto, larghezzaTerminale(), uscita)) {
+      case Editor::Esito::riga:
+        scriviSulTerminale(uscita);
+        rigaTerminale = RigaSulTerminale{};
+        riga = editor.testo() + '\n';
+        return true;
+      case Editor::Esito::fineIngresso:
+        return false;
+      case Editor::Esito::continua:
+        break;
+    }
+  }
+}
+
+// Standard input's buffer when standard input is the terminal: each line
+// comes from the editor, and the stream's own reads take it from here.
+class IngressoDallEditor : public std::streambuf {
+ protected:
+  int_type underflow() override {
+    if (gptr() == egptr()) {
+      if (!leggiRiga(riga_)) {
+        return traits_type::eof();
+      }
+      setg(riga_.data(), riga_.data(), riga_.data() + riga_.size());
+    }
+    return traits_type::to_int_type(*gptr());
+  }
+
+ private:
+  std::string riga_;
+};
+
+// Passes every byte on to a stream buffer of the terminal, keeping track of
+// the line it ends on: the editor starts from there.
+class Tracciato : public std::streambuf {
+ public:
+  explicit Tracciato(std::streambuf* destinazione) : destinazione_(destinazione) {}
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (traits_type::eq_int_type(c, traits_type::eof())) {
+      return traits_type::not_eof(c);
+    }
+    const char byte = traits_type::to_char_type(c);
+    rigaTerminale.scritto(std::string_view(&byte, 1));
+    return destinazione_->sputc(byte);
+  }
+  std::streamsize xsputn(const char* s, std::streamsize n) override {
+    rigaTerminale.scritto(std::string_view(s, static_cast<std::size_t>(n)));
+    return destinazione_->sputn(s, n);
+  }
+  int sync() override { return destinazione_->pubsync(); }
+
+ private:
+  std::streambuf* destinazione_;
+};
+
 // The filter on standard output, when it is a terminal.
 FiltroVisibile* filtro = nullptr;
 
-bool puoPulire() {
-  if (isatty(STDOUT_FILENO) == 0) {
-    return false;
+bool puoPulire() { return isatty(STDOUT_FILENO) != 0 && terminaleConSequenze(); }
+
+// Every stream on the terminal, and standard input when it is the terminal
+// (on a terminal that can move its cursor), get their buffers for the run.
+void preparaFlussi() {
+  if (eIlTerminale(STDOUT_FILENO)) {
+    static const Sostituto<Tracciato> uscita(std::cout, std::cout.rdbuf());
   }
-  const char* terminale = std::getenv("TERM");
-  return terminale != nullptr && *terminale != '\0' && std::strcmp(terminale, "dumb") != 0;
+  if (eIlTerminale(STDERR_FILENO)) {
+    static const Sostituto<Tracciato> errori(std::cerr, std::cerr.rdbuf());
+  }
+  if (isatty(STDOUT_FILENO) != 0) {
+    filtro = &filtra(std::cout);
+  }
+  if (eIlTerminale(STDIN_FILENO) && terminaleConSequenze()) {
+    static const Sostituto<IngressoDallEditor> ingresso(std::cin);
+  }
 }
 
 }  // namespace
@@ -420,9 +611,7 @@ bool apri() {
     return false;
   }
   gestisciSegnali();
-  if (isatty(STDOUT_FILENO) != 0) {
-    filtro = &filtra(std::cout);
-  }
+  preparaFlussi();
   return true;
 }
 

@@ -106,7 +106,7 @@ TEST(Programma, ConUscitaRedirettaNonPulisceEDaTuttoIlTesto) {
 TEST(Programma, ConUscitaRedirettaLErroreRestaSulTerminale) {
   pty::Sessione sessione(pty::Opzioni{.erroriSulTerminale = true, .uscitaInPipe = true});
   sessione.premi("5");
-  sessione.digita("0\r");
+  sessione.premi("0\r");
   sessione.premi("x");
   sessione.premi("e");
   sessione.attendiFine();
@@ -116,7 +116,8 @@ TEST(Programma, ConUscitaRedirettaLErroreRestaSulTerminale) {
 }
 
 // One session at the terminal: what the program shows, and what the person
-// does. A typed line is echoed by the terminal as it is typed.
+// does. A typed line is echoed as it is typed, by the line editor: typed
+// without editing, its echo is the terminal's own.
 struct Passo {
   enum Tipo { schermo, tasto, riga } tipo;
   std::string testo;
@@ -232,15 +233,11 @@ TEST_P(Sessione, SulTerminaleByteABByte) {
         sessione.attendiTesto(comeSulTerminale(passo.testo));
         break;
       case Passo::tasto:
-        if (passo.testo == ctrlD) {
-          sessione.digita(passo.testo);  // at a prompt, not at a key wait
-        } else {
-          sessione.premi(passo.testo);
-        }
+        sessione.premi(passo.testo);
         break;
       case Passo::riga:
-        sessione.digita(passo.testo + "\r");
-        atteso += passo.testo + "\n";  // the terminal's echo
+        sessione.premi(passo.testo + "\r");
+        atteso += passo.testo + "\n";  // the echo
         sessione.attendiTesto(comeSulTerminale(passo.testo + "\n"));
         break;
     }

@@ -366,8 +366,7 @@ TEST(Terminale, UnaScritturaPerOgniPuntoDiAttesa) {
   {
     pty::Sessione sessione(pty::Opzioni{.tracciaScritture = traccia.nome()});
     sessione.premi("1");
-    sessione.attendiTesto("stringa : ");
-    sessione.digita("ciao\r");
+    sessione.premi("ciao\r");
     for (const char* tasto : {"x", "2", "x", "v", "x", "e"}) {
       sessione.premi(tasto);
     }

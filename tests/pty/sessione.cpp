@@ -455,8 +455,11 @@ bool Sessione::inAttesaDiTasto() {
   if (pidProgramma() <= 0) {
     return false;
   }
+  // A read from the terminal (not standard input, descriptor 0), or the
+  // line editor's wait for its next key.
   const auto [numero, descrittore] = chiamataInCorso();
-  return numero == std::to_string(SYS_read) && descrittore != "0x0";
+  return (numero == std::to_string(SYS_read) && descrittore != "0x0") ||
+         numero == std::to_string(SYS_pselect6);
 }
 
 // The number of the system call the program sleeps in and its first

@@ -5,8 +5,8 @@
 //
 // The waits rest on facts, not on fixed sleeps: the program waits for a key when
 // the terminal is out of canonical mode and the program sleeps in a read
-// from its terminal descriptor (seen in /proc); it waits for a line when its
-// prompt is on the terminal. Each wait gives up after a generous
+// from its terminal descriptor, or in the line editor's pselect (seen in
+// /proc); at a prompt the line editor waits for keys in the same way. Each wait gives up after a generous
 // deadline, and then throws with the transcript, so a broken program fails a
 // test instead of hanging it.
 #ifndef TESTS_PTY_SESSIONE_H

@@ -15,7 +15,9 @@ inline constexpr char testoSenzaConsole[] =
     "\n\tNessuna console disponibile !! avviare il programma da un terminale\n";
 
 // Opens the console the keys come from. When there is none, writes one line
-// to standard error and returns false; nothing else may be done then.
+// to standard error and returns false; nothing else may be done then. When
+// standard input is the console, its lines are then typed with editing
+// (arrows, Home/End, deletions, Up for earlier lines) on every platform.
 bool apri();
 
 // Empties the console and puts the cursor at its top. Does nothing where

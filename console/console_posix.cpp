@@ -17,6 +17,12 @@
 // background. A key wait started in the background still stops on SIGTTOU,
 // as a full-screen program does, and goes on after fg.
 //
+// When standard input is the terminal (one that can move its cursor: TERM
+// set and not "dumb"), each prompt's line is typed through the line editor
+// of editor.h, in the key wait's mode and under its rules; elsewhere the
+// terminal's own line mode stays. (A Windows console edits its lines
+// itself.)
+//
 // On a terminal, standard output goes through the filter of visibile.h.
 // The terminal's bytes are the program's: UTF-8 in, UTF-8 out. (The Windows
 // layer does the same through the console's UTF-16 calls; its Ctrl-C ends
@@ -80,7 +86,7 @@ termios salvato{};
 termios grezzo{};
 volatile std::sig_atomic_t inAttesa = 0;
 volatile std::sig_atomic_t ripreso = 0;  // continued during a wait, in the foreground
-sigset_t gestiti{};  // every signal this file handles
+sigset_t gestiti{};                      // every signal this file handles
 
 // A byte read while a key was being decoded that belongs to the next key.
 int rimandato = -1;

@@ -13,7 +13,9 @@
 // the console, text is turned from UTF-8 into UTF-16 and written with
 // WriteConsoleW. A redirected stream carries its bytes unchanged (in binary
 // mode: the same bytes as on POSIX). The console's own line editing and
-// modes stay as they are.
+// modes stay as they are: in line mode a Windows console already moves
+// by characters, deletes, and recalls earlier lines with Up, which the
+// POSIX layer gets from its line editor (editor.h).
 //
 // On a console, standard output goes through the filter of visibile.h, as
 // on a POSIX terminal: a word's control characters are shown, not obeyed.

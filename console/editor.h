@@ -68,8 +68,7 @@ class Editor {
   // added to it. colonna: where the terminal's cursor is, in columns from the
   // start of its line (a prompt can take more than one row). What must be
   // written before the first key goes to uscita.
-  Editor(std::vector<std::string>& storia, std::size_t colonna, int larghezza,
-         std::string& uscita);
+  Editor(std::vector<std::string>& storia, std::size_t colonna, int larghezza, std::string& uscita);
 
   // Applies one key; the bytes to write to the terminal go to uscita.
   Esito applica(std::string_view tasto, int larghezza, std::string& uscita);
@@ -100,12 +99,12 @@ class Editor {
   void ridisegna(int larghezza, std::string& uscita);
 
   std::vector<std::string>& storia_;
-  std::size_t inStoria_;        // the history line shown; storia_.size(): the new one
-  std::string nuova_;           // the new line, kept while browsing the history
+  std::size_t inStoria_;  // the history line shown; storia_.size(): the new one
+  std::string nuova_;     // the new line, kept while browsing the history
   std::string testo_;
-  std::size_t cursore_ = 0;     // a byte offset, always at a character's start
-  int colonnaIniziale_ = 0;     // the column the line starts at, on its first row
-  int rigaCursore_ = 0;         // the terminal's cursor, in rows below the first
+  std::size_t cursore_ = 0;  // a byte offset, always at a character's start
+  int colonnaIniziale_ = 0;  // the column the line starts at, on its first row
+  int rigaCursore_ = 0;      // the terminal's cursor, in rows below the first
 };
 
 }  // namespace console

@@ -18,6 +18,8 @@ const std::string su = "\x1b[A";
 const std::string giu = "\x1b[B";
 const std::string canc = "\x1b[3~";
 const std::string backspace = "\x7f";
+const std::string altB = std::string("\x1b") + 'b';
+const std::string emoji = "\xf0\x9f\x98\x80";
 
 // Applies the keys, one each, to an editor at column 0 of an 80-column
 // terminal; returns what it writes.
@@ -70,14 +72,14 @@ const CasoModifica modifiche[] = {
     {"BackspaceSuEAccentata", {"p", "e", "r", "c", "h", "\xc3\xa8", backspace, "\xc3\xa9"}, "perch\xc3\xa9"},
     {"BackspaceCtrlH", {"a", "b", "\x08"}, "a"},
     {"BackspaceAllInizioNonFaNulla", {"a", "\x01", backspace}, "a"},
-    {"SinistraSuEmoji", {"a", "\xf0\x9f\x98\x80", "b", sinistra, sinistra, "c"}, "ac\xf0\x9f\x98\x80" "b"},
+    {"SinistraSuEmoji", {"a", emoji, "b", sinistra, sinistra, "c"}, "ac" + emoji + "b"},
     {"CancSuCarattereDiTreByte", {"\xe2\x82\xac", "u", "\x01", canc}, "u"},
     {"CtrlU", {"a", "b", " ", "c", "d", sinistra, sinistra, "\x15"}, "cd"},
     {"CtrlK", {"a", "b", " ", "c", "d", "\x01", destra, "\x0b"}, "a"},
     {"CtrlW", {"u", "n", "o", " ", "d", "u", "e", " ", "\x17", "t", "r", "e"}, "uno tre"},
     {"CtrlWAllInizioNonFaNulla", {"a", "\x01", "\x17"}, "a"},
     {"CtrlSinistraUnaParola", {"u", "n", "o", " ", "d", "u", "e", "\x1b[1;5D", "x"}, "uno xdue"},
-    {"AltBUnaParola", {"u", "n", "o", " ", "d", "u", "e", "\x1b" "b", "x"}, "uno xdue"},
+    {"AltBUnaParola", {"u", "n", "o", " ", "d", "u", "e", altB, "x"}, "uno xdue"},
     {"CtrlDestraUnaParola", {"u", "n", "o", " ", "d", "u", "e", "\x01", "\x1b[1;5C", "x"}, "unox due"},
     {"AltBackspaceUnaParola", {"u", "n", "o", " ", "d", "u", "e", "\x1b\x7f"}, "uno "},
     {"TastiSenzaComandoNonScrivonoNulla", {"a", "\t", "\x1b[15~", "\x1bOP", "\x1b", "\x07", "b"}, "ab"},
@@ -192,7 +194,10 @@ TEST(Editor, RidisegnaDaCapoDopoIlPrompt) {
   applica(editor, {"a", "b", sinistra});
   uscita.clear();
   editor.ridisegnaDaCapo("\tp : ", 80, uscita);
-  EXPECT_EQ(uscita, "\r\tp : \r\x1b[12C\x1b[J" "ab" "\r\x1b[13C");
+  EXPECT_EQ(uscita,
+            "\r\tp : \r\x1b[12C\x1b[J"
+            "ab"
+            "\r\x1b[13C");
 }
 
 struct CasoColonne {

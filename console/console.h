@@ -4,6 +4,8 @@
 #ifndef CONSOLE_CONSOLE_H
 #define CONSOLE_CONSOLE_H
 
+#include <string_view>
+
 namespace console {
 
 // leggiTasto's results besides the codes 0-255 of one-byte keys.
@@ -29,6 +31,21 @@ void pulisci();
 // take, what is pending on standard input. Once the keyboard is gone,
 // returns fineTasti at once, every time.
 int leggiTasto();
+
+// What standard output can show, for what the program draws there: the
+// console's size, and whether it shows text in reverse video. When standard
+// output is not the console, or the console gives no size: 80 columns by 24
+// rows, and no reverse video.
+struct Aspetto {
+  int colonne = 80;
+  int righe = 24;
+  bool inverso = false;
+};
+Aspetto aspetto();
+
+// Writes testo to std::cout in reverse video, where aspetto() says the
+// console shows it; as it is elsewhere.
+void scriviInverso(std::string_view testo);
 
 }  // namespace console
 

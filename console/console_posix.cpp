@@ -28,9 +28,10 @@
 // layer does the same through the console's UTF-16 calls; its Ctrl-C ends
 // the program with STATUS_CONTROL_C_EXIT where this one ends by SIGINT.)
 //
-// Escape sequences written:
+// Escape sequences written (the line editor's are in editor.h):
 //   ESC [ H    cursor to the top left corner
 //   ESC [ 2 J  erase the whole screen
+//   ESC [ 7 m, ESC [ 27 m   reverse video on, off
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -633,6 +634,31 @@ void pulisci() {
       std::cout << sequenza;
     }
   }
+}
+
+Aspetto aspetto() {
+  Aspetto risultato;
+  if (!eIlTerminale(STDOUT_FILENO)) {
+    return risultato;
+  }
+  winsize misure{};
+  if (ioctl(tty, TIOCGWINSZ, &misure) == 0 && misure.ws_col > 0 && misure.ws_row > 0) {
+    risultato.colonne = misure.ws_col;
+    risultato.righe = misure.ws_row;
+  }
+  risultato.inverso = terminaleConSequenze();
+  return risultato;
+}
+
+// ESC [ 7 m and ESC [ 27 m: reverse video on and off, around the filter.
+void scriviInverso(std::string_view testo) {
+  if (filtro == nullptr || !aspetto().inverso) {
+    std::cout << testo;
+    return;
+  }
+  filtro->scriviGrezzo("\x1b[7m");
+  std::cout << testo;
+  filtro->scriviGrezzo("\x1b[27m");
 }
 
 int leggiTasto() {

@@ -33,6 +33,7 @@
 #include <iostream>
 #include <streambuf>
 #include <string>
+#include <string_view>
 
 #include "console.h"
 #include "sostituto.h"
@@ -237,6 +238,36 @@ void pulisci() {
   FillConsoleOutputCharacterW(schermo, L' ', celle, origine, &scritte);
   FillConsoleOutputAttribute(schermo, info.wAttributes, celle, origine, &scritte);
   SetConsoleCursorPosition(schermo, origine);
+}
+
+// The window's size, not the buffer's: what the user sees. (The POSIX
+// layer asks the terminal for its size in the same case.)
+Aspetto aspetto() {
+  Aspetto risultato;
+  CONSOLE_SCREEN_BUFFER_INFO info{};
+  if (GetConsoleScreenBufferInfo(GetStdHandle(STD_OUTPUT_HANDLE), &info) == 0) {
+    return risultato;  // standard output is not a console
+  }
+  risultato.colonne = info.srWindow.Right - info.srWindow.Left + 1;
+  risultato.righe = info.srWindow.Bottom - info.srWindow.Top + 1;
+  risultato.inverso = true;
+  return risultato;
+}
+
+// Reverse video as a console attribute, where POSIX writes ESC [ 7 m: the
+// same characters on both.
+void scriviInverso(std::string_view testo) {
+  const HANDLE schermo = GetStdHandle(STD_OUTPUT_HANDLE);
+  CONSOLE_SCREEN_BUFFER_INFO info{};
+  if (GetConsoleScreenBufferInfo(schermo, &info) == 0) {
+    std::cout << testo;
+    return;
+  }
+  std::cout.flush();
+  SetConsoleTextAttribute(schermo, info.wAttributes | COMMON_LVB_REVERSE_VIDEO);
+  std::cout << testo;
+  std::cout.flush();
+  SetConsoleTextAttribute(schermo, info.wAttributes);
 }
 
 int leggiTasto() {

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "colonne.h"
+
 namespace console {
 namespace {
 
@@ -198,31 +200,6 @@ void sposta(char direzione, int quante, std::string& uscita) {
 }
 
 }  // namespace
-
-// Wide: Hangul Jamo, CJK and its punctuation, Hangul syllables, compatibility
-// ideographs, fullwidth forms, and the emoji and ideograph planes. Zero:
-// combining marks, zero-width joiners and spaces.
-int larghezzaCarattere(char32_t c) {
-  struct Intervallo {
-    char32_t da;
-    char32_t a;
-  };
-  constexpr Intervallo nulli[] = {{0x0300, 0x036F}, {0x0483, 0x0489}, {0x0591, 0x05BD},
-                                  {0x0610, 0x061A}, {0x064B, 0x065F}, {0x200B, 0x200F},
-                                  {0x20D0, 0x20FF}, {0xFE00, 0xFE0F}, {0xFE20, 0xFE2F}};
-  constexpr Intervallo larghi[] = {
-      {0x1100, 0x115F}, {0x2E80, 0x303E},   {0x3041, 0x33FF},   {0x3400, 0x4DBF},  {0x4E00, 0x9FFF},
-      {0xA000, 0xA4CF}, {0xAC00, 0xD7A3},   {0xF900, 0xFAFF},   {0xFE30, 0xFE4F},  {0xFF00, 0xFF60},
-      {0xFFE0, 0xFFE6}, {0x1F300, 0x1F64F}, {0x1F900, 0x1F9FF}, {0x20000, 0x3FFFD}};
-  const auto dentro = [c](const Intervallo& i) { return c >= i.da && c <= i.a; };
-  if (std::any_of(std::begin(nulli), std::end(nulli), dentro)) {
-    return 0;
-  }
-  if (std::any_of(std::begin(larghi), std::end(larghi), dentro)) {
-    return 2;
-  }
-  return 1;
-}
 
 void RigaSulTerminale::scritto(std::string_view byte) {
   for (const char c : byte) {
@@ -443,14 +420,14 @@ Editor::Punto Editor::puntoDi(std::size_t fino, int larghezza) const {
   Punto punto{0, colonnaIniziale_};
   for (std::size_t i = 0; i < testo_.size(); i = avanti(i)) {
     const std::size_t dopo = avanti(i);
-    const int colonne = larghezzaCarattere(unCarattere(testo_.substr(i, dopo - i)).value_or(U'?'));
-    if (punto.colonna + colonne > larghezza) {
+    const int occupate = larghezzaCarattere(unCarattere(testo_.substr(i, dopo - i)).value_or(U'?'));
+    if (punto.colonna + occupate > larghezza) {
       punto = {punto.riga + 1, 0};
     }
     if (i >= fino) {
       break;
     }
-    punto.colonna += colonne;
+    punto.colonna += occupate;
   }
   return punto;
 }

@@ -32,10 +32,6 @@
 
 namespace console {
 
-// Columns a character takes on a terminal: 0 for a combining mark, 2 for a
-// wide (East Asian, emoji) character, 1 otherwise.
-int larghezzaCarattere(char32_t codice);
-
 // The line the program has written last on the terminal, from its start:
 // what a prompt's line holds, so that the editor knows its column and can
 // write it again. Fed with every byte that reaches the terminal.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "console.h"
+#include "disegno.h"
 #include "schermate.h"
 
 namespace {
@@ -25,7 +26,7 @@ signed char sceltaDelTasto(int tasto) {
 
 }  // namespace
 
-signed char menu() {
+signed char menu(Lista<std::string>& lista) {
   titolo();
   std::cout << "\n\n\t\tMenu'\n"
             << "\n\t1 - aggiungi in testa\n"
@@ -37,6 +38,7 @@ signed char menu() {
             << "\n\tv - visualizza\n"
             << "\n\te - esci\n"
             << "\n\tdigita la scelta : ";
+  disegna(lista);
   return sceltaDelTasto(console::leggiTasto());
 }
 
@@ -71,7 +73,7 @@ void eseguiScelta(signed char scelta, Lista<std::string>& lista) {
 int cicloMenu(Lista<std::string>& lista) {
   signed char scelta = 0;
   do {
-    scelta = menu();
+    scelta = menu(lista);
     eseguiScelta(scelta, lista);
   } while (scelta != 'e');
   return 1;

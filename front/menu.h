@@ -6,10 +6,10 @@
 
 #include "lista.h"
 
-// Shows the menu and returns the key pressed, narrowed to a signed 8-bit
-// character: '\0' for a key that sent several bytes, 'e' once the keyboard
-// is gone.
-signed char menu();
+// Shows the menu (with the list's drawing, when it is on) and returns the
+// key pressed, narrowed to a signed 8-bit character: '\0' for a key that
+// sent several bytes, 'e' once the keyboard is gone.
+signed char menu(Lista<std::string>& lista);
 
 // Runs the screen of one menu key; other keys do nothing.
 void eseguiScelta(signed char scelta, Lista<std::string>& lista);

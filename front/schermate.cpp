@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "console.h"
+#include "disegno.h"
 #include "schermate.h"
 
 namespace {
@@ -72,6 +73,7 @@ enum class Estremo { testa, coda };
 
 void aggiungi(ListaDiTesti& lista, Estremo estremo) {
   std::string testo;
+  Tocco tocco;
   titolo();
   std::cout << (estremo == Estremo::testa ? "\n\tinserimento in testa\n\n"
                                           : "\n\tinserimento in coda\n\n")
@@ -81,19 +83,37 @@ void aggiungi(ListaDiTesti& lista, Estremo estremo) {
       std::cout << "\n\tNessun dato inserito!!";
     } else if (estremo == Estremo::testa) {
       lista.push_Testa(std::move(testo));
+      tocco.posizione = 0;
     } else {
       lista.push_Coda(std::move(testo));
+      tocco.posizione = lista.length() - 1;
     }
   } catch (const std::bad_alloc&) {
     segnalaMemoriaEsaurita();
   }
   mostraTotale(lista);
   std::cout << std::endl;
+  disegna(lista, tocco);
   console::leggiTasto();
+}
+
+// The word a removal at this end takes away, for the drawing to show; read
+// only when there is a drawing and a word.
+Tocco toltoDa(ListaDiTesti& lista, Estremo estremo) {
+  Tocco tocco;
+  if (disegnoAttivo() && lista.length() > 0) {
+    try {
+      tocco.tolto = lista.elementAt(estremo == Estremo::testa ? 0 : lista.length() - 1);
+    } catch (const std::bad_alloc&) {
+      // The drawing goes without the removed word.
+    }
+  }
+  return tocco;
 }
 
 void elimina(ListaDiTesti& lista, Estremo estremo) {
   titolo();
+  const Tocco tocco = toltoDa(lista, estremo);
   if (estremo == Estremo::testa) {
     std::cout << "\n\teliminazione in testa\n\n";
     lista.pop_Testa();
@@ -102,6 +122,7 @@ void elimina(ListaDiTesti& lista, Estremo estremo) {
     lista.pop_Coda();
   }
   mostraTotale(lista);
+  disegna(lista, tocco);
   console::leggiTasto();
 }
 
@@ -124,17 +145,20 @@ void eliminaCoda(ListaDiTesti& lista) { elimina(lista, Estremo::coda); }
 void cercaPosizione(ListaDiTesti lista) {
   titolo();
   std::string testo;
+  Tocco tocco;
   std::cout << "\n\tInserisci la posizione dell'elemento da caricare : ";
   const auto letta = leggiPosizione();
   try {
     const std::int32_t posizione = controllaPosizione(letta, lista);
     testo = lista.elementAt(posizione);
     std::cout << "\n\tDato alla posizione " << posizione << " : " << testo;
+    tocco.posizione = posizione;
   } catch (int codice) {
     segnalaErrore(codice);
   } catch (const std::bad_alloc&) {
     segnalaMemoriaEsaurita();
   }
+  disegna(lista, tocco);
   console::leggiTasto();
 }
 
@@ -142,6 +166,7 @@ void modificaDato(ListaDiTesti& lista) {
   titolo();
   std::cout << "\n\tmodifica di un dato data la posizione\n\n";
   std::string testo;
+  Tocco tocco;
   std::cout << "\n\tInserisci la posizione dell'elemento da modificare : ";
   const auto letta = leggiPosizione();
   try {
@@ -151,6 +176,7 @@ void modificaDato(ListaDiTesti& lista) {
     std::cout << "\n\tinserisci il nuovo dato : ";
     if (leggiParola(testo)) {
       lista.modificaAt(posizione, std::move(testo));
+      tocco.posizione = posizione;
     } else {
       // No new word: the element keeps its value, and the list's own words say so.
       std::cout << testiLista::nonModificabile;
@@ -160,6 +186,7 @@ void modificaDato(ListaDiTesti& lista) {
   } catch (const std::bad_alloc&) {
     segnalaMemoriaEsaurita();
   }
+  disegna(lista, tocco);
   console::leggiTasto();
 }
 
@@ -168,5 +195,6 @@ void visualizza(ListaDiTesti lista) {
   titolo();
   std::cout << "\n\tvisualizzazione della lista\n\n";
   lista.visualizzaLista();
+  disegna(lista);
   console::leggiTasto();
 }

@@ -23,3 +23,7 @@ int console::leggiTasto() {
   coda.pop_front();
   return tasto;
 }
+
+console::Aspetto console::aspetto() { return {}; }
+
+void console::scriviInverso(std::string_view testo) { std::cout << testo; }

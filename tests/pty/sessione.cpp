@@ -91,7 +91,15 @@ void preparaFiglio(const Opzioni& opzioni) {
            opzioni.tracciaScritture->c_str(), programma, static_cast<char*>(nullptr));
     _exit(127);
   }
-  execl(programma, "lista", static_cast<char*>(nullptr));
+  // The test process has one thread: allocating after the fork is safe.
+  std::vector<std::string> argomenti{"lista"};
+  argomenti.insert(argomenti.end(), opzioni.argomenti.begin(), opzioni.argomenti.end());
+  std::vector<char*> argv;
+  for (auto& argomento : argomenti) {
+    argv.push_back(argomento.data());
+  }
+  argv.push_back(nullptr);
+  execv(programma, argv.data());
   _exit(127);
 }
 
@@ -255,7 +263,12 @@ Sessione::Sessione(const Opzioni& opzioni) {
         (pipe2(rapporto.data(), O_CLOEXEC) != 0 || pipe2(comando.data(), O_CLOEXEC) != 0)) {
       throw std::runtime_error("pipe");
     }
-    if (openpty(&master_, &slave_, nullptr, nullptr, nullptr) != 0) {
+    winsize misure{};
+    if (opzioni.dimensioni) {
+      misure.ws_col = static_cast<unsigned short>(opzioni.dimensioni->first);
+      misure.ws_row = static_cast<unsigned short>(opzioni.dimensioni->second);
+    }
+    if (openpty(&master_, &slave_, nullptr, nullptr, &misure) != 0) {
       throw std::runtime_error("openpty");
     }
     fcntl(master_, F_SETFD, FD_CLOEXEC);

@@ -6,9 +6,9 @@
 // The waits rest on facts, not on fixed sleeps: the program waits for a key when
 // the terminal is out of canonical mode and the program sleeps in a read
 // from its terminal descriptor, or in the line editor's pselect (seen in
-// /proc); at a prompt the line editor waits for keys in the same way. Each wait gives up after a generous
-// deadline, and then throws with the transcript, so a broken program fails a
-// test instead of hanging it.
+// /proc); at a prompt the line editor waits for keys in the same way. Each wait gives up after a
+// generous deadline, and then throws with the transcript, so a broken program fails a test instead
+// of hanging it.
 #ifndef TESTS_PTY_SESSIONE_H
 #define TESTS_PTY_SESSIONE_H
 
@@ -48,6 +48,11 @@ struct Opzioni {
   std::optional<std::string> tracciaScritture;
   // Another build of the program to run instead.
   std::optional<std::string> eseguibile;
+  // The program's arguments.
+  std::vector<std::string> argomenti;
+  // The terminal's size, in columns and rows; none: a terminal that reports
+  // no size.
+  std::optional<std::pair<int, int>> dimensioni;
   // Run this command line with /bin/sh -c instead of the program, with the
   // program's path in the variable LISTA.
   std::optional<std::string> comandoShell;

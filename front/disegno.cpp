@@ -35,6 +35,12 @@ struct Cella {
   std::size_t larghezza = 0;
 };
 
+// The columns a word may take in its box: 16 on an 80-column console,
+// fewer on a narrow one.
+std::size_t parolaMassima(const console::Aspetto& aspetto) {
+  return static_cast<std::size_t>(std::clamp(aspetto.colonne / 2 - 12, 4, 16));
+}
+
 // The word as the box shows it: control characters in visible form, and
 // cut with "..." past massimo columns.
 std::string mostrata(const std::string& parola, std::size_t massimo) {
@@ -47,8 +53,7 @@ std::string mostrata(const std::string& parola, std::size_t massimo) {
 
 Cella cellaNodo(std::int32_t posizione, const std::string& parola, bool toccata,
                 const console::Aspetto& aspetto) {
-  const auto massimo = static_cast<std::size_t>(std::clamp(aspetto.colonne - 40, 4, 16));
-  std::string testo = mostrata(parola, massimo);
+  std::string testo = mostrata(parola, parolaMassima(aspetto));
   if (toccata && !aspetto.inverso) {
     testo = "*" + testo + "*";
   }
@@ -211,8 +216,7 @@ std::vector<RigaDelDisegno> disegno(std::int32_t lunghezza,
     aggiungiRighe(nodiCheStanno(lunghezza, scelta, aspetto, righeMassime), righe);
   }
   if (tocco.tolto) {
-    const auto massimo = static_cast<std::size_t>(std::clamp(aspetto.colonne - 40, 4, 16));
-    std::string testo = mostrata(*tocco.tolto, massimo);
+    std::string testo = mostrata(*tocco.tolto, parolaMassima(aspetto));
     if (!aspetto.inverso) {
       testo = "*" + testo + "*";
     }

@@ -6,6 +6,7 @@
 
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console.h"
@@ -30,6 +31,20 @@ std::string disegnoDi(const std::vector<std::string>& parole, const Tocco& tocco
       static_cast<std::int32_t>(parole.size()),
       [&parole](std::int32_t i) { return parole.at(static_cast<std::size_t>(i)); }, tocco,
       aspetto));
+}
+
+// Built step by step: GCC 12 warns, wrongly, that a designated initializer
+// leaves the other optional uninitialized.
+Tocco conPosizione(std::int32_t posizione) {
+  Tocco tocco;
+  tocco.posizione = posizione;
+  return tocco;
+}
+
+Tocco conTolto(std::string parola) {
+  Tocco tocco;
+  tocco.tolto = std::move(parola);
+  return tocco;
 }
 
 const console::Aspetto semplice{80, 24, false};
@@ -62,23 +77,23 @@ const CasoDisegno disegni[] = {
      "        +[0]--+---+   +[1]--+---+   +[2]--+---+\n"
      "testa ->| uno | o-+-->| due | o-+-->| tre | o-+--> null\n"
      "        +-----+---+   +-----+---+   +-----+---+\n"},
-    {"NodoToccatoInversoDoveSiPuo", {"uno", "due", "tre"}, {.posizione = 2}, inverso,
+    {"NodoToccatoInversoDoveSiPuo", {"uno", "due", "tre"}, conPosizione(2), inverso,
      "lunghezza : 3\n"
      "        +[0]--+---+   +[1]--+---+   +[2]--+---+\n"
      "testa ->| uno | o-+-->| due | o-+-->| \x1b[7mtre\x1b[27m | o-+--> null\n"
      "        +-----+---+   +-----+---+   +-----+---+\n"},
-    {"NodoToccatoTraAsterischiAltrove", {"uno", "due", "tre"}, {.posizione = 2}, semplice,
+    {"NodoToccatoTraAsterischiAltrove", {"uno", "due", "tre"}, conPosizione(2), semplice,
      "lunghezza : 3\n"
      "        +[0]--+---+   +[1]--+---+   +[2]----+---+\n"
      "testa ->| uno | o-+-->| due | o-+-->| *tre* | o-+--> null\n"
      "        +-----+---+   +-----+---+   +-------+---+\n"},
-    {"ParolaTolta", {"due"}, {.tolto = "uno"}, inverso,
+    {"ParolaTolta", {"due"}, conTolto("uno"), inverso,
      "lunghezza : 1\n"
      "        +[0]--+---+\n"
      "testa ->| due | o-+--> null\n"
      "        +-----+---+\n"
      "nodo eliminato : \x1b[7muno\x1b[27m\n"},
-    {"UltimaParolaTolta", {}, {.tolto = "uno"}, semplice,
+    {"UltimaParolaTolta", {}, conTolto("uno"), semplice,
      "lunghezza : 0\n"
      "testa --> null\n"
      "nodo eliminato : *uno*\n"},
@@ -131,7 +146,7 @@ Contati conta(const std::string& testo) {
 std::vector<std::string> paroleNumerate(int quante) {
   std::vector<std::string> parole;
   for (int i = 0; i < quante; ++i) {
-    parole.push_back("p" + std::to_string(i));
+    parole.push_back(std::string(1, 'p').append(std::to_string(i)));
   }
   return parole;
 }
@@ -160,7 +175,8 @@ TEST_P(ListaLunga, MostraGliEstremiEContaGliAltri) {
   EXPECT_TRUE(std::is_sorted(contati.posizioni.begin(), contati.posizioni.end())) << testo;
   EXPECT_LE(contati.righe, static_cast<std::size_t>(std::max(caso.aspetto.righe / 3, 4))) << testo;
   if (caso.tocco.posizione) {
-    EXPECT_NE(testo.find("*p" + std::to_string(*caso.tocco.posizione) + "*"), std::string::npos)
+    EXPECT_NE(testo.find(std::string("*p").append(std::to_string(*caso.tocco.posizione)) + "*"),
+              std::string::npos)
         << testo;
   }
 }
@@ -168,7 +184,7 @@ TEST_P(ListaLunga, MostraGliEstremiEContaGliAltri) {
 INSTANTIATE_TEST_SUITE_P(
     Disegno, ListaLunga,
     testing::Values(CasoLunga{"Mille", 1000, {80, 24, false}, {}},
-                    CasoLunga{"MilleConIlNodoToccatoInMezzo", 1000, {80, 24, false}, {500}},
+                    CasoLunga{"MilleConIlNodoToccatoInMezzo", 1000, {80, 24, false}, conPosizione(500)},
                     CasoLunga{"MilleSuUnaConsoleAlta", 1000, {200, 60, false}, {}},
                     CasoLunga{"SessantaSuUnaConsoleStretta", 60, {40, 24, false}, {}},
                     CasoLunga{"MilleSuUnaConsoleBassa", 1000, {80, 6, false}, {}}),

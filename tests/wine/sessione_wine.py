@@ -40,8 +40,8 @@ class Sessione:
     """lista.exe under Wine on a pseudo-terminal of its own; standard input
     and standard output may come from and go to files instead."""
 
-    def __init__(self, programma, ingresso=None, uscita=None):
-        comando = ["wine", programma]
+    def __init__(self, programma, ingresso=None, uscita=None, argomenti=()):
+        comando = ["wine", programma, *argomenti]
         if ingresso is not None:
             # Redirected by Windows's own command processor: Wine ties its
             # console to the terminal only while standard output is the
@@ -247,6 +247,44 @@ def ctrl_c(programma, t):
             sys.exit(f"sessione_wine: Ctrl-C dopo {tasti} esce con {stato}, non 0x3A")
 
 
+def disegnato(nodi):
+    """The drawing of a list of short words (3 letters), the touched one
+    given by its position, as the POSIX build draws it: the touched word in
+    reverse video, which leaves the characters as they are."""
+    if not nodi:
+        return "lunghezza : 0\ntesta --> null\n"
+    sopra = "   ".join(f"+[{i}]--+---+" for i in range(len(nodi)))
+    mezzo = "-->".join(f"| {p} | o-+" for p in nodi)
+    sotto = "   ".join("+-----+---+" for _ in nodi)
+    return (f"lunghezza : {len(nodi)}\n        {sopra}\n"
+            f"testa ->{mezzo}--> null\n        {sotto}\n")
+
+
+def disegno(programma, t):
+    """lista.exe --disegno draws the same nodes as the POSIX build."""
+    s = Sessione(programma, argomenti=["--disegno"])
+    s.attendi(menu(t) + "\n\n" + disegnato([]))
+    s.premi(b"1")
+    inserimento = t["titolo"] + t["intestazioneInTesta"] + t["chiediParola"]
+    s.attendi(inserimento)
+    s.premi(b"uno\r")
+    s.attendi(inserimento + "uno\n" + t["totali"] + "1\n\n\n" + disegnato(["uno"]))
+    s.premi(b"x")
+    s.attendi(menu(t) + "\n\n" + disegnato(["uno"]))
+    s.premi(b"3")
+    inserimento = t["titolo"] + t["intestazioneInCoda"] + t["chiediParola"]
+    s.attendi(inserimento)
+    s.premi(b"due\r")
+    s.attendi(inserimento + "due\n" + t["totali"] + "2\n\n\n" + disegnato(["uno", "due"]))
+    s.premi(b"x")
+    s.premi(b"2")
+    s.attendi(t["titolo"] + t["intestazioneTogliTesta"] + t["eliminato"] + t["totali"] + "1"
+              + "\n\n" + disegnato(["due"]) + "nodo eliminato : uno\n")
+    s.premi(b"x")
+    s.attendi(menu(t) + "\n\n" + disegnato(["due"]))
+    esci(s, "disegno")
+
+
 def main():
     t = testi_del_programma()
     programma = sys.argv[1]
@@ -255,7 +293,8 @@ def main():
     with tempfile.TemporaryDirectory() as cartella:
         redirezione(programma, t, cartella)
     ctrl_c(programma, t)
-    print("sessione_wine: tasti, righe, ogni carattere, redirezione e Ctrl-C come su POSIX")
+    disegno(programma, t)
+    print("sessione_wine: tasti, righe, ogni carattere, redirezione, Ctrl-C e disegno come su POSIX")
 
 
 if __name__ == "__main__":

@@ -184,7 +184,8 @@ TEST_P(ListaLunga, MostraGliEstremiEContaGliAltri) {
 INSTANTIATE_TEST_SUITE_P(
     Disegno, ListaLunga,
     testing::Values(CasoLunga{"Mille", 1000, {80, 24, false}, {}},
-                    CasoLunga{"MilleConIlNodoToccatoInMezzo", 1000, {80, 24, false}, conPosizione(500)},
+                    CasoLunga{
+                        "MilleConIlNodoToccatoInMezzo", 1000, {80, 24, false}, conPosizione(500)},
                     CasoLunga{"MilleSuUnaConsoleAlta", 1000, {200, 60, false}, {}},
                     CasoLunga{"SessantaSuUnaConsoleStretta", 60, {40, 24, false}, {}},
                     CasoLunga{"MilleSuUnaConsoleBassa", 1000, {80, 6, false}, {}}),

@@ -145,6 +145,7 @@ Contati conta(const std::string& testo) {
 
 std::vector<std::string> paroleNumerate(int quante) {
   std::vector<std::string> parole;
+  parole.reserve(static_cast<std::size_t>(quante));
   for (int i = 0; i < quante; ++i) {
     parole.push_back(std::string(1, 'p').append(std::to_string(i)));
   }

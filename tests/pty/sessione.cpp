@@ -95,6 +95,7 @@ void preparaFiglio(const Opzioni& opzioni) {
   std::vector<std::string> argomenti{"lista"};
   argomenti.insert(argomenti.end(), opzioni.argomenti.begin(), opzioni.argomenti.end());
   std::vector<char*> argv;
+  argv.reserve(argomenti.size() + 1);
   for (auto& argomento : argomenti) {
     argv.push_back(argomento.data());
   }

@@ -201,7 +201,14 @@ std::vector<std::vector<Cella>> nodiCheStanno(std::int32_t lunghezza, Scelta& sc
       return righe;
     }
   }
-  for (std::int32_t k = std::min(perLato, (lunghezza - 1) / 2);; --k) {
+  // No box is narrower than a one-column word's with its arrow: more nodes
+  // than that cannot fit, so the search starts there.
+  constexpr std::size_t cellaMinima = 9 + larghezzaFreccia;
+  const std::size_t stanno = righeMassime *
+                             (static_cast<std::size_t>(std::max(aspetto.colonne, 20)) - margine) /
+                             cellaMinima;
+  const auto inizio = static_cast<std::int32_t>(std::max<std::size_t>(1, stanno / 2));
+  for (std::int32_t k = std::min({perLato, (lunghezza - 1) / 2, inizio});; --k) {
     auto righe = inRighe(scelta.agliEstremi(k), aspetto.colonne);
     if (righe.size() <= righeMassime || k == 1) {
       return righe;

@@ -271,7 +271,11 @@ TEST(Disegno, MilleElementiInUnTerzoDelloSchermo) {
                                       .dimensioni = {{80, 24}}});
   sessione.attendiTasto();
   sessione.digita(tasti);
-  sessione.attendiTesto(comeSulTerminale(testi::totale(1000)));
+  // A screen for each word: waited for a hundred at a time, each wait with
+  // its own deadline.
+  for (int fatti = 100; fatti <= 1000; fatti += 100) {
+    sessione.attendiTesto(comeSulTerminale(testi::totale(fatti)));
+  }
   sessione.premi("x");
   sessione.premi("e");
   sessione.attendiFine();

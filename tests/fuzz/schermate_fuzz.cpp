@@ -1,7 +1,9 @@
-// Fuzzing of the real menu loop and screens, with a scripted console: the
-// bytes before the first zero are keys, the rest is standard input. After
-// the run, every display screen must show as many elements as the count
-// last shown, and standard error may hold nothing but the position error.
+// Fuzzing of the real menu loop and screens, with a scripted console and
+// the list's drawing on: the bytes before the first zero are keys, the rest
+// is standard input. After the run, every display screen must show as many
+// elements as the count last shown, every drawing on a screen with a count
+// the same length, and standard error may hold nothing but the position
+// error.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -11,6 +13,7 @@
 #include <string_view>
 
 #include "console_finta.h"
+#include "disegno.h"
 #include "menu.h"
 #include "schermate.h"
 #include "testi.h"
@@ -60,6 +63,11 @@ void controllaSchermate(std::string_view uscita, long& conteggio) {
     const auto totale = schermo.find(testi::totali);
     if (totale != std::string_view::npos) {
       conteggio = std::strtol(std::string(schermo.substr(totale + 16)).c_str(), nullptr, 10);
+      const std::string_view lunghezza = "lunghezza : ";
+      const auto disegnata = schermo.find(lunghezza, totale);
+      controlla(disegnata != std::string_view::npos);
+      controlla(std::strtol(std::string(schermo.substr(disegnata + lunghezza.size())).c_str(),
+                            nullptr, 10) == conteggio);
     }
     if (schermo.find(testi::intestazioneMostra) != std::string_view::npos) {
       controlla(static_cast<long>(occorrenze(schermo, testi::elementoN)) == conteggio);
@@ -79,6 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t quan
   // The screens' marks start with '['; words must not forge them.
   std::erase(ingresso, '[');
 
+  attivaDisegno();
   auto& coda = console_finta::tasti();
   coda.clear();
   for (std::size_t i = 0; i < tasti.size() && i < tastiMassimi; ++i) {

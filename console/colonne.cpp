@@ -4,10 +4,7 @@
 #include <iterator>
 
 namespace console {
-namespace {
 
-// The length in bytes of the UTF-8 character that starts with this byte: 1
-// for a byte that starts none.
 std::size_t lunghezzaUtf8(unsigned char primo) {
   if (primo >= 0xF0 && primo <= 0xF4) {
     return 4;
@@ -21,29 +18,34 @@ std::size_t lunghezzaUtf8(unsigned char primo) {
   return 1;
 }
 
-// The next character of testo from byte i: its code (U+FFFD when malformed)
-// and where the one after it starts.
-char32_t prossimo(std::string_view testo, std::size_t& i) {
+std::optional<char32_t> leggiCarattere(std::string_view testo, std::size_t& i) {
+  constexpr char32_t minimi[] = {0, 0, 0x80, 0x800, 0x10000};  // below: an overlong form
   const auto primo = static_cast<unsigned char>(testo[i]);
   const std::size_t lunghezza = lunghezzaUtf8(primo);
-  if (lunghezza == 1 || i + lunghezza > testo.size()) {
+  if (lunghezza == 1) {
     ++i;
-    return primo < 0x80 ? primo : U'\uFFFD';
+    return primo < 0x80 ? std::optional<char32_t>(primo) : std::nullopt;
+  }
+  if (i + lunghezza > testo.size()) {
+    ++i;
+    return std::nullopt;
   }
   char32_t codice = primo & (0x7FU >> lunghezza);
   for (std::size_t k = 1; k < lunghezza; ++k) {
     const auto byte = static_cast<unsigned char>(testo[i + k]);
-    if ((byte & 0xC0U) != 0x80U) {
+    if (!continuazione(byte)) {
       ++i;
-      return U'\uFFFD';
+      return std::nullopt;
     }
     codice = (codice << 6U) | (byte & 0x3FU);
+  }
+  if (codice < minimi[lunghezza] || codice > 0x10FFFF || (codice >= 0xD800 && codice <= 0xDFFF)) {
+    ++i;
+    return std::nullopt;
   }
   i += lunghezza;
   return codice;
 }
-
-}  // namespace
 
 // Wide: Hangul Jamo, CJK and its punctuation, Hangul syllables, compatibility
 // ideographs, fullwidth forms, and the emoji and ideograph planes. Zero:
@@ -73,7 +75,7 @@ int larghezzaCarattere(char32_t c) {
 std::size_t colonne(std::string_view testo) {
   std::size_t totale = 0;
   for (std::size_t i = 0; i < testo.size();) {
-    totale += static_cast<std::size_t>(larghezzaCarattere(prossimo(testo, i)));
+    totale += static_cast<std::size_t>(larghezzaCarattere(leggiCarattere(testo, i).value_or(U'?')));
   }
   return totale;
 }
@@ -83,7 +85,8 @@ std::string_view inizioEntro(std::string_view testo, std::size_t massimo) {
   std::size_t i = 0;
   while (i < testo.size()) {
     std::size_t dopo = i;
-    const auto larghezza = static_cast<std::size_t>(larghezzaCarattere(prossimo(testo, dopo)));
+    const auto larghezza =
+        static_cast<std::size_t>(larghezzaCarattere(leggiCarattere(testo, dopo).value_or(U'?')));
     if (usate + larghezza > massimo) {
       break;
     }

@@ -1,12 +1,26 @@
-// How many columns text takes on a terminal, for whatever must line up or
-// wrap: the line editor, and the drawing of the list.
+// UTF-8 characters and how many columns they take on a terminal, for
+// whatever must read keys, line up or wrap: the key reader, the line editor
+// and the drawing of the list.
 #ifndef CONSOLE_COLONNE_H
 #define CONSOLE_COLONNE_H
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 namespace console {
+
+// The length of the UTF-8 character whose first byte is primo: 2 to 4, and 1
+// for an ASCII byte or one that starts no character.
+std::size_t lunghezzaUtf8(unsigned char primo);
+
+// True for a byte that continues a UTF-8 character.
+inline bool continuazione(unsigned char byte) { return (byte & 0xC0U) == 0x80U; }
+
+// The character of testo at byte i, and i moved past it; nothing, and i moved
+// one byte on, where no well-formed character starts (overlong forms,
+// surrogates and codes beyond U+10FFFF included).
+std::optional<char32_t> leggiCarattere(std::string_view testo, std::size_t& i);
 
 // Columns a character takes on a terminal: 0 for a combining mark, 2 for a
 // wide (East Asian, emoji) character, 1 otherwise.

@@ -50,6 +50,7 @@
 #include <string_view>
 #include <vector>
 
+#include "colonne.h"
 #include "console.h"
 #include "editor.h"
 #include "sostituto.h"
@@ -406,13 +407,13 @@ int dopoEscape() {
 
 // The continuation bytes of a UTF-8 character whose first byte is primo.
 int restoUtf8(int primo) {
-  const int quanti = primo < 0xE0 ? 1 : primo < 0xF0 ? 2 : 3;
-  for (int i = 0; i < quanti; ++i) {
+  const std::size_t quanti = lunghezzaUtf8(static_cast<unsigned char>(primo)) - 1;
+  for (std::size_t i = 0; i < quanti; ++i) {
     const int byte = seguito();
     if (byte < 0) {
       break;
     }
-    if ((byte & 0xC0) != 0x80) {
+    if (!continuazione(static_cast<unsigned char>(byte))) {
       rimanda(byte);
       break;
     }
@@ -462,14 +463,23 @@ bool eIlTerminale(int descrittore) {
 RigaSulTerminale rigaTerminale;
 std::vector<std::string> storia;
 
-int larghezzaTerminale() {
-  constexpr int predefinita = 80;
-  winsize misure{};
-  if (ioctl(tty, TIOCGWINSZ, &misure) == 0 && misure.ws_col >= 2) {
-    return misure.ws_col;
+// The terminal's size; 80 columns by 24 rows where it gives none.
+Aspetto misureDelTerminale() {
+  Aspetto misure;
+  winsize lette{};
+  if (ioctl(tty, TIOCGWINSZ, &lette) != 0) {
+    return misure;
   }
-  return predefinita;
+  if (lette.ws_col >= 2) {
+    misure.colonne = lette.ws_col;
+  }
+  if (lette.ws_row > 0) {
+    misure.righe = lette.ws_row;
+  }
+  return misure;
 }
+
+int larghezzaTerminale() { return misureDelTerminale().colonne; }
 
 void scriviSulTerminale(std::string_view byte) {
   while (!byte.empty()) {
@@ -637,22 +647,17 @@ void pulisci() {
 }
 
 Aspetto aspetto() {
-  Aspetto risultato;
   if (!eIlTerminale(STDOUT_FILENO)) {
-    return risultato;
+    return {};
   }
-  winsize misure{};
-  if (ioctl(tty, TIOCGWINSZ, &misure) == 0 && misure.ws_col > 0 && misure.ws_row > 0) {
-    risultato.colonne = misure.ws_col;
-    risultato.righe = misure.ws_row;
-  }
+  Aspetto risultato = misureDelTerminale();
   risultato.inverso = terminaleConSequenze();
   return risultato;
 }
 
 // ESC [ 7 m and ESC [ 27 m: reverse video on and off, around the filter.
 void scriviInverso(std::string_view testo) {
-  if (filtro == nullptr || !aspetto().inverso) {
+  if (filtro == nullptr || !eIlTerminale(STDOUT_FILENO) || !terminaleConSequenze()) {
     std::cout << testo;
     return;
   }

@@ -39,50 +39,12 @@ namespace {
 
 using Comando = Editor::Comando;
 
-bool continuazione(unsigned char byte) { return (byte & 0xC0U) == 0x80U; }
-
 // The code of the one UTF-8 character that makes up testo; nothing when
 // testo is not exactly one well-formed character.
 std::optional<char32_t> unCarattere(std::string_view testo) {
-  if (testo.empty()) {
-    return std::nullopt;
-  }
-  const auto primo = static_cast<unsigned char>(testo[0]);
-  std::size_t lunghezza = 0;
-  char32_t codice = 0;
-  char32_t minimo = 0;
-  if (primo < 0x80) {
-    lunghezza = 1;
-    codice = primo;
-  } else if (primo >= 0xC2 && primo < 0xE0) {
-    lunghezza = 2;
-    codice = primo & 0x1FU;
-    minimo = 0x80;
-  } else if (primo >= 0xE0 && primo < 0xF0) {
-    lunghezza = 3;
-    codice = primo & 0x0FU;
-    minimo = 0x800;
-  } else if (primo >= 0xF0 && primo <= 0xF4) {
-    lunghezza = 4;
-    codice = primo & 0x07U;
-    minimo = 0x10000;
-  } else {
-    return std::nullopt;
-  }
-  if (testo.size() != lunghezza) {
-    return std::nullopt;
-  }
-  for (std::size_t i = 1; i < lunghezza; ++i) {
-    const auto byte = static_cast<unsigned char>(testo[i]);
-    if (!continuazione(byte)) {
-      return std::nullopt;
-    }
-    codice = (codice << 6U) | (byte & 0x3FU);
-  }
-  if (codice < minimo || codice > 0x10FFFF || (codice >= 0xD800 && codice <= 0xDFFF)) {
-    return std::nullopt;
-  }
-  return codice;
+  std::size_t fine = 0;
+  const auto codice = testo.empty() ? std::nullopt : leggiCarattere(testo, fine);
+  return fine == testo.size() ? codice : std::nullopt;
 }
 
 // A key that inserts itself: a printable ASCII character, or any other
@@ -234,9 +196,9 @@ void RigaSulTerminale::aggiungi(unsigned char byte) {
     if (mancanti_ > 0 && --mancanti_ == 0) {
       colonne_ += static_cast<std::size_t>(larghezzaCarattere(codice_));
     }
-  } else if (byte >= 0xC0) {
-    mancanti_ = byte < 0xE0 ? 1 : byte < 0xF0 ? 2 : 3;
-    codice_ = byte & (0x3FU >> static_cast<unsigned>(mancanti_));
+  } else if (const std::size_t lunghezza = lunghezzaUtf8(byte); lunghezza > 1) {
+    mancanti_ = static_cast<int>(lunghezza - 1);
+    codice_ = byte & (0x7FU >> lunghezza);
   } else {
     mancanti_ = 0;
     colonne_ += 1;
@@ -418,9 +380,9 @@ std::size_t Editor::parolaAvanti(std::size_t da) const {
 // the width: the cursor then waits to wrap.
 Editor::Punto Editor::puntoDi(std::size_t fino, int larghezza) const {
   Punto punto{0, colonnaIniziale_};
-  for (std::size_t i = 0; i < testo_.size(); i = avanti(i)) {
-    const std::size_t dopo = avanti(i);
-    const int occupate = larghezzaCarattere(unCarattere(testo_.substr(i, dopo - i)).value_or(U'?'));
+  for (std::size_t i = 0, dopo = 0; i < testo_.size(); i = dopo) {
+    dopo = avanti(i);
+    const auto occupate = static_cast<int>(colonne(std::string_view(testo_).substr(i, dopo - i)));
     if (punto.colonna + occupate > larghezza) {
       punto = {punto.riga + 1, 0};
     }

@@ -41,49 +41,39 @@ std::size_t parolaMassima(const console::Aspetto& aspetto) {
   return static_cast<std::size_t>(std::clamp(aspetto.colonne / 2 - 12, 4, 16));
 }
 
-// The plain mark of a touched word, where reverse video cannot be shown.
-void traAsterischi(std::string& testo) {
-  testo.insert(testo.begin(), '*');
-  testo.push_back('*');
-}
-
-// The word as the box shows it: control characters in visible form, and
-// cut with "..." past massimo columns.
-std::string mostrata(const std::string& parola, std::size_t massimo) {
-  std::string visibile = console::inFormaVisibile(parola);
-  if (console::colonne(visibile) <= massimo) {
-    return visibile;
+// The word as the drawing shows it: control characters in visible form, cut
+// with "..." past the columns its box allows; a touched word in reverse
+// video, or between '*' where the console cannot show it.
+Pezzo parolaMostrata(const std::string& parola, bool toccata, const console::Aspetto& aspetto) {
+  std::string testo = console::inFormaVisibile(parola);
+  const std::size_t massimo = parolaMassima(aspetto);
+  if (console::colonne(testo) > massimo) {
+    testo = std::string(console::inizioEntro(testo, massimo - (sizeof puntini - 1))) + puntini;
   }
-  return std::string(console::inizioEntro(visibile, massimo - (sizeof puntini - 1))) + puntini;
+  if (toccata && !aspetto.inverso) {
+    testo = "*" + testo + "*";
+  }
+  return {testo, toccata && aspetto.inverso};
 }
 
 Cella cellaNodo(std::int32_t posizione, const std::string& parola, bool toccata,
                 const console::Aspetto& aspetto) {
-  std::string testo = mostrata(parola, parolaMassima(aspetto));
-  if (toccata && !aspetto.inverso) {
-    traAsterischi(testo);
-  }
-  // Appended piece by piece: GCC 12 at -O3 takes "literal" + string for an
-  // overlapping copy (-Wrestrict).
-  std::string etichetta(1, '[');
-  etichetta.append(std::to_string(posizione)).push_back(']');
-  const std::size_t occupate = console::colonne(testo);
+  Pezzo mostrata = parolaMostrata(parola, toccata, aspetto);
+  const std::string etichetta = "[" + std::to_string(posizione) + "]";
+  const std::size_t occupate = console::colonne(mostrata.testo);
   const std::size_t interno = std::max({occupate, etichetta.size() - 2, std::size_t{1}});
   Cella cella;
-  cella.sopra.append(1, '+').append(etichetta).append(interno + 2 - etichetta.size(), '-');
-  cella.sopra.append("+---+");
-  cella.mezzo = {{"| ", false},
-                 {testo, toccata && aspetto.inverso},
-                 {std::string(interno - occupate, ' ').append(" | o-+"), false}};
-  cella.sotto.append(1, '+').append(interno + 2, '-').append("+---+");
+  cella.sopra = "+" + etichetta + std::string(interno + 2 - etichetta.size(), '-') + "+---+";
+  cella.mezzo = {
+      {"| ", false}, std::move(mostrata), {std::string(interno - occupate, ' ') + " | o-+", false}};
+  cella.sotto = "+" + std::string(interno + 2, '-') + "+---+";
   cella.larghezza = interno + 8;
   return cella;
 }
 
 Cella cellaSalto(std::int32_t quanti) {
-  const std::string testo = std::string("... ")
-                                .append(std::to_string(quanti))
-                                .append(quanti == 1 ? " nodo ..." : " nodi ...");
+  const std::string testo =
+      "... " + std::to_string(quanti) + (quanti == 1 ? " nodo ..." : " nodi ...");
   Cella cella;
   cella.sopra = std::string(testo.size(), ' ');
   cella.mezzo = {{testo, false}};
@@ -221,8 +211,7 @@ std::vector<std::vector<Cella>> nodiCheStanno(std::int32_t lunghezza, Scelta& sc
 std::vector<RigaDelDisegno> disegno(std::int32_t lunghezza,
                                     const std::function<std::string(std::int32_t)>& parolaAlla,
                                     const Tocco& tocco, const console::Aspetto& aspetto) {
-  std::vector<RigaDelDisegno> righe{
-      {{std::string("lunghezza : ").append(std::to_string(lunghezza)), false}}};
+  std::vector<RigaDelDisegno> righe{{{"lunghezza : " + std::to_string(lunghezza), false}}};
   if (lunghezza == 0) {
     righe.push_back({{"testa --> null", false}});
   } else {
@@ -235,11 +224,7 @@ std::vector<RigaDelDisegno> disegno(std::int32_t lunghezza,
     aggiungiRighe(nodiCheStanno(lunghezza, scelta, aspetto, righeMassime), righe);
   }
   if (tocco.tolto) {
-    std::string testo = mostrata(*tocco.tolto, parolaMassima(aspetto));
-    if (!aspetto.inverso) {
-      traAsterischi(testo);
-    }
-    righe.push_back({{"nodo eliminato : ", false}, {testo, aspetto.inverso}});
+    righe.push_back({{"nodo eliminato : ", false}, parolaMostrata(*tocco.tolto, true, aspetto)});
   }
   return righe;
 }

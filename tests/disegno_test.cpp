@@ -147,7 +147,7 @@ std::vector<std::string> paroleNumerate(int quante) {
   std::vector<std::string> parole;
   parole.reserve(static_cast<std::size_t>(quante));
   for (int i = 0; i < quante; ++i) {
-    parole.push_back(std::string(1, 'p').append(std::to_string(i)));
+    parole.push_back("p" + std::to_string(i));
   }
   return parole;
 }
@@ -176,8 +176,7 @@ TEST_P(ListaLunga, MostraGliEstremiEContaGliAltri) {
   EXPECT_TRUE(std::is_sorted(contati.posizioni.begin(), contati.posizioni.end())) << testo;
   EXPECT_LE(contati.righe, static_cast<std::size_t>(std::max(caso.aspetto.righe / 3, 4))) << testo;
   if (caso.tocco.posizione) {
-    EXPECT_NE(testo.find(std::string("*p").append(std::to_string(*caso.tocco.posizione)) + "*"),
-              std::string::npos)
+    EXPECT_NE(testo.find("*p" + std::to_string(*caso.tocco.posizione) + "*"), std::string::npos)
         << testo;
   }
 }

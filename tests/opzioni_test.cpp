@@ -261,7 +261,7 @@ TEST(Disegno, MilleElementiInUnTerzoDelloSchermo) {
   std::string parole;
   std::string tasti;
   for (int i = 0; i < 1000; ++i) {
-    parole.append(1, 'p').append(std::to_string(i)).append(1, '\n');
+    parole += "p" + std::to_string(i) + "\n";
     tasti += "3x";
   }
   const pty::FileTemporaneo ingresso(parole);

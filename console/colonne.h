@@ -1,6 +1,6 @@
 // UTF-8 characters and how many columns they take on a terminal, for
-// whatever must read keys, line up or wrap: the key reader, the line editor
-// and the drawing of the list.
+// whatever must read keys or line up: the key reader and the drawing of the
+// list.
 #ifndef CONSOLE_COLONNE_H
 #define CONSOLE_COLONNE_H
 

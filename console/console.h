@@ -19,7 +19,8 @@ inline constexpr char testoSenzaConsole[] =
 // Opens the console the keys come from. When there is none, writes one line
 // to standard error and returns false; nothing else may be done then. When
 // standard input is the console, its lines are then typed with editing
-// (arrows, Home/End, deletions, Up for earlier lines) on every platform.
+// (arrows, Home/End, deletions, Up for earlier lines): GNU readline's on a
+// POSIX terminal that can move its cursor, the console's own on Windows.
 bool apri();
 
 // Empties the console and puts the cursor at its top. Does nothing where

@@ -2,9 +2,10 @@
 // /dev/tty, so that standard input may be redirected and still never gives
 // nor loses a key.
 //
-// Only the key wait changes the terminal: it clears ECHO and ICANON (ISIG
-// stays, so Ctrl-C works) and a guard puts the saved settings back the
-// moment the key is read. Signals during a wait:
+// Only the key wait and a line being typed at a prompt change the terminal:
+// they clear ECHO and ICANON (ISIG stays, so Ctrl-C works), and the saved
+// settings are put back the moment the key or the line is read. Signals
+// during a wait:
 //   - every catchable signal whose default action ends the process puts the
 //     settings back, then ends the process by that same signal (with its
 //     core dump where the default makes one);
@@ -18,8 +19,8 @@
 // as a full-screen program does, and goes on after fg.
 //
 // When standard input is the terminal (one that can move its cursor: TERM
-// set and not "dumb"), each prompt's line is typed through the line editor
-// of editor.h, in the key wait's mode and under its rules; elsewhere the
+// set and not "dumb"), each prompt's line is typed with GNU readline, in the
+// key wait's mode and under its rules (see "Prompts" below); elsewhere the
 // terminal's own line mode stays. (A Windows console edits its lines
 // itself.)
 //
@@ -28,10 +29,11 @@
 // layer does the same through the console's UTF-16 calls; its Ctrl-C ends
 // the program with STATUS_CONTROL_C_EXIT where this one ends by SIGINT.)
 //
-// Escape sequences written (the line editor's are in editor.h):
+// Escape sequences written (besides readline's own, to draw a line):
 //   ESC [ H    cursor to the top left corner
 //   ESC [ 2 J  erase the whole screen
 //   ESC [ 7 m, ESC [ 27 m   reverse video on, off
+//   ESC [ ? 2004 h, ESC [ ? 2004 l   bracketed paste on, off
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -39,20 +41,26 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <clocale>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <cwchar>
 #include <iostream>
+#include <memory>
 #include <streambuf>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include <readline/history.h>
+#include <readline/readline.h>
 
 #include "colonne.h"
 #include "console.h"
-#include "editor.h"
 #include "sostituto.h"
 #include "visibile.h"
 
@@ -88,39 +96,55 @@ termios salvato{};
 termios grezzo{};
 volatile std::sig_atomic_t inAttesa = 0;
 volatile std::sig_atomic_t ripreso = 0;  // continued during a wait, in the foreground
-sigset_t gestiti{};                      // every signal this file handles
+// Bracketed paste is on in the terminal while a line is typed, and goes off
+// with the settings whenever they are put back.
+volatile std::sig_atomic_t incollaAttivo = 0;
+volatile std::sig_atomic_t ridimensionato = 0;  // the terminal's size changed
+sigset_t gestiti{};                             // every signal this file handles
 
 // A byte read while a key was being decoded that belongs to the next key.
 int rimandato = -1;
 bool tastiFiniti = false;
-// The bytes of the key being read (its first ones, for a long one): what the
-// line editor needs to tell one key from another.
-std::string tastoLetto;
-constexpr std::size_t massimoTasto = 32;
 
 bool uguali(const termios& a, const termios& b) {
   return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
          a.c_lflag == b.c_lflag && std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0;
 }
 
-// Writes settings with SIGTTOU blocked: allowed in the background too, and
-// never a stop.
-void impostaSenzaFermarsi(const termios& impostazioni) {
+// ESC [ ? 2004 h and l: bracketed paste on and off.
+constexpr char incollaSi[] = "\x1b[?2004h";
+constexpr char incollaNo[] = "\x1b[?2004l";
+
+// Writes settings, after the bytes of prima, with SIGTTOU blocked: allowed
+// in the background too, and never a stop. Safe in a signal handler.
+void impostaSenzaFermarsi(const termios& impostazioni, std::string_view prima = {}) {
   sigset_t ttou{};
-  sigset_t prima{};
+  sigset_t maschera{};
   sigemptyset(&ttou);
   sigaddset(&ttou, SIGTTOU);
-  sigprocmask(SIG_BLOCK, &ttou, &prima);
+  sigprocmask(SIG_BLOCK, &ttou, &maschera);
+  while (!prima.empty()) {
+    const ssize_t scritti = write(tty, prima.data(), prima.size());
+    if (scritti > 0) {
+      prima.remove_prefix(static_cast<std::size_t>(scritti));
+    } else if (scritti < 0 && errno != EINTR) {
+      break;
+    }
+  }
   tcsetattr(tty, TCSANOW, &impostazioni);
-  sigprocmask(SIG_SETMASK, &prima, nullptr);
+  sigprocmask(SIG_SETMASK, &maschera, nullptr);
 }
+
+// The bytes that go with the saved settings: bracketed paste off, when a
+// line being typed had turned it on.
+std::string_view uscendo() { return incollaAttivo != 0 ? incollaNo : ""; }
 
 // Puts the saved settings back if the terminal holds the key mode that this
 // program set; someone else's settings are left alone.
 void rimettiSeNostro() {
   termios attuali{};
   if (inAttesa != 0 && tcgetattr(tty, &attuali) == 0 && uguali(attuali, grezzo)) {
-    impostaSenzaFermarsi(salvato);
+    impostaSenzaFermarsi(salvato, uscendo());
   }
 }
 
@@ -161,11 +185,13 @@ extern "C" void allaSospensione(int segnale) {
 extern "C" void allaRipresa(int /*segnale*/) {
   const int errnoSalvato = errno;
   if (inAttesa != 0 && inPrimoPiano()) {
-    impostaSenzaFermarsi(grezzo);
+    impostaSenzaFermarsi(grezzo, incollaAttivo != 0 ? incollaSi : "");
     ripreso = 1;
   }
   errno = errnoSalvato;
 }
+
+extern "C" void allaNuovaMisura(int /*segnale*/) { ridimensionato = 1; }
 
 // A signal that was ignored when the program started stays ignored. While
 // one handler runs, every other handled signal waits.
@@ -197,9 +223,11 @@ void gestisciSegnali() {
   perOgniSegnaleFinale([](int segnale) { sigaddset(&gestiti, segnale); });
   sigaddset(&gestiti, SIGTSTP);
   sigaddset(&gestiti, SIGCONT);
+  sigaddset(&gestiti, SIGWINCH);
   perOgniSegnaleFinale([](int segnale) { gestisci(segnale, allaFine); });
   gestisci(SIGTSTP, allaSospensione);
   gestisci(SIGCONT, allaRipresa);
+  gestisci(SIGWINCH, allaNuovaMisura);
 }
 
 // Blocks the handled signals (and SIGTTOU) for the life of the object, so
@@ -258,18 +286,24 @@ void pausaDiProva() {
 }
 #endif
 
+// Puts the saved settings back after entra.
+void esci() {
+  const SegnaliSospesi sospesi;
+  rimettiSeNostro();
+#ifdef LISTA_PROVA_PAUSA_DOPO_RIPRISTINO
+  pausaDiProva();
+#endif
+  inAttesa = 0;
+  incollaAttivo = 0;
+}
+
 // Non-canonical, no-echo mode for the length of one key wait.
 class ModoTasto {
  public:
   ModoTasto() : attivo_(entra()) {}
   ~ModoTasto() {
     if (attivo_) {
-      const SegnaliSospesi sospesi;
-      rimettiSeNostro();
-#ifdef LISTA_PROVA_PAUSA_DOPO_RIPRISTINO
-      pausaDiProva();
-#endif
-      inAttesa = 0;
+      esci();
     }
   }
   ModoTasto(const ModoTasto&) = delete;
@@ -281,27 +315,12 @@ class ModoTasto {
   bool attivo_ = false;
 };
 
+// A byte read that starts the next key.
+void rimanda(int byte) { rimandato = byte; }
+
 // One byte from the terminal, waiting at most attesaMs (forever when < 0).
 // Returns -1 on a timeout; on the end of the terminal also marks the keys
 // as finished.
-int leggiByteDelTasto(int attesaMs);
-
-int leggiByte(int attesaMs) {
-  const int byte = leggiByteDelTasto(attesaMs);
-  if (byte >= 0 && tastoLetto.size() < massimoTasto) {
-    tastoLetto += static_cast<char>(byte);
-  }
-  return byte;
-}
-
-// A byte read that starts the next key.
-void rimanda(int byte) {
-  rimandato = byte;
-  if (!tastoLetto.empty() && tastoLetto.size() < massimoTasto) {
-    tastoLetto.pop_back();
-  }
-}
-
 int leggiByteDelTasto(int attesaMs) {
   if (rimandato >= 0) {
     const int byte = rimandato;
@@ -333,7 +352,7 @@ int leggiByteDelTasto(int attesaMs) {
 }
 
 // Each byte of the rest of a key, each within the wait of the one before.
-int seguito() { return leggiByte(attesaSeguitoMs); }
+int seguito() { return leggiByteDelTasto(attesaSeguitoMs); }
 
 // CSI: parameters and intermediates up to a final byte from '@' to '~'.
 // Two forms carry more: the Linux console's function keys, ESC [ [ and a
@@ -433,8 +452,7 @@ int leggiTastoDa(int primo) {
 }
 
 int leggiTastoGrezzo() {
-  tastoLetto.clear();
-  const int primo = leggiByte(-1);
+  const int primo = leggiByteDelTasto(-1);
   if (primo < 0) {
     return fineTasti;
   }
@@ -454,14 +472,273 @@ bool eIlTerminale(int descrittore) {
   return sessione != -1 && sessione == getsid(0);
 }
 
-// The line editor of the prompts, used when standard input is the terminal.
-// It reads keys as the key wait does, in the same mode and under the same
-// signal rules, and never past the Enter that ends its line: what follows
-// stays for the key wait or the next prompt. Its echo goes to the terminal,
-// whatever standard output is.
+// The last line the program has written on the terminal, from its start:
+// what a prompt's line holds, which readline takes as its prompt. Fed with
+// every byte that reaches the terminal through the standard streams.
+class UltimaRiga {
+ public:
+  void scritto(std::string_view byte) {
+    for (const char c : byte) {
+      aggiungi(c);
+    }
+  }
+  void svuota() { *this = UltimaRiga{}; }
 
-RigaSulTerminale rigaTerminale;
-std::vector<std::string> storia;
+  // The line as the terminal shows it, tabs as the blanks up to the next
+  // multiple of 8 columns; empty when it grew too long to keep.
+  std::string comeMostrata() const {
+    std::string mostrata;
+    std::size_t colonna = 0;
+    std::mbstate_t stato{};
+    for (std::size_t i = 0; i < testo_.size();) {
+      if (testo_[i] == '\t') {
+        const std::size_t fino = (colonna / 8 + 1) * 8;
+        mostrata.append(fino - colonna, ' ');
+        colonna = fino;
+        ++i;
+        continue;
+      }
+      wchar_t carattere = 0;
+      const std::size_t quanti = std::mbrtowc(&carattere, &testo_[i], testo_.size() - i, &stato);
+      const bool valido = quanti != 0 && quanti < static_cast<std::size_t>(-2);
+      const std::size_t lunghezza = valido ? quanti : 1;
+      const int larghezza = valido ? wcwidth(carattere) : 1;
+      if (!valido) {
+        stato = std::mbstate_t{};
+      }
+      colonna += static_cast<std::size_t>(std::max(larghezza, 0));
+      mostrata.append(testo_, i, lunghezza);
+      i += lunghezza;
+    }
+    return mostrata;
+  }
+
+ private:
+  static constexpr std::size_t massimo = 512;  // a prompt's line is far shorter
+
+  void aggiungi(char byte) {
+    if (inSequenza_) {
+      inSequenza_ = !(byte >= '@' && byte <= '~' && byte != '[');
+    } else if (byte == '\x1b') {
+      inSequenza_ = true;
+    } else if (byte == '\n' || byte == '\r') {
+      svuota();
+    } else if (!troppoLunga_) {
+      testo_ += byte;
+      troppoLunga_ = testo_.size() > massimo;
+      if (troppoLunga_) {
+        testo_.clear();
+      }
+    }
+  }
+
+  std::string testo_;
+  bool troppoLunga_ = false;
+  bool inSequenza_ = false;  // within ESC [ ... final
+};
+
+UltimaRiga ultimaRiga;
+
+// Prompts: each line typed at a prompt on the terminal is read by GNU
+// readline through its callback interface. This file stays the one owner of
+// the terminal and of the signals:
+//   - readline's terminal preparation is ours: the key wait's mode and
+//     guard (entra, esci), with bracketed paste switched on and off there,
+//     so that every signal rule above holds while a line is typed;
+//   - readline installs no signal handler; the wait below tells it of a new
+//     size after SIGWINCH and has it draw the line again after SIGCONT;
+//   - readline reads one byte at a time, through leggiByteDelTasto, and
+//     only when the wait says one is there: nothing past the Enter that
+//     ends the line is read, so keys typed after it stay for the key wait
+//     or the next prompt.
+// The prompt is already on the terminal, written by the screen: readline is
+// told so, and given the terminal's last line to know the column it starts
+// at. Its echo goes to the terminal, whatever standard output is. Lines are
+// kept for Up, Down and Ctrl-R for the run; no history file is written.
+// Tab inserts itself. The user's inputrc is read as usual.
+
+FILE* ingressoReadline = nullptr;
+FILE* uscitaReadline = nullptr;
+int terminaleDiRiserva = -1;  // the terminal and /dev/null, for allineaReadline
+int nulla = -1;
+bool incollaVoluto = false;  // enable-bracketed-paste, readline's own setting
+
+// What readline's handler received when a line ended: the line, or null at
+// the end of input.
+bool rigaFinita = false;
+char* rigaLetta = nullptr;
+
+extern "C" void allaFineDellaRiga(char* riga) {
+  rigaLetta = riga;
+  rigaFinita = true;
+  rl_callback_handler_remove();
+}
+
+extern "C" int byteDelTerminale(FILE* /*flusso*/) {
+  const int byte = leggiByteDelTasto(-1);
+  return byte < 0 ? EOF : byte;
+}
+
+extern "C" void preparaTerminale(int /*otto bit*/) {
+  if (entra()) {
+    rl_tty_set_echoing(1);
+    if (incollaVoluto) {
+      incollaAttivo = 1;
+      impostaSenzaFermarsi(grezzo, incollaSi);
+    }
+  }
+}
+
+extern "C" void rimettiTerminale() {
+  if (inAttesa != 0) {
+    esci();
+  }
+}
+
+// Waits until a byte can be read (or the terminal is gone: the read will
+// tell). SIGCONT and SIGWINCH are let in only while waiting, so that none
+// is missed: after a continue the line is drawn again, after a resize
+// readline measures the terminal again and draws the line to fit.
+void attendiByte() {
+  sigset_t questi{};
+  sigset_t prima{};
+  sigemptyset(&questi);
+  sigaddset(&questi, SIGCONT);
+  sigaddset(&questi, SIGWINCH);
+  sigprocmask(SIG_BLOCK, &questi, &prima);
+  for (;;) {
+    if (ripreso != 0) {
+      ripreso = 0;
+      std::fputc('\r', uscitaReadline);
+      rl_forced_update_display();
+    }
+    if (ridimensionato != 0) {
+      ridimensionato = 0;
+      rl_resize_terminal();
+    }
+    if (rimandato >= 0) {
+      break;
+    }
+    fd_set pronti;
+    FD_ZERO(&pronti);
+    FD_SET(tty, &pronti);
+    const int esito = pselect(tty + 1, &pronti, nullptr, nullptr, nullptr, &prima);
+    if (esito >= 0 || errno != EINTR) {
+      break;
+    }
+  }
+  sigprocmask(SIG_SETMASK, &prima, nullptr);
+}
+
+// Readline 8.2 takes a prompt already shown (rl_already_prompted) with the
+// display attributes of the previous line left behind past its end, and its
+// first redraw, as a line starts, would write part of the prompt again.
+// That redraw goes into nothing instead, drawing the prompt and the line
+// whole, so that readline's picture of the line agrees with the terminal.
+extern "C" void primoRidisegno() {
+  const int descrittore = fileno(uscitaReadline);
+  rl_redisplay_function = rl_redisplay;
+  std::fflush(uscitaReadline);
+  if (dup3(nulla, descrittore, O_CLOEXEC) < 0) {
+    rl_redisplay();
+    return;
+  }
+  rl_forced_update_display();
+  std::fflush(uscitaReadline);
+  dup3(terminaleDiRiserva, descrittore, O_CLOEXEC);
+}
+
+struct LiberaConFree {
+  void operator()(char* p) const { std::free(p); }
+};
+
+// Reads one line with readline into riga, with its new line. False at the
+// end of input: Ctrl-D on an empty line, or the terminal gone.
+bool leggiRiga(std::string& riga) {
+  if (tastiFiniti && rimandato < 0) {
+    return false;
+  }
+  ripreso = 0;
+  ridimensionato = 0;
+  rl_reset_screen_size();
+  const std::string prompt = ultimaRiga.comeMostrata();
+  rigaFinita = false;
+  rigaLetta = nullptr;
+  rl_redisplay_function = primoRidisegno;
+  rl_callback_handler_install(prompt.c_str(), allaFineDellaRiga);
+  rl_redisplay_function = rl_redisplay;
+  while (!rigaFinita) {
+    attendiByte();
+    rl_callback_read_char();
+  }
+  const std::unique_ptr<char, LiberaConFree> letta(rigaLetta);
+  ultimaRiga.svuota();
+  // A line cut short by the terminal's end is not a line typed.
+  if (letta == nullptr || tastiFiniti) {
+    return false;
+  }
+  if (*letta != '\0') {
+    add_history(letta.get());
+  }
+  riga = letta.get();
+  riga += '\n';
+  return true;
+}
+
+// Standard input's buffer when standard input is the terminal: each line
+// comes from readline, and the stream's own reads take it from here.
+class IngressoDaReadline : public std::streambuf {
+ protected:
+  int_type underflow() override {
+    if (gptr() == egptr()) {
+      if (!leggiRiga(riga_)) {
+        return traits_type::eof();
+      }
+      setg(riga_.data(), riga_.data(), riga_.data() + riga_.size());
+    }
+    return traits_type::to_int_type(*gptr());
+  }
+
+ private:
+  std::string riga_;
+};
+
+// Readline's settings, once. Its initialisation sets LC_CTYPE from the
+// environment; the program's choice (scegliLocale) is put back after it.
+bool preparaReadline() {
+  const int ingresso = fcntl(tty, F_DUPFD_CLOEXEC, 0);
+  const int uscita = fcntl(tty, F_DUPFD_CLOEXEC, 0);
+  terminaleDiRiserva = fcntl(tty, F_DUPFD_CLOEXEC, 0);
+  nulla = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  ingressoReadline = ingresso < 0 ? nullptr : fdopen(ingresso, "r");
+  uscitaReadline = uscita < 0 ? nullptr : fdopen(uscita, "w");
+  if (ingressoReadline == nullptr || uscitaReadline == nullptr || terminaleDiRiserva < 0 ||
+      nulla < 0) {
+    return false;
+  }
+  rl_instream = ingressoReadline;
+  rl_outstream = uscitaReadline;
+  rl_readline_name = "lista";
+  rl_catch_signals = 0;
+  rl_catch_sigwinch = 0;
+  rl_change_environment = 0;
+  rl_prep_term_function = preparaTerminale;
+  rl_deprep_term_function = rimettiTerminale;
+  rl_getc_function = byteDelTerminale;
+  rl_inhibit_completion = 1;
+  rl_already_prompted = 1;
+  const std::string locale = std::setlocale(LC_CTYPE, nullptr);
+  rl_initialize();
+  std::setlocale(LC_CTYPE, locale.c_str());
+  const char* incolla = rl_variable_value("enable-bracketed-paste");
+  incollaVoluto = incolla != nullptr && std::strcmp(incolla, "on") == 0;
+  // Readline rings its bell on standard error; a redirected standard
+  // error gets the program's own bytes only.
+  if (!eIlTerminale(STDERR_FILENO)) {
+    rl_variable_bind("bell-style", "none");
+  }
+  return true;
+}
 
 // The terminal's size; 80 columns by 24 rows where it gives none.
 Aspetto misureDelTerminale() {
@@ -479,101 +756,8 @@ Aspetto misureDelTerminale() {
   return misure;
 }
 
-int larghezzaTerminale() { return misureDelTerminale().colonne; }
-
-void scriviSulTerminale(std::string_view byte) {
-  while (!byte.empty()) {
-    const ssize_t scritti = write(tty, byte.data(), byte.size());
-    if (scritti > 0) {
-      byte.remove_prefix(static_cast<std::size_t>(scritti));
-    } else if (scritti < 0 && errno != EINTR) {
-      return;
-    }
-  }
-}
-
-// Waits until a key can be read (or the terminal is gone: the read will
-// tell), showing the line again whenever the program is continued after a
-// stop meanwhile. SIGCONT is let in only while waiting, so none is missed.
-void attendiIngresso(Editor& editor, std::string_view prompt) {
-  sigset_t ripresa{};
-  sigset_t prima{};
-  sigemptyset(&ripresa);
-  sigaddset(&ripresa, SIGCONT);
-  sigprocmask(SIG_BLOCK, &ripresa, &prima);
-  for (;;) {
-    if (ripreso != 0) {
-      ripreso = 0;
-      std::string uscita;
-      editor.ridisegnaDaCapo(prompt, larghezzaTerminale(), uscita);
-      scriviSulTerminale(uscita);
-    }
-    if (rimandato >= 0) {
-      break;
-    }
-    fd_set pronti;
-    FD_ZERO(&pronti);
-    FD_SET(tty, &pronti);
-    const int esito = pselect(tty + 1, &pronti, nullptr, nullptr, nullptr, &prima);
-    if (esito >= 0 || errno != EINTR) {
-      break;
-    }
-  }
-  sigprocmask(SIG_SETMASK, &prima, nullptr);
-}
-
-// Reads one line through the editor into riga, with its new line. False at
-// the end of input: Ctrl-D on an empty line, or the terminal gone.
-bool leggiRiga(std::string& riga) {
-  if (tastiFiniti && rimandato < 0) {
-    return false;
-  }
-  const ModoTasto modo;
-  ripreso = 0;
-  const std::string prompt = rigaTerminale.testo();
-  std::string uscita;
-  Editor editor(storia, rigaTerminale.colonne(), larghezzaTerminale(), uscita);
-  for (;;) {
-    scriviSulTerminale(uscita);
-    uscita.clear();
-    attendiIngresso(editor, prompt);
-    if (leggiTastoGrezzo() == fineTasti) {
-      return false;
-    }
-    switch (editor.applica(tastoLetto, larghezzaTerminale(), uscita)) {
-      case Editor::Esito::riga:
-        scriviSulTerminale(uscita);
-        rigaTerminale = RigaSulTerminale{};
-        riga = editor.testo() + '\n';
-        return true;
-      case Editor::Esito::fineIngresso:
-        return false;
-      case Editor::Esito::continua:
-        break;
-    }
-  }
-}
-
-// Standard input's buffer when standard input is the terminal: each line
-// comes from the editor, and the stream's own reads take it from here.
-class IngressoDallEditor : public std::streambuf {
- protected:
-  int_type underflow() override {
-    if (gptr() == egptr()) {
-      if (!leggiRiga(riga_)) {
-        return traits_type::eof();
-      }
-      setg(riga_.data(), riga_.data(), riga_.data() + riga_.size());
-    }
-    return traits_type::to_int_type(*gptr());
-  }
-
- private:
-  std::string riga_;
-};
-
 // Passes every byte on to a stream buffer of the terminal, keeping track of
-// the line it ends on: the editor starts from there.
+// the line it ends on: readline's prompt.
 class Tracciato : public std::streambuf {
  public:
   explicit Tracciato(std::streambuf* destinazione) : destinazione_(destinazione) {}
@@ -584,11 +768,11 @@ class Tracciato : public std::streambuf {
       return traits_type::not_eof(c);
     }
     const char byte = traits_type::to_char_type(c);
-    rigaTerminale.scritto(std::string_view(&byte, 1));
+    ultimaRiga.scritto(std::string_view(&byte, 1));
     return destinazione_->sputc(byte);
   }
   std::streamsize xsputn(const char* s, std::streamsize n) override {
-    rigaTerminale.scritto(std::string_view(s, static_cast<std::size_t>(n)));
+    ultimaRiga.scritto(std::string_view(s, static_cast<std::size_t>(n)));
     return destinazione_->sputn(s, n);
   }
   int sync() override { return destinazione_->pubsync(); }
@@ -614,8 +798,26 @@ void preparaFlussi() {
   if (isatty(STDOUT_FILENO) != 0) {
     filtro = &filtra(std::cout);
   }
-  if (eIlTerminale(STDIN_FILENO) && terminaleConSequenze()) {
-    static const Sostituto<IngressoDallEditor> ingresso(std::cin);
+  if (eIlTerminale(STDIN_FILENO) && terminaleConSequenze() && preparaReadline()) {
+    static const Sostituto<IngressoDaReadline> ingresso(std::cin);
+  }
+}
+
+// Characters as the terminal has them: LC_CTYPE from the environment, and
+// C.UTF-8 where that gives the C or POSIX locale (as Python does). The
+// variables say so too, since readline reads them on every line. The C++
+// streams keep the classic locale, so no byte read or written changes.
+void scegliLocale() {
+  const char* scelto = std::setlocale(LC_CTYPE, "");
+  if (scelto != nullptr && std::strcmp(scelto, "C") != 0 && std::strcmp(scelto, "POSIX") != 0) {
+    return;
+  }
+  if (std::setlocale(LC_CTYPE, "C.UTF-8") == nullptr) {
+    return;
+  }
+  setenv("LC_CTYPE", "C.UTF-8", 1);
+  if (const char* tutte = std::getenv("LC_ALL"); tutte != nullptr && *tutte != '\0') {
+    setenv("LC_ALL", "C.UTF-8", 1);
   }
 }
 
@@ -627,6 +829,7 @@ bool apri() {
     std::cerr << testoSenzaConsole;
     return false;
   }
+  scegliLocale();
   gestisciSegnali();
   preparaFlussi();
   return true;

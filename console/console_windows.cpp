@@ -15,7 +15,7 @@
 // mode: the same bytes as on POSIX). The console's own line editing and
 // modes stay as they are: in line mode a Windows console already moves
 // by characters, deletes, and recalls earlier lines with Up, which the
-// POSIX layer gets from its line editor (editor.h).
+// POSIX layer gets from GNU readline.
 //
 // On a console, standard output goes through the filter of visibile.h, as
 // on a POSIX terminal: a word's control characters are shown, not obeyed.

@@ -116,8 +116,8 @@ TEST(Programma, ConUscitaRedirettaLErroreRestaSulTerminale) {
 }
 
 // One session at the terminal: what the program shows, and what the person
-// does. A typed line is echoed as it is typed, by the line editor: typed
-// without editing, its echo is the terminal's own.
+// does. A typed line is echoed as it is typed, by readline: typed without
+// editing, its echo is what the terminal's own would be.
 struct Passo {
   enum Tipo { schermo, tasto, riga } tipo;
   std::string testo;

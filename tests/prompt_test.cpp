@@ -1,5 +1,5 @@
 // The prompts of the real program on a terminal: lines typed and edited
-// through its line editor, keys typed ahead, signals while a line is typed,
+// with readline, keys typed ahead, signals while a line is typed,
 // a redirected standard output, and a terminal without cursor movement.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -152,15 +152,15 @@ TEST(Prompt, CtrlZFermaEFgRiprendeLaRiga) {
   sessione.attendiSospensione();
   EXPECT_TRUE(stesseImpostazioni(sessione.impostazioni(), sessione.impostazioniIniziali()));
   sessione.riprendi();
-  const std::string prompt = testi::chiediParola.substr(testi::chiediParola.rfind('\n') + 1);
-  sessione.attendiTesto("\r" + prompt + "\r\x1b[32C\x1b[J" + "ci");
+  // The prompt's line as the terminal shows it, its tab as blanks.
+  sessione.attendiTesto("\r        inserisci una stringa : ci");
   sessione.premi("ao\r");
   sessione.premi("x");
   mostraEdEsci(sessione, {"ciao"});
 }
 
 // The echo goes to the terminal; the redirected output gets the screens
-// alone, exactly as without the editor.
+// alone, exactly as without line editing.
 TEST(Prompt, ConUscitaRedirettaLEcoResta) {
   pty::Sessione sessione(pty::Opzioni{.uscitaInPipe = true});
   for (const char* tasto : {"1", "cao", "\x1b[D", "\x1b[D", "i", "\r", "x", "v", "x", "e"}) {
@@ -173,7 +173,8 @@ TEST(Prompt, ConUscitaRedirettaLEcoResta) {
   EXPECT_EQ(sessione.uscitaInPipe(), atteso);
   const std::string terminale = sessione.terminale();
   EXPECT_TRUE(terminale.starts_with("cao")) << terminale;
-  EXPECT_TRUE(terminale.ends_with("ciao\r\n")) << terminale;
+  EXPECT_NE(terminale.find("iao"), std::string::npos) << terminale;
+  EXPECT_TRUE(terminale.ends_with("\r\n")) << terminale;
 }
 
 // A terminal that cannot move its cursor keeps its own line mode.

@@ -67,6 +67,8 @@ void preparaFiglio(const Opzioni& opzioni) {
   const rlimit senzaCore{0, 0};
   setrlimit(RLIMIT_CORE, &senzaCore);
   setenv("TERM", "xterm", 1);
+  // The system's readline settings, never those of whoever runs the tests.
+  setenv("INPUTRC", "/etc/inputrc", 1);
   // Under LeakSanitizer: the program leaves its list to the end of the
   // process on purpose; any other leak still fails the session.
   setenv("LSAN_OPTIONS", "suppressions=" LISTA_SOPPRESSIONI_LSAN ":print_suppressions=0", 1);
@@ -389,7 +391,9 @@ void Sessione::leggiDisponibile(int attesaMs) {
     }
     std::array<char, 4096> blocco{};
     const ssize_t letti = read(fonti[i].fd, blocco.data(), blocco.size());
-    if (letti > 0) {
+    if (letti > 0 && i == 0) {
+      aggiungiAlTerminale(std::string_view(blocco.data(), static_cast<std::size_t>(letti)));
+    } else if (letti > 0) {
       destinazioni[i]->append(blocco.data(), static_cast<std::size_t>(letti));
     } else if (i > 0 && letti == 0) {
       close(fonti[i].fd);
@@ -398,12 +402,38 @@ void Sessione::leggiDisponibile(int attesaMs) {
   }
 }
 
+// The switches of bracketed paste are terminal modes, not text: terminale_
+// leaves them out (a switch split between two reads waits in sospeso_ for
+// its end), grezzo_ has every byte.
+void Sessione::aggiungiAlTerminale(std::string_view byte) {
+  constexpr std::array<std::string_view, 2> modi{"\x1b[?2004h", "\x1b[?2004l"};
+  grezzo_.append(byte);
+  sospeso_.append(byte);
+  std::size_t i = 0;
+  while (i < sospeso_.size()) {
+    const std::string_view resto = std::string_view(sospeso_).substr(i);
+    const auto intero = std::find_if(
+        modi.begin(), modi.end(), [&](std::string_view modo) { return resto.starts_with(modo); });
+    if (intero != modi.end()) {
+      i += intero->size();
+      continue;
+    }
+    if (std::any_of(modi.begin(), modi.end(),
+                    [&](std::string_view modo) { return modo.starts_with(resto); })) {
+      break;
+    }
+    terminale_ += sospeso_[i++];
+  }
+  sospeso_.erase(0, i);
+}
+
 // After the end: the pipes are read to their end of file, and the terminal
 // up to a mark that we write on it after everything the program wrote (the
 // terminal keeps the order of what is written on it).
 void Sessione::leggiFinoAllaFine(std::chrono::steady_clock::time_point limite) {
   constexpr std::string_view segno = "\x01fine della sessione\x01";
   const std::size_t giaLetto = terminale_.size();
+  const std::size_t giaLettoGrezzo = grezzo_.size();
   if (slave_ >= 0) {
     scriviTutto(slave_, segno);
   }
@@ -420,7 +450,10 @@ void Sessione::leggiFinoAllaFine(std::chrono::steady_clock::time_point limite) {
   }
   if (slave_ >= 0) {
     terminale_.erase(terminale_.find(segno, giaLetto), segno.size());
+    grezzo_.erase(grezzo_.find(segno, giaLettoGrezzo), segno.size());
   }
+  terminale_ += sospeso_;
+  sospeso_.clear();
 }
 
 bool Sessione::finita() {
@@ -470,7 +503,7 @@ bool Sessione::inAttesaDiTasto() {
     return false;
   }
   // A read from the terminal (not standard input, descriptor 0), or the
-  // line editor's wait for its next key.
+  // wait for the next byte of a line typed at a prompt.
   const auto [numero, descrittore] = chiamataInCorso();
   return (numero == std::to_string(SYS_read) && descrittore != "0x0") ||
          numero == std::to_string(SYS_pselect6);
@@ -608,6 +641,11 @@ void Sessione::digita(std::string_view testo) { scriviTutto(master_, testo); }
 std::string Sessione::terminale() {
   leggiDisponibile(0);
   return terminale_;
+}
+
+std::string Sessione::terminaleGrezzo() {
+  leggiDisponibile(0);
+  return grezzo_;
 }
 
 std::string Sessione::errori() {

@@ -5,10 +5,10 @@
 //
 // The waits rest on facts, not on fixed sleeps: the program waits for a key when
 // the terminal is out of canonical mode and the program sleeps in a read
-// from its terminal descriptor, or in the line editor's pselect (seen in
-// /proc); at a prompt the line editor waits for keys in the same way. Each wait gives up after a
-// generous deadline, and then throws with the transcript, so a broken program fails a test instead
-// of hanging it.
+// from its terminal descriptor, or in the pselect that waits for each byte of
+// a line typed at a prompt (seen in /proc). Each wait gives up after a
+// generous deadline, and then throws with the transcript, so a broken
+// program fails a test instead of hanging it.
 #ifndef TESTS_PTY_SESSIONE_H
 #define TESTS_PTY_SESSIONE_H
 
@@ -88,8 +88,11 @@ class Sessione {
   void digita(std::string_view testo);
 
   // Everything the terminal has shown, and everything on standard error (or
-  // on standard output, when it goes to a pipe).
+  // on standard output, when it goes to a pipe). The terminal's text leaves
+  // out the switches of bracketed paste (ESC [ ? 2004 h and l), which a
+  // prompt writes around each line typed; terminaleGrezzo has every byte.
   std::string terminale();
+  std::string terminaleGrezzo();
   std::string errori();
   std::string uscitaInPipe();
 
@@ -128,6 +131,7 @@ class Sessione {
 
  private:
   void leggiDisponibile(int attesaMs);
+  void aggiungiAlTerminale(std::string_view byte);
   // Waits until vero() holds, reading the program's output meanwhile; fails
   // when the program ends first or the deadline passes, naming cosa.
   void attendiChe(const std::function<bool()>& vero, const std::string& cosa);
@@ -152,6 +156,8 @@ class Sessione {
   std::optional<Fine> fine_;
   termios iniziali_{};
   std::string terminale_;
+  std::string grezzo_;
+  std::string sospeso_;
   std::string errori_;
   std::string uscita_;
   std::size_t visto_ = 0;  // how much of the terminal's text has been awaited

@@ -42,7 +42,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <climits>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
@@ -574,8 +576,44 @@ extern "C" void allaFineDellaRiga(char* riga) {
   rl_callback_handler_remove();
 }
 
+// Bytes above 127 typed at a prompt go into the line here rather than
+// through readline's own insertion, which loses a byte that starts no
+// well-formed UTF-8 character (a Latin-1 'é' typed on a terminal set for
+// Latin-1, say). A well-formed character goes in whole; a byte that starts
+// none goes in as it is, and so do the first bytes of a character cut short
+// by the next key. Every byte typed is stored as typed.
+std::array<char, MB_LEN_MAX> sospesi{};  // the first bytes of a character
+std::size_t quantiSospesi = 0;
+
+void inserisciSospesi(std::size_t quanti) {
+  std::array<char, MB_LEN_MAX + 1> testo{};
+  std::copy_n(sospesi.begin(), quanti, testo.begin());
+  rl_insert_text(testo.data());
+  std::copy(sospesi.begin() + static_cast<std::ptrdiff_t>(quanti),
+            sospesi.begin() + static_cast<std::ptrdiff_t>(quantiSospesi), sospesi.begin());
+  quantiSospesi -= quanti;
+}
+
+extern "C" int inserisciByte(int /*volte*/, int byte) {
+  sospesi[quantiSospesi++] = static_cast<char>(byte);
+  while (quantiSospesi > 0) {
+    std::mbstate_t stato{};
+    wchar_t carattere = 0;
+    const std::size_t esito = std::mbrtowc(&carattere, sospesi.data(), quantiSospesi, &stato);
+    if (esito == static_cast<std::size_t>(-2) && quantiSospesi < sospesi.size()) {
+      return 0;  // the rest of the character is still to come
+    }
+    const bool carattereIntero = esito != 0 && esito <= quantiSospesi;
+    inserisciSospesi(carattereIntero ? esito : 1);
+  }
+  return 0;
+}
+
 extern "C" int byteDelTerminale(FILE* /*flusso*/) {
   const int byte = leggiByteDelTasto(-1);
+  if (quantiSospesi > 0 && (byte < 0 || !continuazione(static_cast<unsigned char>(byte)))) {
+    inserisciSospesi(quantiSospesi);
+  }
   return byte < 0 ? EOF : byte;
 }
 
@@ -730,6 +768,10 @@ bool preparaReadline() {
   const std::string locale = std::setlocale(LC_CTYPE, nullptr);
   rl_initialize();
   std::setlocale(LC_CTYPE, locale.c_str());
+  for (int byte = 0x80; byte <= 0xFF; ++byte) {
+    rl_bind_key_in_map(byte, inserisciByte, emacs_standard_keymap);
+    rl_bind_key_in_map(byte, inserisciByte, vi_insertion_keymap);
+  }
   const char* incolla = rl_variable_value("enable-bracketed-paste");
   incollaVoluto = incolla != nullptr && std::strcmp(incolla, "on") == 0;
   // Readline rings its bell on standard error; a redirected standard

@@ -17,6 +17,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <stdexcept>
 #include <utility>
 
@@ -206,6 +207,39 @@ FileTemporaneo::FileTemporaneo(std::string_view contenuto) {
 }
 
 FileTemporaneo::~FileTemporaneo() { std::remove(nome_.c_str()); }
+
+Schermo schermoDi(std::string_view byte, int colonne, int righe,
+                  const std::vector<Ridimensionamento>& ridimensionamenti) {
+  const FileTemporaneo ricevuti(byte);
+  std::string comando = LISTA_PYTHON " " LISTA_SCHERMO_PY " " + ricevuti.nome() + " " +
+                        std::to_string(colonne) + " " + std::to_string(righe);
+  for (const auto& [dove, nuoveColonne, nuoveRighe] : ridimensionamenti) {
+    comando += " " + std::to_string(dove) + ":" + std::to_string(nuoveColonne) + ":" +
+               std::to_string(nuoveRighe);
+  }
+  FILE* emulatore = popen(comando.c_str(), "r");
+  if (emulatore == nullptr) {
+    throw std::runtime_error("popen: " + comando);
+  }
+  std::string uscita;
+  std::array<char, 4096> blocco{};
+  for (std::size_t letti = 0; (letti = fread(blocco.data(), 1, blocco.size(), emulatore)) > 0;) {
+    uscita.append(blocco.data(), letti);
+  }
+  if (pclose(emulatore) != 0) {
+    throw std::runtime_error("l'emulatore di terminale non va: " + comando);
+  }
+  Schermo schermo;
+  std::istringstream righeLette(uscita);
+  for (std::string riga; std::getline(righeLette, riga);) {
+    if (riga.starts_with("cursore ")) {
+      std::istringstream(riga.substr(8)) >> schermo.colonna >> schermo.riga;
+    } else {
+      schermo.righe.push_back(riga);
+    }
+  }
+  return schermo;
+}
 
 std::optional<std::string> motivoSenzaTraccia() {
   const pid_t figlio = fork();
@@ -637,6 +671,13 @@ void Sessione::attendiTesto(std::string_view testo) {
 }
 
 void Sessione::digita(std::string_view testo) { scriviTutto(master_, testo); }
+
+void Sessione::ridimensiona(int colonne, int righe) const {
+  winsize misure{};
+  misure.ws_col = static_cast<unsigned short>(colonne);
+  misure.ws_row = static_cast<unsigned short>(righe);
+  ioctl(master_, TIOCSWINSZ, &misure);
+}
 
 std::string Sessione::terminale() {
   leggiDisponibile(0);

@@ -103,6 +103,10 @@ class Sessione {
   // True once the program has ended.
   bool finita();
 
+  // Resizes the terminal, as a user resizing its window does: the program
+  // gets SIGWINCH.
+  void ridimensiona(int colonne, int righe) const;
+
   // Closes our side of the terminal, as a closed terminal window does.
   void chiudiTerminale();
   // Sends a signal to the program.
@@ -178,6 +182,23 @@ class FileTemporaneo {
  private:
   std::string nome_;
 };
+
+// What a terminal of colonne by righe shows after these bytes, as the
+// terminal emulator pyte has it (tests/pty/schermo.py): each row without
+// its trailing blanks, and the cursor, from 0. Each Ridimensionamento
+// resizes the screen once its first dove bytes have been shown.
+struct Ridimensionamento {
+  std::size_t dove;
+  int colonne;
+  int righe;
+};
+struct Schermo {
+  std::vector<std::string> righe;
+  int colonna = 0;
+  int riga = 0;
+};
+Schermo schermoDi(std::string_view byte, int colonne, int righe,
+                  const std::vector<Ridimensionamento>& ridimensionamenti = {});
 
 // Why strace cannot trace a program on this machine (not installed, or
 // ptrace not permitted), or nothing when it can.

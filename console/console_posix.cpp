@@ -251,9 +251,14 @@ class SegnaliSospesi {
   sigset_t prima_{};
 };
 
+// What a wait reads: one key, or a line typed at a prompt.
+enum class Modo { tasto, riga };
+
 // Saves the settings and sets the key mode; false when the terminal has no
-// settings to save.
-bool entra() {
+// settings to save. A line also gets Enter as the terminal sends it, CR,
+// untranslated, as readline expects: LF ends a Ctrl-R search without taking
+// the line.
+bool entra(Modo modo = Modo::tasto) {
   {
     const SegnaliSospesi sospesi;
     if (tcgetattr(tty, &salvato) != 0) {
@@ -261,6 +266,9 @@ bool entra() {
     }
     grezzo = salvato;
     grezzo.c_lflag &= ~static_cast<tcflag_t>(ECHO | ICANON);
+    if (modo == Modo::riga) {
+      grezzo.c_iflag &= ~static_cast<tcflag_t>(ICRNL | INLCR);
+    }
     grezzo.c_cc[VMIN] = 1;
     grezzo.c_cc[VTIME] = 0;
     inAttesa = 1;
@@ -618,7 +626,7 @@ extern "C" int byteDelTerminale(FILE* /*flusso*/) {
 }
 
 extern "C" void preparaTerminale(int /*otto bit*/) {
-  if (entra()) {
+  if (entra(Modo::riga)) {
     rl_tty_set_echoing(1);
     if (incollaVoluto) {
       incollaAttivo = 1;

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -51,6 +52,7 @@ struct CasoRiga {
   const char* nome;
   std::vector<std::string> tasti;  // each typed once the program waits for it
   std::string parola;
+  std::string mostrata;  // the word as the terminal shows it, where it differs
 };
 
 std::ostream& operator<<(std::ostream& os, const CasoRiga& caso) { return os << caso.nome; }
@@ -65,7 +67,8 @@ TEST_P(RigaModificata, SalvaLaParolaVoluta) {
   }
   sessione.premi("\r");
   sessione.premi("x");
-  mostraEdEsci(sessione, {GetParam().parola});
+  const CasoRiga& caso = GetParam();
+  mostraEdEsci(sessione, {caso.mostrata.empty() ? caso.parola : caso.mostrata});
 }
 
 // The harness's terminal reports no size: the program takes 80 columns, and
@@ -88,6 +91,41 @@ const CasoRiga righe[] = {
      {std::string(60, 'x') + std::string(40, 'y'), volte(45, sinistra), "Q", "\x01", "\x1b[3~",
       "\x05", "z"},
      std::string(54, 'x') + "Q" + std::string(5, 'x') + std::string(40, 'y') + "z"},
+    // The keys of every shell that uses readline, with its default bindings.
+    {"CtrlTScambiaGliUltimiDue", {"cioa", "\x14"}, "ciao"},
+    {"AltDTogliLaParolaDopo",
+     {"foo ciao", "\x01",
+      "\x1b"
+      "d"},
+     "ciao"},
+    {"CtrlKPoiCtrlYRimetteIlTolto", {"aoci", sinistra, sinistra, "\x0b", "\x01", "\x19"}, "ciao"},
+    {"CtrlUPoiCtrlYRimetteIlTolto", {"ci", "\x15", "ao", "\x01", "\x19"}, "ciao"},
+    {"CtrlTrattinoBassoAnnulla", {"ciao", "\x15", "\x1f"}, "ciao"},
+    {"CtrlLRidisegnaLaRiga", {"ci", "\x0c", "ao"}, "ciao"},
+    {"AltBSiFermaAlTrattino",
+     {"foo-bar",
+      "\x1b"
+      "b",
+      "X"},
+     "foo-Xbar"},
+    {"AltFSiFermaAlTrattino",
+     {"foo-bar", "\x01",
+      "\x1b"
+      "f",
+      "X"},
+     "fooX-bar"},
+    {"AltBackspaceTogliFinoAlTrattino", {"foo-bar", "\x1b\x7f"}, "foo-"},
+    {"CtrlVInserisceUnControllo", {"a", "\x16", "\x01", "b"}, "a\x01b", "a^Ab"},
+    {"SinistraSuAccentoCombinato", {"e\xcc\x81", sinistra, "x"}, "xe\xcc\x81"},
+    // Bytes that are not UTF-8 are stored as typed: Latin-1 'é', "ÿþ", and
+    // the start of a character cut short by the next key.
+    {"ByteLatin1", {"caf\xe9"}, "caf\xe9"},
+    {"ByteLatin1PoiAltro", {"caf\xe9", "x"}, "caf\xe9x"},
+    {"DueByteNonUtf8", {"\xff\xfe"}, "\xff\xfe"},
+    {"CarattereTroncato",
+     {"a\xe2\x82", "b"},
+     "a\xe2\x82"
+     "b"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Prompt, RigaModificata, testing::ValuesIn(righe),
@@ -103,6 +141,153 @@ TEST(Prompt, SuRichiamaUnaParolaGiaScritta) {
   sessione.premi("\r");
   sessione.premi("x");
   mostraEdEsci(sessione, {"primo", "primo"});
+}
+
+// Ctrl-R finds an earlier line by what it holds; Enter takes it.
+TEST(Prompt, CtrlRCercaTraLeRigheGiaScritte) {
+  pty::Sessione sessione;
+  for (const char* parola : {"primo\r", "secondo\r"}) {
+    sessione.premi("1");
+    sessione.premi(parola);
+    sessione.premi("x");
+  }
+  sessione.premi("3");
+  sessione.premi("\x12");
+  sessione.premi("pri");
+  sessione.premi("\r");
+  sessione.premi("x");
+  mostraEdEsci(sessione, {"secondo", "primo", "primo"});
+}
+
+const std::string inizioIncolla = "\x1b[200~";
+const std::string fineIncolla = "\x1b[201~";
+
+// A pasted text goes into the line whole, new lines and all: nothing of it
+// is a key (its 'e' would end the program), and after Enter the rest of the
+// paste feeds the next prompt, as a second word on the line does.
+TEST(Prompt, UnTestoIncollatoRestaNellaRiga) {
+  pty::Sessione sessione;
+  sessione.premi("1");
+  ASSERT_TRUE(
+      sessione.terminaleGrezzo().ends_with(comeSulTerminale(testi::chiediParola) + "\x1b[?2004h"));
+  sessione.premi(inizioIncolla + "uno\ne\nx" + fineIncolla);
+  sessione.premi("\r");
+  sessione.attendiTesto(comeSulTerminale(testi::totale(1) + "\n"));
+  EXPECT_NE(sessione.terminaleGrezzo().find("\r\n\x1b[?2004l"), std::string::npos);
+  sessione.premi("x");
+  sessione.premi("3");
+  sessione.attendiTesto(comeSulTerminale(testi::schermoInCoda("") + testi::totale(2) + "\n"));
+  sessione.premi("x");
+  sessione.premi("3");
+  sessione.attendiTesto(comeSulTerminale(testi::schermoInCoda("") + testi::totale(3) + "\n"));
+  sessione.premi("x");
+  mostraEdEsci(sessione, {"uno", "e", "x"});
+}
+
+// Tab inserts itself, typed or pasted: white space, so it ends the word, and
+// the rest waits for the next prompt.
+TEST(Prompt, IlTabSeparaLeParole) {
+  for (const std::string& tasti :
+       {std::string("uno\tdue"), inizioIncolla + "uno\tdue" + fineIncolla}) {
+    SCOPED_TRACE(tasti);
+    pty::Sessione sessione;
+    sessione.premi("1");
+    sessione.premi(tasti);
+    sessione.premi("\r");
+    sessione.premi("x");
+    sessione.premi("3");
+    sessione.attendiTesto(comeSulTerminale(testi::schermoInCoda("") + testi::totale(2) + "\n"));
+    sessione.premi("x");
+    mostraEdEsci(sessione, {"uno", "due"});
+  }
+}
+
+struct CasoColonna {
+  const char* nome;
+  std::string parola;
+  int colonna;  // of the cursor after one Left, on a prompt that ends at 32
+  std::string salvata;
+};
+
+std::ostream& operator<<(std::ostream& os, const CasoColonna& caso) { return os << caso.nome; }
+
+class ColonnaDelCursore : public testing::TestWithParam<CasoColonna> {};
+
+// Left moves over a whole character, as wide as the terminal shows it: the
+// cursor lands where a terminal emulator puts it, and a '-' typed there goes
+// between the characters.
+TEST_P(ColonnaDelCursore, SinistraSuUnCarattereIntero) {
+  const CasoColonna& caso = GetParam();
+  pty::Sessione sessione(pty::Opzioni{.dimensioni = std::pair{80, 24}});
+  sessione.premi("1");
+  sessione.premi(caso.parola);
+  sessione.premi(sinistra);
+  sessione.attendiTasto();
+  const pty::Schermo schermo = pty::schermoDi(sessione.terminaleGrezzo(), 80, 24);
+  EXPECT_EQ(schermo.colonna, caso.colonna);
+  sessione.premi("-\r");
+  sessione.premi("x");
+  mostraEdEsci(sessione, {caso.salvata});
+}
+
+INSTANTIATE_TEST_SUITE_P(Prompt, ColonnaDelCursore,
+                         testing::Values(CasoColonna{"Razzo", "a\xf0\x9f\x9a\x80", 33,
+                                                     "a-\xf0\x9f\x9a\x80"},
+                                         CasoColonna{"Ideogrammi", "\xe6\x97\xa5\xe6\x9c\xac", 34,
+                                                     "\xe6\x97\xa5-\xe6\x9c\xac"},
+                                         CasoColonna{"AccentoCombinato",
+                                                     "e\xcc\x81"
+                                                     "e\xcc\x81",
+                                                     33, "e\xcc\x81-e\xcc\x81"}),
+                         [](const auto& caso) { return std::string(caso.param.nome); });
+
+// A line that wraps, then a narrower terminal: the line is drawn again to
+// the new width, the prompt with it, and typing goes on.
+TEST(Prompt, UnaRigaACapoDopoUnRidimensionamento) {
+  pty::Sessione sessione(pty::Opzioni{.dimensioni = std::pair{40, 24}});
+  sessione.premi("1");
+  const std::string parola = std::string(30, 'a') + std::string(30, 'b');
+  sessione.premi(parola);
+  sessione.attendiTasto();
+  const std::size_t primaDelRidimensionamento = sessione.terminaleGrezzo().size();
+  sessione.ridimensiona(30, 24);
+  sessione.premi("c");
+  sessione.attendiTasto();
+  const pty::Schermo schermo =
+      pty::schermoDi(sessione.terminaleGrezzo(), 40, 24, {{primaDelRidimensionamento, 30, 24}});
+  // The prompt and the line, cut in rows of 30 columns as the terminal
+  // wraps them (the screen's rows end without their trailing blanks).
+  const std::string attesa = "        inserisci una stringa : " + parola + "c";
+  std::vector<std::string> righeAttese;
+  for (std::size_t da = 0; da < attesa.size(); da += 30) {
+    const std::string riga = attesa.substr(da, 30);
+    righeAttese.push_back(riga.substr(0, riga.find_last_not_of(' ') + 1));
+  }
+  const auto inizio = std::find(schermo.righe.begin(), schermo.righe.end(), righeAttese.front());
+  ASSERT_NE(inizio, schermo.righe.end()) << testing::PrintToString(schermo.righe);
+  const auto primaRiga = static_cast<std::size_t>(inizio - schermo.righe.begin());
+  EXPECT_EQ(
+      std::vector<std::string>(inizio, inizio + static_cast<std::ptrdiff_t>(righeAttese.size())),
+      righeAttese);
+  EXPECT_EQ(schermo.riga, static_cast<int>(primaRiga + righeAttese.size() - 1));
+  EXPECT_EQ(schermo.colonna, static_cast<int>(attesa.size() % 30));
+  sessione.premi("\r");
+  sessione.premi("x");
+  mostraEdEsci(sessione, {parola + "c"});
+}
+
+// The user's settings are read: an inputrc that chooses vi's keys.
+TEST(Prompt, InputrcConIModiDiVi) {
+  const pty::FileTemporaneo inputrc("set editing-mode vi\n");
+  pty::Sessione sessione(pty::Opzioni{.ambiente = {{"INPUTRC", inputrc.nome()}}});
+  sessione.premi("1");
+  sessione.premi("ciao");
+  sessione.premi(
+      "\x1b"
+      "0iX");
+  sessione.premi("\r");
+  sessione.premi("x");
+  mostraEdEsci(sessione, {"Xciao"});
 }
 
 // Keys typed ahead belong to what comes after the line: the key after Enter,
@@ -135,6 +320,7 @@ TEST_P(SegnaleAlPrompt, RimetteIlTerminaleEFinisce) {
   ASSERT_TRUE(WIFSIGNALED(fine.stato)) << fine.stato;
   EXPECT_EQ(WTERMSIG(fine.stato), GetParam().segnale);
   EXPECT_TRUE(stesseImpostazioni(sessione.impostazioni(), sessione.impostazioniIniziali()));
+  EXPECT_TRUE(sessione.terminaleGrezzo().ends_with("\x1b[?2004l"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Prompt, SegnaleAlPrompt,
@@ -151,6 +337,7 @@ TEST(Prompt, CtrlZFermaEFgRiprendeLaRiga) {
   sessione.digita("\x1a");
   sessione.attendiSospensione();
   EXPECT_TRUE(stesseImpostazioni(sessione.impostazioni(), sessione.impostazioniIniziali()));
+  EXPECT_TRUE(sessione.terminaleGrezzo().ends_with("\x1b[?2004l"));
   sessione.riprendi();
   // The prompt's line as the terminal shows it, its tab as blanks.
   sessione.attendiTesto("\r        inserisci una stringa : ci");
@@ -179,19 +366,24 @@ TEST(Prompt, ConUscitaRedirettaLEcoResta) {
 
 // A terminal that cannot move its cursor keeps its own line mode.
 TEST(Prompt, SuUnTerminaleMutoLaRigaEQuellaDelTerminale) {
-  pty::Sessione sessione(pty::Opzioni{.ambiente = {{"TERM", "dumb"}}});
-  sessione.premi("1");
-  sessione.attendiTesto(comeSulTerminale(testi::schermoInTesta("")));
-  EXPECT_NE(sessione.impostazioni().c_lflag & ICANON, 0U);
-  sessione.digita("ciao\r");
-  sessione.attendiTesto(comeSulTerminale("ciao\n" + testi::totale(1) + "\n"));
-  sessione.premi("x");
-  sessione.premi("v");
-  sessione.attendiTesto(comeSulTerminale(testi::schermoMostra("") + testi::elemento(0, "ciao")));
-  sessione.premi("x");
-  sessione.premi("e");
-  const pty::Fine fine = sessione.attendiFine();
-  EXPECT_EQ(WEXITSTATUS(fine.stato), 1);
+  for (const std::optional<std::string>& terminale :
+       {std::optional<std::string>("dumb"), std::optional<std::string>()}) {
+    SCOPED_TRACE(terminale.value_or("TERM assente"));
+    pty::Sessione sessione(pty::Opzioni{.ambiente = {{"TERM", terminale}}});
+    sessione.premi("1");
+    sessione.attendiTesto(comeSulTerminale(testi::schermoInTesta("")));
+    EXPECT_NE(sessione.impostazioni().c_lflag & ICANON, 0U);
+    sessione.digita("ciao\r");
+    sessione.attendiTesto(comeSulTerminale("ciao\n" + testi::totale(1) + "\n"));
+    sessione.premi("x");
+    sessione.premi("v");
+    sessione.attendiTesto(comeSulTerminale(testi::schermoMostra("") + testi::elemento(0, "ciao")));
+    sessione.premi("x");
+    sessione.premi("e");
+    const pty::Fine fine = sessione.attendiFine();
+    EXPECT_EQ(WEXITSTATUS(fine.stato), 1);
+    EXPECT_EQ(sessione.terminaleGrezzo().find("\x1b[?2004"), std::string::npos);
+  }
 }
 
 }  // namespace

@@ -461,30 +461,36 @@ void Sessione::aggiungiAlTerminale(std::string_view byte) {
   sospeso_.erase(0, i);
 }
 
-// After the end: the pipes are read to their end of file, and the terminal
-// up to a mark that we write on it after everything the program wrote (the
-// terminal keeps the order of what is written on it).
-void Sessione::leggiFinoAllaFine(std::chrono::steady_clock::time_point limite) {
-  constexpr std::string_view segno = "\x01fine della sessione\x01";
+// Reads the terminal up to a mark that we write on it after everything the
+// program has written so far (the terminal keeps the order of what is
+// written on it); the mark is then taken out.
+void Sessione::leggiFinoAlSegno(std::chrono::steady_clock::time_point limite) {
+  if (slave_ < 0) {
+    return;
+  }
+  constexpr std::string_view segno = "\x01segno della prova\x01";
   const std::size_t giaLetto = terminale_.size();
   const std::size_t giaLettoGrezzo = grezzo_.size();
-  if (slave_ >= 0) {
-    scriviTutto(slave_, segno);
-  }
-  for (;;) {
-    const bool pipeAperte = erroriFd_ >= 0 || uscitaFd_ >= 0;
-    const bool segnoArrivato = slave_ < 0 || terminale_.find(segno, giaLetto) != std::string::npos;
-    if (!pipeAperte && segnoArrivato) {
-      break;
+  scriviTutto(slave_, segno);
+  while (terminale_.find(segno, giaLetto) == std::string::npos) {
+    if (std::chrono::steady_clock::now() > limite) {
+      fallisci("l'uscita del programma non arriva");
     }
+    leggiDisponibile(5);
+  }
+  terminale_.erase(terminale_.find(segno, giaLetto), segno.size());
+  grezzo_.erase(grezzo_.find(segno, giaLettoGrezzo), segno.size());
+}
+
+// After the end: the pipes are read to their end of file, and the terminal
+// to its mark.
+void Sessione::leggiFinoAllaFine(std::chrono::steady_clock::time_point limite) {
+  leggiFinoAlSegno(limite);
+  while (erroriFd_ >= 0 || uscitaFd_ >= 0) {
     if (std::chrono::steady_clock::now() > limite) {
       fallisci("l'uscita del programma non si chiude");
     }
     leggiDisponibile(5);
-  }
-  if (slave_ >= 0) {
-    terminale_.erase(terminale_.find(segno, giaLetto), segno.size());
-    grezzo_.erase(grezzo_.find(segno, giaLettoGrezzo), segno.size());
   }
   terminale_ += sospeso_;
   sospeso_.clear();
@@ -685,7 +691,7 @@ std::string Sessione::terminale() {
 }
 
 std::string Sessione::terminaleGrezzo() {
-  leggiDisponibile(0);
+  leggiFinoAlSegno(scadenza());
   return grezzo_;
 }
 

@@ -90,7 +90,8 @@ class Sessione {
   // Everything the terminal has shown, and everything on standard error (or
   // on standard output, when it goes to a pipe). The terminal's text leaves
   // out the switches of bracketed paste (ESC [ ? 2004 h and l), which a
-  // prompt writes around each line typed; terminaleGrezzo has every byte.
+  // prompt writes around each line typed; terminaleGrezzo has every byte
+  // that the program has written so far.
   std::string terminale();
   std::string terminaleGrezzo();
   std::string errori();
@@ -139,6 +140,7 @@ class Sessione {
   // Waits until vero() holds, reading the program's output meanwhile; fails
   // when the program ends first or the deadline passes, naming cosa.
   void attendiChe(const std::function<bool()>& vero, const std::string& cosa);
+  void leggiFinoAlSegno(std::chrono::steady_clock::time_point limite);
   void leggiFinoAllaFine(std::chrono::steady_clock::time_point limite);
   pid_t pidProgramma();
   bool inAttesaDiTasto();

@@ -698,12 +698,34 @@ struct LiberaConFree {
   void operator()(char* p) const { std::free(p); }
 };
 
+// Readline's initialisation, at the first line rather than at start, which
+// it would slow down: the terminal's description, the inputrc, the keys.
+// It sets LC_CTYPE from the environment; the program's choice (scegliLocale)
+// is put back after it.
+void inizializzaReadline() {
+  const std::string locale = std::setlocale(LC_CTYPE, nullptr);
+  rl_initialize();
+  std::setlocale(LC_CTYPE, locale.c_str());
+  for (int byte = 0x80; byte <= 0xFF; ++byte) {
+    rl_bind_key_in_map(byte, inserisciByte, emacs_standard_keymap);
+    rl_bind_key_in_map(byte, inserisciByte, vi_insertion_keymap);
+  }
+  const char* incolla = rl_variable_value("enable-bracketed-paste");
+  incollaVoluto = incolla != nullptr && std::strcmp(incolla, "on") == 0;
+  // Readline rings its bell on standard error; a redirected standard
+  // error gets the program's own bytes only.
+  if (!eIlTerminale(STDERR_FILENO)) {
+    rl_variable_bind("bell-style", "none");
+  }
+}
+
 // Reads one line with readline into riga, with its new line. False at the
 // end of input: Ctrl-D on an empty line, or the terminal gone.
 bool leggiRiga(std::string& riga) {
   if (tastiFiniti && rimandato < 0) {
     return false;
   }
+  [[maybe_unused]] static const bool inizializzata = (inizializzaReadline(), true);
   ripreso = 0;
   ridimensionato = 0;
   rl_reset_screen_size();
@@ -749,8 +771,7 @@ class IngressoDaReadline : public std::streambuf {
   std::string riga_;
 };
 
-// Readline's settings, once. Its initialisation sets LC_CTYPE from the
-// environment; the program's choice (scegliLocale) is put back after it.
+// Readline's streams and settings, at start.
 bool preparaReadline() {
   const int ingresso = fcntl(tty, F_DUPFD_CLOEXEC, 0);
   const int uscita = fcntl(tty, F_DUPFD_CLOEXEC, 0);
@@ -773,20 +794,6 @@ bool preparaReadline() {
   rl_getc_function = byteDelTerminale;
   rl_inhibit_completion = 1;
   rl_already_prompted = 1;
-  const std::string locale = std::setlocale(LC_CTYPE, nullptr);
-  rl_initialize();
-  std::setlocale(LC_CTYPE, locale.c_str());
-  for (int byte = 0x80; byte <= 0xFF; ++byte) {
-    rl_bind_key_in_map(byte, inserisciByte, emacs_standard_keymap);
-    rl_bind_key_in_map(byte, inserisciByte, vi_insertion_keymap);
-  }
-  const char* incolla = rl_variable_value("enable-bracketed-paste");
-  incollaVoluto = incolla != nullptr && std::strcmp(incolla, "on") == 0;
-  // Readline rings its bell on standard error; a redirected standard
-  // error gets the program's own bytes only.
-  if (!eIlTerminale(STDERR_FILENO)) {
-    rl_variable_bind("bell-style", "none");
-  }
   return true;
 }
 

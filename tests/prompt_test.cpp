@@ -168,6 +168,7 @@ const std::string fineIncolla = "\x1b[201~";
 TEST(Prompt, UnTestoIncollatoRestaNellaRiga) {
   pty::Sessione sessione;
   sessione.premi("1");
+  sessione.attendiTasto();
   ASSERT_TRUE(
       sessione.terminaleGrezzo().ends_with(comeSulTerminale(testi::chiediParola) + "\x1b[?2004h"));
   sessione.premi(inizioIncolla + "uno\ne\nx" + fineIncolla);

@@ -3,6 +3,8 @@
 install(FILES README.md LICENSE DESTINATION share/doc/lista)
 if(NOT WIN32)
   install(FILES doc/lista.1 DESTINATION share/man/man1)
+  # What the program's licence is, now that it links GNU readline.
+  install(FILES doc/copyright DESTINATION share/doc/lista)
 endif()
 set(CPACK_PACKAGE_NAME lista)
 set(CPACK_PACKAGE_VENDOR "lista")

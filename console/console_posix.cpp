@@ -695,6 +695,7 @@ extern "C" void primoRidisegno() {
 }
 
 struct LiberaConFree {
+  // NOLINTNEXTLINE(cppcoreguidelines-no-malloc): readline's lines come from malloc
   void operator()(char* p) const { std::free(p); }
 };
 

@@ -52,7 +52,6 @@ struct CasoRiga {
   const char* nome;
   std::vector<std::string> tasti;  // each typed once the program waits for it
   std::string parola;
-  std::string mostrata;  // the word as the terminal shows it, where it differs
 };
 
 std::ostream& operator<<(std::ostream& os, const CasoRiga& caso) { return os << caso.nome; }
@@ -67,8 +66,7 @@ TEST_P(RigaModificata, SalvaLaParolaVoluta) {
   }
   sessione.premi("\r");
   sessione.premi("x");
-  const CasoRiga& caso = GetParam();
-  mostraEdEsci(sessione, {caso.mostrata.empty() ? caso.parola : caso.mostrata});
+  mostraEdEsci(sessione, {GetParam().parola});
 }
 
 // The harness's terminal reports no size: the program takes 80 columns, and
@@ -115,7 +113,6 @@ const CasoRiga righe[] = {
       "X"},
      "fooX-bar"},
     {"AltBackspaceTogliFinoAlTrattino", {"foo-bar", "\x1b\x7f"}, "foo-"},
-    {"CtrlVInserisceUnControllo", {"a", "\x16", "\x01", "b"}, "a\x01b", "a^Ab"},
     {"SinistraSuAccentoCombinato", {"e\xcc\x81", sinistra, "x"}, "xe\xcc\x81"},
     // Bytes that are not UTF-8 are stored as typed: Latin-1 'é', "ÿþ", and
     // the start of a character cut short by the next key.
@@ -159,8 +156,13 @@ TEST(Prompt, CtrlRCercaTraLeRigheGiaScritte) {
   mostraEdEsci(sessione, {"secondo", "primo", "primo"});
 }
 
-const std::string inizioIncolla = "\x1b[200~";
-const std::string fineIncolla = "\x1b[201~";
+// Text as a terminal with bracketed paste sends it when it is pasted.
+std::string incollato(std::string_view testo) {
+  std::string tasti = "\x1b[200~";
+  tasti += testo;
+  tasti += "\x1b[201~";
+  return tasti;
+}
 
 // A pasted text goes into the line whole, new lines and all: nothing of it
 // is a key (its 'e' would end the program), and after Enter the rest of the
@@ -171,7 +173,7 @@ TEST(Prompt, UnTestoIncollatoRestaNellaRiga) {
   sessione.attendiTasto();
   ASSERT_TRUE(
       sessione.terminaleGrezzo().ends_with(comeSulTerminale(testi::chiediParola) + "\x1b[?2004h"));
-  sessione.premi(inizioIncolla + "uno\ne\nx" + fineIncolla);
+  sessione.premi(incollato("uno\ne\nx"));
   sessione.premi("\r");
   sessione.attendiTesto(comeSulTerminale(testi::totale(1) + "\n"));
   EXPECT_NE(sessione.terminaleGrezzo().find("\r\n\x1b[?2004l"), std::string::npos);
@@ -188,8 +190,7 @@ TEST(Prompt, UnTestoIncollatoRestaNellaRiga) {
 // Tab inserts itself, typed or pasted: white space, so it ends the word, and
 // the rest waits for the next prompt.
 TEST(Prompt, IlTabSeparaLeParole) {
-  for (const std::string& tasti :
-       {std::string("uno\tdue"), inizioIncolla + "uno\tdue" + fineIncolla}) {
+  for (const std::string& tasti : {std::string("uno\tdue"), incollato("uno\tdue")}) {
     SCOPED_TRACE(tasti);
     pty::Sessione sessione;
     sessione.premi("1");
@@ -289,6 +290,17 @@ TEST(Prompt, InputrcConIModiDiVi) {
   sessione.premi("\r");
   sessione.premi("x");
   mostraEdEsci(sessione, {"Xciao"});
+}
+
+// Ctrl-V inserts the next key as it is: here a control character, which
+// the show screen writes in its visible form.
+TEST(Prompt, CtrlVInserisceUnControllo) {
+  pty::Sessione sessione;
+  sessione.premi("1");
+  for (const char* tasto : {"a", "\x16", "\x01", "b", "\r", "x"}) {
+    sessione.premi(tasto);
+  }
+  mostraEdEsci(sessione, {"a^Ab"});
 }
 
 // Keys typed ahead belong to what comes after the line: the key after Enter,

@@ -211,23 +211,44 @@ FileTemporaneo::~FileTemporaneo() { std::remove(nome_.c_str()); }
 Schermo schermoDi(std::string_view byte, int colonne, int righe,
                   const std::vector<Ridimensionamento>& ridimensionamenti) {
   const FileTemporaneo ricevuti(byte);
-  std::string comando = LISTA_PYTHON " " LISTA_SCHERMO_PY " " + ricevuti.nome() + " " +
-                        std::to_string(colonne) + " " + std::to_string(righe);
+  std::vector<std::string> argomenti{LISTA_PYTHON, LISTA_SCHERMO_PY, ricevuti.nome(),
+                                     std::to_string(colonne), std::to_string(righe)};
   for (const auto& [dove, nuoveColonne, nuoveRighe] : ridimensionamenti) {
-    comando += " " + std::to_string(dove) + ":" + std::to_string(nuoveColonne) + ":" +
-               std::to_string(nuoveRighe);
+    argomenti.push_back(std::to_string(dove) + ":" + std::to_string(nuoveColonne) + ":" +
+                        std::to_string(nuoveRighe));
   }
-  FILE* emulatore = popen(comando.c_str(), "r");
-  if (emulatore == nullptr) {
-    throw std::runtime_error("popen: " + comando);
+  std::vector<char*> argv;
+  argv.reserve(argomenti.size() + 1);
+  for (auto& argomento : argomenti) {
+    argv.push_back(argomento.data());
   }
+  argv.push_back(nullptr);
+  std::array<int, 2> tubo{};
+  if (pipe2(tubo.data(), O_CLOEXEC) != 0) {
+    throw std::runtime_error("pipe2");
+  }
+  const pid_t emulatore = fork();
+  if (emulatore == 0) {
+    dup2(tubo[1], STDOUT_FILENO);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  close(tubo[1]);
   std::string uscita;
   std::array<char, 4096> blocco{};
-  for (std::size_t letti = 0; (letti = fread(blocco.data(), 1, blocco.size(), emulatore)) > 0;) {
-    uscita.append(blocco.data(), letti);
+  for (ssize_t letti = 0; (letti = read(tubo[0], blocco.data(), blocco.size())) != 0;) {
+    if (letti > 0) {
+      uscita.append(blocco.data(), static_cast<std::size_t>(letti));
+    } else if (errno != EINTR) {
+      break;
+    }
   }
-  if (pclose(emulatore) != 0) {
-    throw std::runtime_error("l'emulatore di terminale non va: " + comando);
+  close(tubo[0]);
+  int stato = 0;
+  while (emulatore > 0 && waitpid(emulatore, &stato, 0) < 0 && errno == EINTR) {
+  }
+  if (emulatore < 0 || !WIFEXITED(stato) || WEXITSTATUS(stato) != 0) {
+    throw std::runtime_error("l'emulatore di terminale (pyte) non va: " + argomenti[1]);
   }
   Schermo schermo;
   std::istringstream righeLette(uscita);
@@ -446,7 +467,7 @@ void Sessione::aggiungiAlTerminale(std::string_view byte) {
   std::size_t i = 0;
   while (i < sospeso_.size()) {
     const std::string_view resto = std::string_view(sospeso_).substr(i);
-    const auto intero = std::find_if(
+    const auto* const intero = std::find_if(
         modi.begin(), modi.end(), [&](std::string_view modo) { return resto.starts_with(modo); });
     if (intero != modi.end()) {
       i += intero->size();

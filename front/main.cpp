@@ -1,3 +1,6 @@
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <iostream>
 #include <span>
 #include <string>
@@ -7,6 +10,40 @@
 #include "lista.h"
 #include "menu.h"
 #include "riga_di_comando.h"
+
+namespace {
+
+// Why a write failed, in the program's words where there are some.
+std::string perche(int codice) {
+  switch (codice) {
+    case ENOSPC:
+      return "spazio esaurito sul dispositivo";
+    case EBADF:
+      return "standard output chiuso";
+    case EPIPE:
+      return "nessuno legge dall'altra parte della pipe";
+    default:
+      return std::strerror(codice);
+  }
+}
+
+// Writes the help or the version on standard output. A write that fails
+// (standard output closed, a full device, a pipe nobody reads) says so on
+// standard error and ends with status 3, not with the 0 of a text written.
+int scriviEdEsci(const std::string& testo) {
+#ifdef SIGPIPE
+  std::signal(SIGPIPE, SIG_IGN);  // a pipe nobody reads: EPIPE, then the message
+#endif
+  errno = 0;
+  if (std::cout << testo << std::flush) {
+    return 0;
+  }
+  const int codice = errno != 0 ? errno : EIO;
+  std::cerr << "lista: errore di scrittura: " << perche(codice) << '\n';
+  return 3;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
   // std::cout gets a buffer of its own, so that a screen reaches the terminal
@@ -18,11 +55,9 @@ int main(int argc, char* argv[]) {
   const RigaDiComando comando = leggiRigaDiComando(argomenti.subspan(argc > 0 ? 1 : 0));
   switch (comando.azione) {
     case RigaDiComando::Azione::aiuto:
-      std::cout << testoAiuto();
-      return 0;
+      return scriviEdEsci(testoAiuto());
     case RigaDiComando::Azione::versione:
-      std::cout << testoVersione();
-      return 0;
+      return scriviEdEsci(testoVersione());
     case RigaDiComando::Azione::errore:
       std::cerr << comando.errore;
       return 2;

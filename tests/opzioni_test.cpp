@@ -58,7 +58,7 @@ TEST(Opzioni, VersioneSenzaTerminale) {
 // status 2, and nothing else: not even the check for a terminal.
 TEST(Opzioni, ArgomentoSbagliatoUnaRigaEStatoDue) {
   const std::vector<std::vector<std::string>> sbagliati = {
-      {"--bogus"}, {"-x"}, {"avanti"}, {"-d", "avanti"}, {"--disegno=si"}, {"-dh"}};
+      {"--bogus"}, {"-x"}, {"avanti"}, {"-d", "avanti"}, {"--disegno=si"}, {"--", "-d"}};
   for (const auto& argomenti : sbagliati) {
     SCOPED_TRACE(argomenti.back());
     const Esito esito = esegui(argomenti);
@@ -68,6 +68,37 @@ TEST(Opzioni, ArgomentoSbagliatoUnaRigaEStatoDue) {
     EXPECT_TRUE(esito.errori.ends_with("\n"));
     EXPECT_NE(esito.errori.find("'" + argomenti.back() + "'"), std::string::npos) << esito.errori;
     EXPECT_NE(esito.errori.find("--help"), std::string::npos) << esito.errori;
+  }
+}
+
+// Help and version into a full device, into a closed standard output and
+// into a pipe nobody reads: a message on standard error and status 3, never
+// the 0 of a text written.
+TEST(Opzioni, UnaScritturaFallitaLoDice) {
+  struct Caso {
+    const char* comando;
+    const char* perche;
+  };
+  for (const Caso& caso :
+       {Caso{R"("$LISTA" --help > /dev/full)", "spazio esaurito sul dispositivo"},
+        Caso{R"("$LISTA" --version > /dev/full)", "spazio esaurito sul dispositivo"},
+        Caso{R"("$LISTA" --help >&-)", "standard output chiuso"},
+        Caso{R"("$LISTA" --version >&-)", "standard output chiuso"},
+        // A pipe whose reading end is closed before the program starts.
+        Caso{R"(/usr/bin/python3 -c 'import os, subprocess, sys
+r, w = os.pipe()
+os.close(r)
+print("stato", subprocess.run([sys.argv[1], "--help"], stdout=w).returncode)' "$LISTA")",
+             "nessuno legge dall'altra parte della pipe"}}) {
+    SCOPED_TRACE(caso.comando);
+    pty::Sessione sessione(pty::Opzioni{.senzaTerminale = true, .comandoShell = caso.comando});
+    const pty::Fine fine = sessione.attendiFine();
+    ASSERT_TRUE(WIFEXITED(fine.stato));
+    const std::string uscita = sessione.uscitaInPipe();
+    const int stato =
+        uscita.starts_with("stato ") ? std::stoi(uscita.substr(6)) : WEXITSTATUS(fine.stato);
+    EXPECT_EQ(stato, 3);
+    EXPECT_EQ(sessione.errori(), std::string("lista: errore di scrittura: ") + caso.perche + "\n");
   }
 }
 

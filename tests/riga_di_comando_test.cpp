@@ -1,0 +1,87 @@
+// The command line as getopt_long reads it: each list of arguments, and what
+// the program then does.
+#include "riga_di_comando.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Azione = RigaDiComando::Azione;
+
+struct Caso {
+  std::vector<const char*> argomenti;
+  Azione azione;
+  bool disegno;
+  std::string errore;  // the line for standard error, without the pointer to --help
+};
+
+std::ostream& operator<<(std::ostream& os, const Caso& caso) {
+  os << '[';
+  for (const char* argomento : caso.argomenti) {
+    os << " '" << argomento << "'";
+  }
+  return os << " ]";
+}
+
+const Caso casi[] = {
+    {{}, Azione::avvia, false, ""},
+    {{"-d"}, Azione::avvia, true, ""},
+    {{"--disegno"}, Azione::avvia, true, ""},
+    {{"--dis"}, Azione::avvia, true, ""},
+    {{"-dd"}, Azione::avvia, true, ""},
+    {{"--"}, Azione::avvia, false, ""},
+    {{"-d", "--"}, Azione::avvia, true, ""},
+    {{"-h"}, Azione::aiuto, false, ""},
+    {{"--help"}, Azione::aiuto, false, ""},
+    {{"--he"}, Azione::aiuto, false, ""},
+    {{"-dh"}, Azione::aiuto, true, ""},
+    {{"-hd"}, Azione::aiuto, false, ""},
+    {{"-h", "--bogus"}, Azione::aiuto, false, ""},
+    {{"--version"}, Azione::versione, false, ""},
+    {{"--v"}, Azione::versione, false, ""},
+    {{"--disegno=x"}, Azione::errore, false, "l'opzione non accetta argomenti '--disegno=x'"},
+    {{"--help=1"}, Azione::errore, false, "l'opzione non accetta argomenti '--help=1'"},
+    {{"--bogus"}, Azione::errore, false, "opzione sconosciuta '--bogus'"},
+    {{"--bogus", "-h"}, Azione::errore, false, "opzione sconosciuta '--bogus'"},
+    {{"-x"}, Azione::errore, false, "opzione sconosciuta '-x'"},
+    {{"-dx"}, Azione::errore, false, "opzione sconosciuta '-x'"},
+    {{"-xd"}, Azione::errore, false, "opzione sconosciuta '-x'"},
+    {{"-V"}, Azione::errore, false, "opzione sconosciuta '-V'"},
+    {{"avanti"}, Azione::errore, false, "argomento inatteso 'avanti'"},
+    {{"-d", "avanti"}, Azione::errore, false, "argomento inatteso 'avanti'"},
+    {{"avanti", "-d"}, Azione::errore, false, "argomento inatteso 'avanti'"},
+    {{"--", "-d"}, Azione::errore, false, "argomento inatteso '-d'"},
+    {{"-"}, Azione::errore, false, "argomento inatteso '-'"},
+    {{""}, Azione::errore, false, "argomento inatteso ''"},
+};
+
+class RigaDiComandoLetta : public testing::TestWithParam<Caso> {};
+
+TEST_P(RigaDiComandoLetta, FaCioCheDice) {
+  const Caso& caso = GetParam();
+  const RigaDiComando riga = leggiRigaDiComando(caso.argomenti);
+  EXPECT_EQ(riga.azione, caso.azione);
+  EXPECT_EQ(riga.disegno, caso.disegno);
+  const std::string errore =
+      caso.errore.empty()
+          ? ""
+          : "lista: " + caso.errore + " (lista --help per l'elenco delle opzioni)\n";
+  EXPECT_EQ(riga.errore, errore);
+}
+
+INSTANTIATE_TEST_SUITE_P(RigaDiComando, RigaDiComandoLetta, testing::ValuesIn(casi));
+
+// Each reading starts afresh, whatever the one before it left.
+TEST(RigaDiComando, OgniLetturaRicominciaDaCapo) {
+  const std::vector<const char*> sbagliata{"-x"};
+  const std::vector<const char*> disegno{"-d"};
+  EXPECT_EQ(leggiRigaDiComando(sbagliata).azione, Azione::errore);
+  EXPECT_TRUE(leggiRigaDiComando(disegno).disegno);
+  EXPECT_TRUE(leggiRigaDiComando(disegno).disegno);
+}
+
+}  // namespace

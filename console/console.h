@@ -1,6 +1,7 @@
-// The two console services the screens need, on every platform: emptying
-// the console and waiting for one key press, plus the check, made once at
-// start, that there is a console to talk to.
+// The console services the screens need, on every platform: the check,
+// made once at start, that there is a console to talk to (and the lines of
+// the prompts set up there); emptying the console; waiting for one key
+// press; what standard output can show; and text in reverse video.
 #ifndef CONSOLE_CONSOLE_H
 #define CONSOLE_CONSOLE_H
 

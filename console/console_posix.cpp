@@ -80,15 +80,14 @@ constexpr unsigned char esc = 0x1b;
 constexpr unsigned char bel = 0x07;
 
 // The signals whose default action ends the process, besides the real-time
-// ones: on any of them the terminal is put back first.
+// ones: on any of them the terminal is put back first. Those of POSIX and
+// its XSI part, then those only some systems have, where their default
+// ends the process (on Linux; SIGIO is ignored by default on the BSDs).
 constexpr int segnaliFinali[] = {
-    SIGHUP,    SIGINT,  SIGQUIT, SIGILL,  SIGTRAP, SIGABRT, SIGBUS,  SIGFPE, SIGUSR1, SIGSEGV,
-    SIGUSR2,   SIGPIPE, SIGALRM, SIGTERM, SIGXCPU, SIGXFSZ, SIGPROF, SIGSYS, SIGIO,   SIGVTALRM,
-#ifdef SIGSTKFLT
-    SIGSTKFLT,
-#endif
-#ifdef SIGPWR
-    SIGPWR,
+    SIGHUP,  SIGINT,    SIGQUIT, SIGILL,  SIGTRAP, SIGABRT, SIGBUS,  SIGFPE, SIGUSR1,   SIGSEGV,
+    SIGUSR2, SIGPIPE,   SIGALRM, SIGTERM, SIGXCPU, SIGXFSZ, SIGPROF, SIGSYS, SIGVTALRM,
+#ifdef __linux__
+    SIGIO,   SIGSTKFLT, SIGPWR,
 #endif
 };
 
@@ -215,9 +214,11 @@ void perOgniSegnaleFinale(Fai fai) {
   for (const int segnale : segnaliFinali) {
     fai(segnale);
   }
+#ifdef SIGRTMIN  // Linux and a few others; POSIX does not ask for them
   for (int segnale = SIGRTMIN; segnale <= SIGRTMAX; ++segnale) {
     fai(segnale);
   }
+#endif
 }
 
 void gestisciSegnali() {
@@ -373,11 +374,11 @@ void restoCsi() {
     seguito();
     return;
   }
-  const bool senzaParametri = byte == 'M';
+  const bool vecchioMouse = byte == 'M';
   while (byte >= 0 && !(byte >= '@' && byte <= '~')) {
     byte = seguito();
   }
-  if (senzaParametri) {
+  if (vecchioMouse) {
     for (int i = 0; i < 3 && seguito() >= 0; ++i) {
     }
   }

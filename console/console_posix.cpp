@@ -840,24 +840,38 @@ class Tracciato : public std::streambuf {
   std::streambuf* destinazione_;
 };
 
+// What standard output is, decided once at start: a terminal at all (a
+// word's control characters then pass the filter); the program's own
+// terminal, whose size it measures; and that terminal able to move its
+// cursor (TERM set and not "dumb"), where the screen is cleared and a node
+// shown in reverse video.
+struct Schermo {
+  bool terminale = false;
+  bool ilTerminale = false;
+  bool conCursore = false;
+};
+Schermo schermo;
+
 // The filter on standard output, when it is a terminal.
 FiltroVisibile* filtro = nullptr;
-
-bool puoPulire() { return isatty(STDOUT_FILENO) != 0 && terminaleConSequenze(); }
 
 // Every stream on the terminal, and standard input when it is the terminal
 // (on a terminal that can move its cursor), get their buffers for the run.
 void preparaFlussi() {
-  if (eIlTerminale(STDOUT_FILENO)) {
+  const bool conSequenze = terminaleConSequenze();
+  schermo.terminale = isatty(STDOUT_FILENO) != 0;
+  schermo.ilTerminale = eIlTerminale(STDOUT_FILENO);
+  schermo.conCursore = schermo.ilTerminale && conSequenze;
+  if (schermo.ilTerminale) {
     static const Sostituto<Tracciato> uscita(std::cout, std::cout.rdbuf());
   }
   if (eIlTerminale(STDERR_FILENO)) {
     static const Sostituto<Tracciato> errori(std::cerr, std::cerr.rdbuf());
   }
-  if (isatty(STDOUT_FILENO) != 0) {
+  if (schermo.terminale) {
     filtro = &filtra(std::cout);
   }
-  if (eIlTerminale(STDIN_FILENO) && terminaleConSequenze() && preparaReadline()) {
+  if (eIlTerminale(STDIN_FILENO) && conSequenze && preparaReadline()) {
     static const Sostituto<IngressoDaReadline> ingresso(std::cin);
   }
 }
@@ -895,8 +909,7 @@ bool apri() {
 }
 
 void pulisci() {
-  static const bool pulibile = puoPulire();
-  if (pulibile) {
+  if (schermo.conCursore) {
     // Into the stream, so the clear and the screen after it go out in one
     // write; around the filter, which would show it instead.
     constexpr char sequenza[] = "\x1b[H\x1b[2J";
@@ -909,17 +922,17 @@ void pulisci() {
 }
 
 Aspetto aspetto() {
-  if (!eIlTerminale(STDOUT_FILENO)) {
+  if (!schermo.ilTerminale) {
     return {};
   }
   Aspetto risultato = misureDelTerminale();
-  risultato.inverso = terminaleConSequenze();
+  risultato.inverso = schermo.conCursore;
   return risultato;
 }
 
 // ESC [ 7 m and ESC [ 27 m: reverse video on and off, around the filter.
 void scriviInverso(std::string_view testo) {
-  if (filtro == nullptr || !eIlTerminale(STDOUT_FILENO) || !terminaleConSequenze()) {
+  if (filtro == nullptr || !schermo.conCursore) {
     std::cout << testo;
     return;
   }

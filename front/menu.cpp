@@ -24,8 +24,9 @@ signed char sceltaDelTasto(int tasto) {
   return static_cast<signed char>(tasto);
 }
 
-}  // namespace
-
+// Shows the menu (with the list's drawing, when it is on) and returns the
+// key pressed, narrowed to a signed 8-bit character: '\0' for a key that
+// sent several bytes, 'e' once the keyboard is gone.
 signed char menu(Lista<std::string>& lista) {
   titolo();
   std::cout << "\n\n\t\tMenu'\n"
@@ -42,6 +43,7 @@ signed char menu(Lista<std::string>& lista) {
   return sceltaDelTasto(console::leggiTasto());
 }
 
+// Runs the screen of one menu key; other keys do nothing.
 void eseguiScelta(signed char scelta, Lista<std::string>& lista) {
   switch (scelta) {
     case '1':
@@ -69,6 +71,8 @@ void eseguiScelta(signed char scelta, Lista<std::string>& lista) {
       break;
   }
 }
+
+}  // namespace
 
 int cicloMenu(Lista<std::string>& lista) {
   signed char scelta = 0;

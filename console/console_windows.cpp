@@ -35,6 +35,7 @@
 #include <string>
 #include <string_view>
 
+#include "colonne.h"
 #include "console.h"
 #include "sostituto.h"
 #include "visibile.h"
@@ -50,8 +51,16 @@ bool soloModificatore(WORD tasto) {
          tasto == VK_NUMLOCK || tasto == VK_SCROLL || tasto == VK_LWIN || tasto == VK_RWIN;
 }
 
+// Alt held with a key, as on a POSIX terminal (where it sends ESC and the
+// key): one key, never a menu key. AltGr, which types characters on many
+// keyboards, reaches a program as right Alt with Ctrl: it stays a character.
+bool conAlt(DWORD stato) {
+  return (stato & (LEFT_ALT_PRESSED | RIGHT_ALT_PRESSED)) != 0 &&
+         (stato & (LEFT_CTRL_PRESSED | RIGHT_CTRL_PRESSED)) == 0;
+}
+
 // The next key press: its character, 0 for a key that types none (an arrow,
-// F1), or -1 once the console's input is gone.
+// F1) or one typed with Alt, or -1 once the console's input is gone.
 int prossimaPressione() {
   for (;;) {
     INPUT_RECORD evento{};
@@ -64,7 +73,7 @@ int prossimaPressione() {
         soloModificatore(tasto.wVirtualKeyCode)) {
       continue;
     }
-    return tasto.uChar.UnicodeChar;
+    return conAlt(tasto.dwControlKeyState) ? 0 : tasto.uChar.UnicodeChar;
   }
 }
 
@@ -149,11 +158,9 @@ class UscitaConsole : public std::streambuf {
   static std::size_t codaIncompleta(const std::string& testo) {
     for (std::size_t indietro = 1; indietro <= 3 && indietro <= testo.size(); ++indietro) {
       const auto byte = static_cast<unsigned char>(testo[testo.size() - indietro]);
-      if ((byte & 0xC0U) == 0x80U) {
-        continue;  // a continuation byte: look further back
+      if (!continuazione(byte)) {
+        return lunghezzaUtf8(byte) > indietro ? indietro : 0;
       }
-      const std::size_t lunghezza = byte >= 0xF0U ? 4 : byte >= 0xE0U ? 3 : byte >= 0xC0U ? 2 : 1;
-      return lunghezza > indietro ? indietro : 0;
     }
     return 0;
   }

@@ -161,6 +161,9 @@ def menu_e_tasti(programma, t):
     s.attendi(t["titolo"] + t["chiediPosizioneCerca"] + "0\n" + t["datoAllaPosizione"] + "0 : ciao")
     fine_pausa(s, t, "à".encode())  # one key: ends the pause once
     s.premi(b"\x1b[A")  # an arrow: no menu key
+    s.attendi(menu(t))
+    s.premi(b"\x1b1")  # Alt-1: no menu key either, as on POSIX
+    s.attendi(menu(t))
     s.premi(b"v")
     s.attendi(t["titolo"] + t["intestazioneMostra"] + elenco(t, ["ciao"]))
     fine_pausa(s, t)

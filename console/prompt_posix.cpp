@@ -1,0 +1,390 @@
+// The lines typed at prompts on a POSIX terminal, with GNU readline. See
+// the comment on "Prompts" below.
+#include "prompt_posix.h"
+
+#include <fcntl.h>
+#include <readline/history.h>
+#include <readline/readline.h>
+#include <sys/select.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <cwchar>
+#include <iostream>
+#include <memory>
+#include <streambuf>
+#include <string>
+#include <string_view>
+
+#include "colonne.h"
+#include "sostituto.h"
+#include "terminale_posix.h"
+
+namespace console::prompt {
+namespace {
+
+// The last line the program has written on the terminal, from its start:
+// what a prompt's line holds, which readline takes as its prompt. Fed with
+// every byte that reaches the terminal through the standard streams.
+class UltimaRiga {
+ public:
+  void scritto(std::string_view byte) {
+    for (const char c : byte) {
+      aggiungi(c);
+    }
+  }
+  void svuota() { *this = UltimaRiga{}; }
+
+  // The line as the terminal shows it, tabs as the blanks up to the next
+  // multiple of 8 columns; empty when it grew too long to keep.
+  std::string comeMostrata() const {
+    std::string mostrata;
+    std::size_t colonna = 0;
+    std::mbstate_t stato{};
+    for (std::size_t i = 0; i < testo_.size();) {
+      if (testo_[i] == '\t') {
+        const std::size_t fino = (colonna / 8 + 1) * 8;
+        mostrata.append(fino - colonna, ' ');
+        colonna = fino;
+        ++i;
+        continue;
+      }
+      wchar_t carattere = 0;
+      const std::size_t quanti = std::mbrtowc(&carattere, &testo_[i], testo_.size() - i, &stato);
+      const bool valido = quanti != 0 && quanti < static_cast<std::size_t>(-2);
+      const std::size_t lunghezza = valido ? quanti : 1;
+      const int larghezza = valido ? wcwidth(carattere) : 1;
+      if (!valido) {
+        stato = std::mbstate_t{};
+      }
+      colonna += static_cast<std::size_t>(std::max(larghezza, 0));
+      mostrata.append(testo_, i, lunghezza);
+      i += lunghezza;
+    }
+    return mostrata;
+  }
+
+ private:
+  static constexpr std::size_t massimo = 512;  // a prompt's line is far shorter
+
+  void aggiungi(char byte) {
+    if (inSequenza_) {
+      inSequenza_ = !(byte >= '@' && byte <= '~' && byte != '[');
+    } else if (byte == '\x1b') {
+      inSequenza_ = true;
+    } else if (byte == '\n' || byte == '\r') {
+      svuota();
+    } else if (!troppoLunga_) {
+      testo_ += byte;
+      troppoLunga_ = testo_.size() > massimo;
+      if (troppoLunga_) {
+        testo_.clear();
+      }
+    }
+  }
+
+  std::string testo_;
+  bool troppoLunga_ = false;
+  bool inSequenza_ = false;  // within ESC [ ... final
+};
+
+UltimaRiga ultimaRiga;
+
+// Prompts: each line typed at a prompt on the terminal is read by GNU
+// readline through its callback interface. This file stays the one owner of
+// the terminal and of the signals:
+//   - readline's terminal preparation is ours: the key wait's mode and
+//     guard (entra, esci), with bracketed paste switched on and off there,
+//     so that every signal rule above holds while a line is typed;
+//   - readline installs no signal handler; the wait below tells it of a new
+//     size after SIGWINCH and has it draw the line again after SIGCONT;
+//   - readline reads one byte at a time, from the terminal's byte source, and
+//     only when the wait says one is there: nothing past the Enter that
+//     ends the line is read, so keys typed after it stay for the key wait
+//     or the next prompt.
+// The prompt is already on the terminal, written by the screen: readline is
+// told so, and given the terminal's last line to know the column it starts
+// at. Its echo goes to the terminal, whatever standard output is. Lines are
+// kept for Up, Down and Ctrl-R for the run; no history file is written.
+// Tab inserts itself. The user's inputrc is read as usual.
+
+FILE* ingressoReadline = nullptr;
+bool erroriSulTerminale = false;
+FILE* uscitaReadline = nullptr;
+int terminaleDiRiserva = -1;  // the terminal and /dev/null, for allineaReadline
+int nulla = -1;
+bool incollaVoluto = false;  // enable-bracketed-paste, readline's own setting
+
+// What readline's handler received when a line ended: the line, or null at
+// the end of input.
+bool rigaFinita = false;
+char* rigaLetta = nullptr;
+
+extern "C" void allaFineDellaRiga(char* riga) {
+  rigaLetta = riga;
+  rigaFinita = true;
+  rl_callback_handler_remove();
+}
+
+// Bytes above 127 typed at a prompt go into the line here rather than
+// through readline's own insertion, which loses a byte that starts no
+// well-formed UTF-8 character (a Latin-1 'é' typed on a terminal set for
+// Latin-1, say). A well-formed character goes in whole; a byte that starts
+// none goes in as it is, and so do the first bytes of a character cut short
+// by the next key. Every byte typed is stored as typed.
+std::array<char, MB_LEN_MAX> sospesi{};  // the first bytes of a character
+std::size_t quantiSospesi = 0;
+
+void inserisciSospesi(std::size_t quanti) {
+  std::array<char, MB_LEN_MAX + 1> testo{};
+  std::copy_n(sospesi.begin(), quanti, testo.begin());
+  rl_insert_text(testo.data());
+  std::copy(sospesi.begin() + static_cast<std::ptrdiff_t>(quanti),
+            sospesi.begin() + static_cast<std::ptrdiff_t>(quantiSospesi), sospesi.begin());
+  quantiSospesi -= quanti;
+}
+
+extern "C" int inserisciByte(int /*volte*/, int byte) {
+  sospesi[quantiSospesi++] = static_cast<char>(byte);
+  while (quantiSospesi > 0) {
+    std::mbstate_t stato{};
+    wchar_t carattere = 0;
+    const std::size_t esito = std::mbrtowc(&carattere, sospesi.data(), quantiSospesi, &stato);
+    if (esito == static_cast<std::size_t>(-2) && quantiSospesi < sospesi.size()) {
+      return 0;  // the rest of the character is still to come
+    }
+    const bool carattereIntero = esito != 0 && esito <= quantiSospesi;
+    inserisciSospesi(carattereIntero ? esito : 1);
+  }
+  return 0;
+}
+
+extern "C" int byteDelTerminale(FILE* /*flusso*/) {
+  const int byte = terminale::byteDelTerminale().leggi(-1);
+  if (quantiSospesi > 0 && (byte < 0 || !continuazione(static_cast<unsigned char>(byte)))) {
+    inserisciSospesi(quantiSospesi);
+  }
+  return byte < 0 ? EOF : byte;
+}
+
+bool terminalePreparato = false;
+
+extern "C" void preparaTerminale(int /*otto bit*/) {
+  terminalePreparato = terminale::entra(terminale::Modo::riga, incollaVoluto);
+  if (terminalePreparato) {
+    rl_tty_set_echoing(1);
+  }
+}
+
+extern "C" void rimettiTerminale() {
+  if (terminalePreparato) {
+    terminale::esci();
+    terminalePreparato = false;
+  }
+}
+
+// Waits until a byte can be read (or the terminal is gone: the read will
+// tell). SIGCONT and SIGWINCH are let in only while waiting, so that none
+// is missed: after a continue the line is drawn again, after a resize
+// readline measures the terminal again and draws the line to fit.
+void attendiByte() {
+  sigset_t questi{};
+  sigset_t prima{};
+  sigemptyset(&questi);
+  sigaddset(&questi, SIGCONT);
+  sigaddset(&questi, SIGWINCH);
+  sigprocmask(SIG_BLOCK, &questi, &prima);
+  for (;;) {
+    if (terminale::ripreso()) {
+      std::fputc('\r', uscitaReadline);
+      rl_forced_update_display();
+    }
+    if (terminale::ridimensionato()) {
+      rl_resize_terminal();
+    }
+    if (terminale::byteDelTerminale().haRimandato()) {
+      break;
+    }
+    fd_set pronti;
+    FD_ZERO(&pronti);
+    const int tty = terminale::descrittore();
+    FD_SET(tty, &pronti);
+    const int esito = pselect(tty + 1, &pronti, nullptr, nullptr, nullptr, &prima);
+    if (esito >= 0 || errno != EINTR) {
+      break;
+    }
+  }
+  sigprocmask(SIG_SETMASK, &prima, nullptr);
+}
+
+// Readline 8.2 takes a prompt already shown (rl_already_prompted) with the
+// display attributes of the previous line left behind past its end, and its
+// first redraw, as a line starts, would write part of the prompt again.
+// That redraw goes into nothing instead, drawing the prompt and the line
+// whole, so that readline's picture of the line agrees with the terminal.
+extern "C" void primoRidisegno() {
+  const int descrittore = fileno(uscitaReadline);
+  rl_redisplay_function = rl_redisplay;
+  std::fflush(uscitaReadline);
+  if (dup3(nulla, descrittore, O_CLOEXEC) < 0) {
+    rl_redisplay();
+    return;
+  }
+  rl_forced_update_display();
+  std::fflush(uscitaReadline);
+  dup3(terminaleDiRiserva, descrittore, O_CLOEXEC);
+}
+
+struct LiberaConFree {
+  // NOLINTNEXTLINE(cppcoreguidelines-no-malloc): readline's lines come from malloc
+  void operator()(char* p) const { std::free(p); }
+};
+
+// Readline's initialisation, at the first line rather than at start, which
+// it would slow down: the terminal's description, the inputrc, the keys.
+// It sets LC_CTYPE from the environment; the program's choice (scegliLocale)
+// is put back after it.
+void inizializzaReadline() {
+  const std::string locale = std::setlocale(LC_CTYPE, nullptr);
+  rl_initialize();
+  std::setlocale(LC_CTYPE, locale.c_str());
+  for (int byte = 0x80; byte <= 0xFF; ++byte) {
+    rl_bind_key_in_map(byte, inserisciByte, emacs_standard_keymap);
+    rl_bind_key_in_map(byte, inserisciByte, vi_insertion_keymap);
+  }
+  const char* incolla = rl_variable_value("enable-bracketed-paste");
+  incollaVoluto = incolla != nullptr && std::strcmp(incolla, "on") == 0;
+  // Readline rings its bell on standard error; a redirected standard
+  // error gets the program's own bytes only.
+  if (!erroriSulTerminale) {
+    rl_variable_bind("bell-style", "none");
+  }
+}
+
+// Reads one line with readline into riga, with its new line. False at the
+// end of input: Ctrl-D on an empty line, or the terminal gone.
+bool leggiRiga(std::string& riga) {
+  if (terminale::byteDelTerminale().finiti()) {
+    return false;
+  }
+  [[maybe_unused]] static const bool inizializzata = (inizializzaReadline(), true);
+  terminale::ripreso();  // what happened before this line is no news to it
+  terminale::ridimensionato();
+  rl_reset_screen_size();
+  const std::string prompt = ultimaRiga.comeMostrata();
+  rigaFinita = false;
+  rigaLetta = nullptr;
+  rl_redisplay_function = primoRidisegno;
+  rl_callback_handler_install(prompt.c_str(), allaFineDellaRiga);
+  rl_redisplay_function = rl_redisplay;
+  while (!rigaFinita) {
+    attendiByte();
+    rl_callback_read_char();
+  }
+  const std::unique_ptr<char, LiberaConFree> letta(rigaLetta);
+  ultimaRiga.svuota();
+  // A line cut short by the terminal's end is not a line typed.
+  if (letta == nullptr || terminale::byteDelTerminale().finiti()) {
+    return false;
+  }
+  if (*letta != '\0') {
+    add_history(letta.get());
+  }
+  riga = letta.get();
+  riga += '\n';
+  return true;
+}
+
+// Standard input's buffer when standard input is the terminal: each line
+// comes from readline, and the stream's own reads take it from here.
+class IngressoDaReadline : public std::streambuf {
+ protected:
+  int_type underflow() override {
+    if (gptr() == egptr()) {
+      if (!leggiRiga(riga_)) {
+        return traits_type::eof();
+      }
+      setg(riga_.data(), riga_.data(), riga_.data() + riga_.size());
+    }
+    return traits_type::to_int_type(*gptr());
+  }
+
+ private:
+  std::string riga_;
+};
+
+// Readline's streams and settings, at start.
+bool preparaReadline() {
+  const int tty = terminale::descrittore();
+  const int ingresso = fcntl(tty, F_DUPFD_CLOEXEC, 0);
+  const int uscita = fcntl(tty, F_DUPFD_CLOEXEC, 0);
+  terminaleDiRiserva = fcntl(tty, F_DUPFD_CLOEXEC, 0);
+  nulla = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  ingressoReadline = ingresso < 0 ? nullptr : fdopen(ingresso, "r");
+  uscitaReadline = uscita < 0 ? nullptr : fdopen(uscita, "w");
+  if (ingressoReadline == nullptr || uscitaReadline == nullptr || terminaleDiRiserva < 0 ||
+      nulla < 0) {
+    return false;
+  }
+  rl_instream = ingressoReadline;
+  rl_outstream = uscitaReadline;
+  rl_readline_name = "lista";
+  rl_catch_signals = 0;
+  rl_catch_sigwinch = 0;
+  rl_change_environment = 0;
+  rl_prep_term_function = preparaTerminale;
+  rl_deprep_term_function = rimettiTerminale;
+  rl_getc_function = byteDelTerminale;
+  rl_inhibit_completion = 1;
+  rl_already_prompted = 1;
+  return true;
+}
+
+// Passes every byte on to a stream buffer of the terminal, keeping track of
+// the line it ends on: readline's prompt.
+class Tracciato : public std::streambuf {
+ public:
+  explicit Tracciato(std::streambuf* destinazione) : destinazione_(destinazione) {}
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (traits_type::eq_int_type(c, traits_type::eof())) {
+      return traits_type::not_eof(c);
+    }
+    const char byte = traits_type::to_char_type(c);
+    ultimaRiga.scritto(std::string_view(&byte, 1));
+    return destinazione_->sputc(byte);
+  }
+  std::streamsize xsputn(const char* s, std::streamsize n) override {
+    ultimaRiga.scritto(std::string_view(s, static_cast<std::size_t>(n)));
+    return destinazione_->sputn(s, n);
+  }
+  int sync() override { return destinazione_->pubsync(); }
+
+ private:
+  std::streambuf* destinazione_;
+};
+
+}  // namespace
+
+void tracciaUscita() { static const Sostituto<Tracciato> uscita(std::cout, std::cout.rdbuf()); }
+
+void tracciaErrori() { static const Sostituto<Tracciato> errori(std::cerr, std::cerr.rdbuf()); }
+
+bool leggiConReadline(bool erroriAlTerminale) {
+  erroriSulTerminale = erroriAlTerminale;
+  if (!preparaReadline()) {
+    return false;
+  }
+  static const Sostituto<IngressoDaReadline> ingresso(std::cin);
+  return true;
+}
+
+}  // namespace console::prompt

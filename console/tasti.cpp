@@ -1,0 +1,146 @@
+#include "tasti.h"
+
+#include "colonne.h"
+#include "console.h"
+
+namespace console {
+namespace {
+
+constexpr int esc = 0x1b;
+constexpr int bel = 0x07;
+
+// Reads the bytes of one key, keeping them in the key.
+class Lettore {
+ public:
+  explicit Lettore(FonteDiByte& fonte) : fonte_(fonte) {}
+
+  Tasto leggi() {
+    const int primo = fonte_.leggi(-1);
+    if (primo < 0) {
+      return {fineTasti, {}};
+    }
+    tasto_.byte += static_cast<char>(primo);
+    tasto_.codice = daPrimo(primo);
+    return tasto_;
+  }
+
+ private:
+  // Each byte of the rest of a key, each within the wait of the one before.
+  int seguito() {
+    const int byte = fonte_.leggi(attesaSeguitoMs);
+    if (byte >= 0) {
+      tasto_.byte += static_cast<char>(byte);
+    }
+    return byte;
+  }
+
+  // A byte read that starts the next key.
+  void rimanda(int byte) {
+    tasto_.byte.pop_back();
+    fonte_.rimanda(byte);
+  }
+
+  // The key that starts with the byte primo.
+  int daPrimo(int primo) {
+    if (primo == esc) {
+      return dopoEscape();
+    }
+    if (primo >= 0xC2 && primo <= 0xF4) {
+      return restoUtf8(primo);
+    }
+    return primo;
+  }
+
+  // What follows ESC within the wait makes one key with it: an escape
+  // sequence, a terminal's answer string, or Alt with a key. ESC alone, with
+  // nothing after it within the wait, is a key of its own.
+  int dopoEscape() {
+    const int secondo = seguito();
+    if (secondo < 0) {
+      return esc;
+    }
+    if (secondo == '[') {
+      restoCsi();
+    } else if (secondo == 'O') {
+      restoSs3();
+    } else if (apreStringa(secondo)) {
+      restoStringa();
+    } else {
+      daPrimo(secondo);  // Alt with a key, Alt with an arrow included
+    }
+    return tastoEsteso;
+  }
+
+  // CSI: parameters and intermediates up to a final byte from '@' to '~'.
+  // Two forms carry more: the Linux console's function keys, ESC [ [ and a
+  // letter; and old-style mouse reports, ESC [ M and three bytes.
+  void restoCsi() {
+    int byte = seguito();
+    if (byte == '[') {
+      seguito();
+      return;
+    }
+    const bool vecchioMouse = byte == 'M';
+    while (byte >= 0 && !(byte >= '@' && byte <= '~')) {
+      byte = seguito();
+    }
+    if (vecchioMouse) {
+      for (int i = 0; i < 3 && seguito() >= 0; ++i) {
+      }
+    }
+  }
+
+  // SS3 (ESC O): parameters, as in ESC O 1;2P, then one final byte.
+  void restoSs3() {
+    int byte = seguito();
+    while (byte >= 0x20 && byte <= 0x3F) {
+      byte = seguito();
+    }
+  }
+
+  static bool apreStringa(int byte) {
+    return byte == ']' || byte == 'P' || byte == '_' || byte == '^' || byte == 'X';
+  }
+
+  // A terminal's answer string (OSC, DCS, APC, PM, SOS) runs to BEL or to
+  // ESC \; a pause in the middle ends it too.
+  void restoStringa() {
+    for (int byte = seguito(); byte >= 0; byte = seguito()) {
+      if (byte == bel) {
+        return;
+      }
+      if (byte == esc) {
+        const int dopo = seguito();
+        if (dopo != '\\' && dopo >= 0) {
+          rimanda(dopo);
+        }
+        return;
+      }
+    }
+  }
+
+  // The continuation bytes of a UTF-8 character whose first byte is primo.
+  int restoUtf8(int primo) {
+    const std::size_t quanti = lunghezzaUtf8(static_cast<unsigned char>(primo)) - 1;
+    for (std::size_t i = 0; i < quanti; ++i) {
+      const int byte = seguito();
+      if (byte < 0) {
+        break;
+      }
+      if (!continuazione(static_cast<unsigned char>(byte))) {
+        rimanda(byte);
+        break;
+      }
+    }
+    return tastoEsteso;
+  }
+
+  FonteDiByte& fonte_;
+  Tasto tasto_;
+};
+
+}  // namespace
+
+Tasto decodificaTasto(FonteDiByte& fonte) { return Lettore(fonte).leggi(); }
+
+}  // namespace console

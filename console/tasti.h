@@ -1,0 +1,51 @@
+// One key press from the bytes a terminal sends for it: an escape sequence
+// (an arrow, a function key, also ESC O 1;2P and the Linux console's
+// ESC [ [ A), Alt with a key (ESC and the key), a mouse report, a terminal's
+// answer string (OSC, DCS, APC, PM, SOS, to BEL or ESC \) and a UTF-8
+// character are each one key. A lone ESC is a key once nothing follows it
+// within attesaSeguitoMs.
+#ifndef CONSOLE_TASTI_H
+#define CONSOLE_TASTI_H
+
+#include <string>
+
+namespace console {
+
+// How long the rest of a key may lag behind its first byte. A lone ESC is
+// told from the start of an escape sequence (or from Alt with a key) by this
+// wait, so it is also how long a lone ESC takes. 100 ms, as vim's
+// ttimeoutlen and most full-screen programs: a sequence split on a slow
+// link still arrives whole, and a person does not notice the wait.
+inline constexpr int attesaSeguitoMs = 100;
+
+// Where the bytes of keys come from.
+class FonteDiByte {
+ public:
+  FonteDiByte() = default;
+  virtual ~FonteDiByte() = default;
+  FonteDiByte(const FonteDiByte&) = delete;
+  FonteDiByte& operator=(const FonteDiByte&) = delete;
+  FonteDiByte(FonteDiByte&&) = delete;
+  FonteDiByte& operator=(FonteDiByte&&) = delete;
+
+  // The next byte, waiting at most attesaMs (forever when < 0); -1 when
+  // none came in time or the source has ended.
+  virtual int leggi(int attesaMs) = 0;
+  // Gives back a byte read that belongs to what comes next: the next read
+  // returns it.
+  virtual void rimanda(int byte) = 0;
+};
+
+// A key: its code (0-255 for a key of one byte, tastoEsteso for one of
+// several, fineTasti once the source has ended) and the bytes that made it.
+struct Tasto {
+  int codice = 0;
+  std::string byte;
+};
+
+// Reads one key from fonte, and no byte of the next one.
+Tasto decodificaTasto(FonteDiByte& fonte);
+
+}  // namespace console
+
+#endif  // CONSOLE_TASTI_H

@@ -1,0 +1,70 @@
+// The program's terminal on POSIX, for the rest of the POSIX console layer:
+// its descriptor, the mode of a wait (the raw-mode recipe), the signals, and
+// the terminal as the source of the keys' bytes. terminale_posix.cpp tells
+// the rules.
+#ifndef CONSOLE_TERMINALE_POSIX_H
+#define CONSOLE_TERMINALE_POSIX_H
+
+#include "tasti.h"
+
+namespace console::terminale {
+
+// Opens /dev/tty; false when the process has no terminal.
+bool apri();
+int descrittore();
+
+// Installs the handlers that put the terminal back, once, after apri.
+void gestisciSegnali();
+
+// What a wait reads: one key, or a line typed at a prompt.
+enum class Modo { tasto, riga };
+
+// Saves the settings and sets the mode of a wait (with bracketed paste on,
+// when incolla); false when the terminal has no settings to save. esci puts
+// the saved settings back, after an entra that returned true.
+bool entra(Modo modo, bool incolla = false);
+void esci();
+
+// The mode of a key wait for the life of the object.
+class ModoTasto {
+ public:
+  ModoTasto() : attivo_(entra(Modo::tasto)) {}
+  ~ModoTasto() {
+    if (attivo_) {
+      esci();
+    }
+  }
+  ModoTasto(const ModoTasto&) = delete;
+  ModoTasto& operator=(const ModoTasto&) = delete;
+  ModoTasto(ModoTasto&&) = delete;
+  ModoTasto& operator=(ModoTasto&&) = delete;
+
+ private:
+  bool attivo_ = false;
+};
+
+// What the signals noted during a wait, each told once: the process was
+// continued in the foreground (the mode is set again: show the line again);
+// the terminal's size changed.
+bool ripreso();
+bool ridimensionato();
+
+// The terminal as a source of bytes, with the byte a key gave back.
+class ByteDelTerminale : public FonteDiByte {
+ public:
+  int leggi(int attesaMs) override;
+  void rimanda(int byte) override { rimandato_ = byte; }
+  // A byte is waiting, given back: no need to wait for the terminal.
+  bool haRimandato() const { return rimandato_ >= 0; }
+  // The terminal is gone: reads end at once.
+  bool finiti() const { return finiti_ && rimandato_ < 0; }
+
+ private:
+  int rimandato_ = -1;
+  bool finiti_ = false;
+};
+ByteDelTerminale& byteDelTerminale();
+
+}  // namespace console::terminale
+
+#endif  // CONSOLE_TERMINALE_POSIX_H

@@ -2,7 +2,9 @@
 // they must appear, typos included ("aggingi in coda"): do not correct them.
 #include "menu.h"
 
+#include <algorithm>
 #include <iostream>
+#include <iterator>
 #include <string>
 
 #include "console.h"
@@ -43,42 +45,43 @@ signed char menu(Lista<std::string>& lista) {
   return sceltaDelTasto(console::leggiTasto());
 }
 
-// Runs the screen of one menu key; other keys do nothing.
-void eseguiScelta(signed char scelta, Lista<std::string>& lista) {
-  switch (scelta) {
-    case '1':
-      aggiungiTesta(lista);
-      break;
-    case '2':
-      eliminaTesta(lista);
-      break;
-    case '3':
-      aggiungiCoda(lista);
-      break;
-    case '4':
-      eliminaCoda(lista);
-      break;
-    case '5':
-      cercaPosizione(lista);
-      break;
-    case '6':
-      modificaDato(lista);
-      break;
-    case 'v':
-      visualizza(lista);
-      break;
-    default:
-      break;
-  }
+// The menu's keys and their screens. The look-up and the show screens take
+// a copy of the list that shares its nodes, as they are declared to.
+struct Voce {
+  signed char tasto;
+  Tocco (*schermata)(Lista<std::string>&);
+};
+constexpr Voce voci[] = {
+    {'1', aggiungiTesta},
+    {'2', eliminaTesta},
+    {'3', aggiungiCoda},
+    {'4', eliminaCoda},
+    {'5', [](Lista<std::string>& lista) { return cercaPosizione(lista); }},
+    {'6', modificaDato},
+    {'v', [](Lista<std::string>& lista) { return visualizza(lista); }},
+};
+
+// What every screen repeats: the title before it, then its own text and
+// operation, then the drawing of what it touched and the key wait.
+void eseguiSchermata(const Voce& voce, Lista<std::string>& lista) {
+  titolo();
+  const Tocco tocco = voce.schermata(lista);
+  disegna(lista, tocco);
+  console::leggiTasto();
 }
 
 }  // namespace
 
 int cicloMenu(Lista<std::string>& lista) {
-  signed char scelta = 0;
-  do {
-    scelta = menu(lista);
-    eseguiScelta(scelta, lista);
-  } while (scelta != 'e');
-  return 1;
+  for (;;) {
+    const signed char scelta = menu(lista);
+    if (scelta == 'e') {
+      return 1;
+    }
+    const auto* const voce = std::find_if(std::begin(voci), std::end(voci),
+                                          [scelta](const Voce& v) { return v.tasto == scelta; });
+    if (voce != std::end(voci)) {
+      eseguiSchermata(*voce, lista);
+    }
+  }
 }

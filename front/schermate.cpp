@@ -71,10 +71,9 @@ void mostraTotale(ListaDiTesti& lista) { std::cout << "\n\tdati totali : " << li
 // Which end of the list an insertion or a removal screen works at.
 enum class Estremo { testa, coda };
 
-void aggiungi(ListaDiTesti& lista, Estremo estremo) {
+Tocco aggiungi(ListaDiTesti& lista, Estremo estremo) {
   std::string testo;
   Tocco tocco;
-  titolo();
   std::cout << (estremo == Estremo::testa ? "\n\tinserimento in testa\n\n"
                                           : "\n\tinserimento in coda\n\n")
             << "\n\n\tinserisci una stringa : ";
@@ -93,8 +92,7 @@ void aggiungi(ListaDiTesti& lista, Estremo estremo) {
   }
   mostraTotale(lista);
   std::cout << std::endl;
-  disegna(lista, tocco);
-  console::leggiTasto();
+  return tocco;
 }
 
 // The word a removal at this end takes away, for the drawing to show; read
@@ -111,9 +109,8 @@ Tocco toltoDa(ListaDiTesti& lista, Estremo estremo) {
   return tocco;
 }
 
-void elimina(ListaDiTesti& lista, Estremo estremo) {
-  titolo();
-  const Tocco tocco = toltoDa(lista, estremo);
+Tocco elimina(ListaDiTesti& lista, Estremo estremo) {
+  Tocco tocco = toltoDa(lista, estremo);
   if (estremo == Estremo::testa) {
     std::cout << "\n\teliminazione in testa\n\n";
     lista.pop_Testa();
@@ -122,8 +119,7 @@ void elimina(ListaDiTesti& lista, Estremo estremo) {
     lista.pop_Coda();
   }
   mostraTotale(lista);
-  disegna(lista, tocco);
-  console::leggiTasto();
+  return tocco;
 }
 
 }  // namespace
@@ -133,17 +129,16 @@ void titolo() {
   std::cout << "\n\t\tEsercitazione di laboratorio : Oggetto Lista\n\n";
 }
 
-void aggiungiTesta(ListaDiTesti& lista) { aggiungi(lista, Estremo::testa); }
+Tocco aggiungiTesta(ListaDiTesti& lista) { return aggiungi(lista, Estremo::testa); }
 
-void aggiungiCoda(ListaDiTesti& lista) { aggiungi(lista, Estremo::coda); }
+Tocco aggiungiCoda(ListaDiTesti& lista) { return aggiungi(lista, Estremo::coda); }
 
-void eliminaTesta(ListaDiTesti& lista) { elimina(lista, Estremo::testa); }
+Tocco eliminaTesta(ListaDiTesti& lista) { return elimina(lista, Estremo::testa); }
 
-void eliminaCoda(ListaDiTesti& lista) { elimina(lista, Estremo::coda); }
+Tocco eliminaCoda(ListaDiTesti& lista) { return elimina(lista, Estremo::coda); }
 
 // NOLINTNEXTLINE(performance-unnecessary-value-param): a copy sharing the nodes, by design
-void cercaPosizione(ListaDiTesti lista) {
-  titolo();
+Tocco cercaPosizione(ListaDiTesti lista) {
   std::string testo;
   Tocco tocco;
   std::cout << "\n\tInserisci la posizione dell'elemento da caricare : ";
@@ -158,12 +153,10 @@ void cercaPosizione(ListaDiTesti lista) {
   } catch (const std::bad_alloc&) {
     segnalaMemoriaEsaurita();
   }
-  disegna(lista, tocco);
-  console::leggiTasto();
+  return tocco;
 }
 
-void modificaDato(ListaDiTesti& lista) {
-  titolo();
+Tocco modificaDato(ListaDiTesti& lista) {
   std::cout << "\n\tmodifica di un dato data la posizione\n\n";
   std::string testo;
   Tocco tocco;
@@ -186,15 +179,12 @@ void modificaDato(ListaDiTesti& lista) {
   } catch (const std::bad_alloc&) {
     segnalaMemoriaEsaurita();
   }
-  disegna(lista, tocco);
-  console::leggiTasto();
+  return tocco;
 }
 
 // NOLINTNEXTLINE(performance-unnecessary-value-param): a copy sharing the nodes, by design
-void visualizza(ListaDiTesti lista) {
-  titolo();
+Tocco visualizza(ListaDiTesti lista) {
   std::cout << "\n\tvisualizzazione della lista\n\n";
   lista.visualizzaLista();
-  disegna(lista);
-  console::leggiTasto();
+  return {};
 }

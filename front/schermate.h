@@ -1,11 +1,13 @@
-// The seven screens, one per menu key, and the title they start with. Every
-// screen clears the console, shows the title, does one operation on the
-// list, shows the outcome and waits for one key.
+// The seven screens, one per menu key, and the title they start with. Each
+// screen writes its own text, does one operation on the list, shows the
+// outcome and returns what it touched; the menu loop clears the console
+// and writes the title before it, and the drawing and the key wait after.
 #ifndef FRONT_SCHERMATE_H
 #define FRONT_SCHERMATE_H
 
 #include <string>
 
+#include "disegno.h"
 #include "lista.h"
 
 // Clears the console and writes the title.
@@ -13,12 +15,12 @@ void titolo();
 
 // The screens that change the list take it by reference; the two that only
 // read it take a copy that shares its nodes.
-void aggiungiTesta(Lista<std::string>& lista);
-void eliminaTesta(Lista<std::string>& lista);
-void aggiungiCoda(Lista<std::string>& lista);
-void eliminaCoda(Lista<std::string>& lista);
-void cercaPosizione(Lista<std::string> lista);
-void modificaDato(Lista<std::string>& lista);
-void visualizza(Lista<std::string> lista);
+Tocco aggiungiTesta(Lista<std::string>& lista);
+Tocco eliminaTesta(Lista<std::string>& lista);
+Tocco aggiungiCoda(Lista<std::string>& lista);
+Tocco eliminaCoda(Lista<std::string>& lista);
+Tocco cercaPosizione(Lista<std::string> lista);
+Tocco modificaDato(Lista<std::string>& lista);
+Tocco visualizza(Lista<std::string> lista);
 
 #endif  // FRONT_SCHERMATE_H

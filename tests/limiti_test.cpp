@@ -14,8 +14,6 @@
 
 namespace {
 
-const std::string tasto = console_finta::segnoTasto;
-
 class Limiti : public testing::Test {
  protected:
   void SetUp() override {
@@ -46,14 +44,14 @@ TEST_F(Limiti, CentomilaElementiInseritiMostratiERimossi) {
   visualizza(lista);
   const std::string mostrato = uscita_.prendi();
   EXPECT_NE(mostrato.find(testi::elemento(0, "p99999") + "\n"), std::string::npos);
-  EXPECT_TRUE(mostrato.ends_with(testi::elemento(99999, "p0") + tasto));
+  EXPECT_TRUE(mostrato.ends_with(testi::elemento(99999, "p0")));
 
   eliminaCoda(lista);
-  EXPECT_TRUE(uscita_.prendi().ends_with(testi::eliminatoInCoda + testi::totale(99999) + tasto));
+  EXPECT_TRUE(uscita_.prendi().ends_with(testi::eliminatoInCoda + testi::totale(99999)));
   for (std::int32_t i = 1; i < quanti; ++i) {
     eliminaTesta(lista);
   }
-  EXPECT_TRUE(uscita_.prendi().ends_with(testi::eliminato + testi::totale(0) + tasto));
+  EXPECT_TRUE(uscita_.prendi().ends_with(testi::eliminato + testi::totale(0)));
   EXPECT_EQ(lista.length(), 0);
 }
 
@@ -64,8 +62,7 @@ TEST_F(Limiti, UnaParolaDiUnMebibyte) {
   aggiungiCoda(lista);
   uscita_.prendi();
   visualizza(lista);
-  EXPECT_EQ(uscita_.prendi(),
-            testi::schermoMostra(console_finta::segnoPulisci) + testi::elemento(0, parola) + tasto);
+  EXPECT_EQ(uscita_.prendi(), testi::intestazioneMostra + testi::elemento(0, parola));
   const Cattura silenzio(std::cout);
   lista.pop_Testa();
 }

@@ -129,7 +129,7 @@ struct CasoSchermata {
   std::function<void(ListaDiTesti&)> schermata;
   Testi prima;
   std::string ingresso;
-  std::string uscita;  // after the title, up to the key wait
+  std::string uscita;  // the screen's own, between the title and the key wait
   std::string errori;
   Testi dopo;
   std::string resto;                  // left unread on standard input
@@ -361,7 +361,9 @@ const CasoSchermata casi[] = {
 
 class Schermata : public testing::TestWithParam<CasoSchermata> {};
 
-TEST_P(Schermata, ScriveLeSueRigheEAttendeUnTasto) {
+// A screen's own text and operation; the title before it and the key wait
+// after it are the menu loop's (the Menu tests below).
+TEST_P(Schermata, ScriveLeSueRighe) {
   const CasoSchermata& caso = GetParam();
   if (caso.allocazioneNegata != 0 && !siPuoNegare()) {
     GTEST_SKIP() << "operator new è sostituito da altri (valgrind): nessuna allocazione si nega";
@@ -374,11 +376,11 @@ TEST_P(Schermata, ScriveLeSueRigheEAttendeUnTasto) {
   EXPECT_EQ(allocazioneNegata, 0U) << "l'allocazione da negare non c'è stata";
   allocazioneNegata = 0;
 
-  EXPECT_EQ(banco.uscita(), titolo + caso.uscita + console_finta::segnoTasto);
+  EXPECT_EQ(banco.uscita(), caso.uscita);
   EXPECT_EQ(banco.errori(), caso.errori);
   EXPECT_EQ(contenuto(lista), caso.dopo);
   EXPECT_EQ(banco.resto(), caso.resto);
-  EXPECT_TRUE(console_finta::tasti().empty()) << "una schermata attende un tasto solo";
+  EXPECT_EQ(console_finta::tasti().size(), 1U) << "il tasto lo attende il ciclo del menu";
   svuota(lista);
 }
 

@@ -25,10 +25,16 @@ namespace {
 // The size of the next allocation to refuse with std::bad_alloc, as when
 // memory runs out; 0 refuses none.
 std::size_t allocazioneNegata = 0;
+// While registra is on, the size of the last allocation made.
+bool registra = false;
+std::size_t ultimaAllocazione = 0;
 
 }  // namespace
 
 void* operator new(std::size_t dimensione) {
+  if (registra) {
+    ultimaAllocazione = dimensione;
+  }
   if (dimensione != 0 && dimensione == allocazioneNegata) {
     allocazioneNegata = 0;
     throw std::bad_alloc();
@@ -132,8 +138,7 @@ struct CasoSchermata {
   std::string uscita;  // the screen's own, between the title and the key wait
   std::string errori;
   Testi dopo;
-  std::string resto;                  // left unread on standard input
-  std::size_t allocazioneNegata = 0;  // see allocazioneNegata above
+  std::string resto;  // left unread on standard input
 };
 
 std::ostream& operator<<(std::ostream& os, const CasoSchermata& caso) { return os << caso.nome; }
@@ -147,216 +152,179 @@ const std::string inCoda = testi::intestazioneInCoda + testi::chiediParola;
 const std::string& promptCerca = testi::chiediPosizioneCerca;
 const std::string promptModifica = testi::intestazioneModifica + testi::chiediPosizioneModifica;
 
-// A node, and a copy of an element of 100 bytes: the allocations that an
-// insertion and a look-up make.
-constexpr std::size_t nodo = sizeof(std::string) + sizeof(void*);
 const std::string cento(100, 'c');
-const std::string& memoriaEsaurita = testi::memoriaEsaurita;
 
 const CasoSchermata casi[] = {
-    {"aggiungiTesta_senza_memoria",
-     aggiungiTesta,
-     {"a"},
-     "ciao\n",
-     inTesta + totale(1) + "\n",
-     memoriaEsaurita,
-     {"a"},
-     "\n",
-     nodo},
-    {"aggiungiCoda_senza_memoria",
-     aggiungiCoda,
-     {"a", "b"},
-     "ciao\n",
-     inCoda + totale(2) + "\n",
-     memoriaEsaurita,
-     {"a", "b"},
-     "\n",
-     nodo},
-    {"cerca_senza_memoria",
-     cerca,
-     {cento},
-     "0\n",
-     promptCerca,
-     memoriaEsaurita,
-     {cento},
-     "\n",
-     cento.size() + 1},
-    {"modifica_senza_memoria",
-     modificaDato,
-     {"a", cento},
-     "1 nuovo\n",
-     promptModifica,
-     memoriaEsaurita,
-     {"a", cento},
-     " nuovo\n",
-     cento.size() + 1},
-    {"aggiungiTesta",
-     aggiungiTesta,
-     {"a"},
-     "ciao\n",
-     inTesta + totale(2) + "\n",
-     "",
-     {"ciao", "a"},
-     "\n"},
-    {"aggiungiCoda",
-     aggiungiCoda,
-     {"a"},
-     "ciao\n",
-     inCoda + totale(2) + "\n",
-     "",
-     {"a", "ciao"},
-     "\n"},
-    {"aggiungi_prima_parola",
-     aggiungiCoda,
-     {},
-     " \n\t\n  uno due\n",
-     inCoda + totale(1) + "\n",
-     "",
-     {"uno"},
-     " due\n"},
-    {"aggiungi_senza_parola",
-     aggiungiTesta,
-     {"a"},
-     " \n",
-     inTesta + testi::nessunDato + totale(1) + "\n",
-     "",
-     {"a"},
-     ""},
-    {"aggiungi_utf8",
-     aggiungiTesta,
-     {},
-     "perché\n",
-     inTesta + totale(1) + "\n",
-     "",
-     {"perché"},
-     "\n"},
-    {"eliminaTesta_vuota",
-     eliminaTesta,
-     {},
-     "",
-     testi::intestazioneTogliTesta + testi::vuotaRimozione + totale(0),
-     "",
-     {},
-     ""},
-    {"eliminaTesta_due",
-     eliminaTesta,
-     {"a", "b"},
-     "",
-     testi::intestazioneTogliTesta + testi::eliminato + totale(1),
-     "",
-     {"b"},
-     ""},
-    {"eliminaCoda_vuota",
-     eliminaCoda,
-     {},
-     "",
-     testi::intestazioneTogliCoda + testi::vuotaRimozione + totale(0),
-     "",
-     {},
-     ""},
-    {"eliminaCoda_uno",
-     eliminaCoda,
-     {"a"},
-     "",
-     testi::intestazioneTogliCoda + testi::eliminato + totale(0),
-     "",
-     {},
-     ""},
-    {"eliminaCoda_due",
-     eliminaCoda,
-     {"a", "b"},
-     "",
-     testi::intestazioneTogliCoda + testi::eliminatoInCoda + totale(1),
-     "",
-     {"a"},
-     ""},
-    {"visualizza_vuota", mostra, {}, "", testi::intestazioneMostra + testi::vuota, "", {}, ""},
-    {"visualizza_tre",
-     mostra,
-     {"due", "uno", "tre"},
-     "",
-     testi::intestazioneMostra + elemento(0, "due") + elemento(1, "uno") + elemento(2, "tre"),
-     "",
-     {"due", "uno", "tre"},
-     ""},
-    {"cerca_ultima",
-     cerca,
-     {"a", "b", "c"},
-     "2\n",
-     promptCerca + datoAlla(2, "c"),
-     "",
-     {"a", "b", "c"},
-     "\n"},
-    {"cerca_segno_e_zeri",
-     cerca,
-     {"a", "b"},
-     "+001 resto\n",
-     promptCerca + datoAlla(1, "b"),
-     "",
-     {"a", "b"},
-     " resto\n"},
-    {"cerca_oltre", cerca, {"a", "b", "c"}, "3\n", promptCerca, erroreUno, {"a", "b", "c"}, "\n"},
-    {"cerca_negativa", cerca, {"a"}, "-1\n", promptCerca, erroreUno, {"a"}, "\n"},
-    {"cerca_minimo", cerca, {"a"}, "-2147483648\n", promptCerca, erroreUno, {"a"}, "\n"},
-    {"cerca_vuota", cerca, {}, "0\n", promptCerca, erroreUno, {}, "\n"},
-    {"cerca_lettere", cerca, {"a"}, "abc def\nzero\n", promptCerca, erroreUno, {"a"}, "zero\n"},
-    {"cerca_troppo_grande",
-     cerca,
-     {"a"},
-     "2147483648 0\n1\n",
-     promptCerca,
-     erroreUno,
-     {"a"},
-     "1\n"},
-    {"cerca_fine_ingresso", cerca, {"a"}, "", promptCerca, erroreUno, {"a"}, ""},
-    {"modifica",
-     modificaDato,
-     {"a", "b"},
-     "1 nuovo\n",
-     promptModifica + attualeAlla(1, "b") + testi::chiediNuovo + testi::modificato,
-     "",
-     {"a", "nuovo"},
-     "\n"},
-    {"modifica_lettere_attaccate",
-     modificaDato,
-     {"a", "b"},
-     "1abc\n",
-     promptModifica + attualeAlla(1, "b") + testi::chiediNuovo + testi::modificato,
-     "",
-     {"a", "abc"},
-     "\n"},
-    {"modifica_due_parole",
-     modificaDato,
-     {"a"},
-     "0\nuno due\n",
-     promptModifica + attualeAlla(0, "a") + testi::chiediNuovo + testi::modificato,
-     "",
-     {"uno"},
-     " due\n"},
-    {"modifica_senza_parola",
-     modificaDato,
-     {"a"},
-     "0\n",
-     promptModifica + attualeAlla(0, "a") + testi::chiediNuovo + testi::nonModificabile,
-     "",
-     {"a"},
-     ""},
-    {"modifica_oltre",
-     modificaDato,
-     {"a"},
-     "1\nnuovo\n",
-     promptModifica,
-     erroreUno,
-     {"a"},
-     "\nnuovo\n"},
-    {"modifica_lettere",
-     modificaDato,
-     {"a"},
-     "x\nnuovo\n",
-     promptModifica,
-     erroreUno,
-     {"a"},
-     "nuovo\n"},
+    {.nome = "aggiungiTesta",
+     .schermata = aggiungiTesta,
+     .prima = {"a"},
+     .ingresso = "ciao\n",
+     .uscita = inTesta + totale(2) + "\n",
+     .dopo = {"ciao", "a"},
+     .resto = "\n"},
+    {.nome = "aggiungiCoda",
+     .schermata = aggiungiCoda,
+     .prima = {"a"},
+     .ingresso = "ciao\n",
+     .uscita = inCoda + totale(2) + "\n",
+     .dopo = {"a", "ciao"},
+     .resto = "\n"},
+    {.nome = "aggiungi_prima_parola",
+     .schermata = aggiungiCoda,
+     .ingresso = " \n\t\n  uno due\n",
+     .uscita = inCoda + totale(1) + "\n",
+     .dopo = {"uno"},
+     .resto = " due\n"},
+    {.nome = "aggiungi_senza_parola",
+     .schermata = aggiungiTesta,
+     .prima = {"a"},
+     .ingresso = " \n",
+     .uscita = inTesta + testi::nessunDato + totale(1) + "\n",
+     .dopo = {"a"}},
+    {.nome = "aggiungi_utf8",
+     .schermata = aggiungiTesta,
+     .ingresso = "perché\n",
+     .uscita = inTesta + totale(1) + "\n",
+     .dopo = {"perché"},
+     .resto = "\n"},
+    {.nome = "eliminaTesta_vuota",
+     .schermata = eliminaTesta,
+     .uscita = testi::intestazioneTogliTesta + testi::vuotaRimozione + totale(0)},
+    {.nome = "eliminaTesta_due",
+     .schermata = eliminaTesta,
+     .prima = {"a", "b"},
+     .uscita = testi::intestazioneTogliTesta + testi::eliminato + totale(1),
+     .dopo = {"b"}},
+    {.nome = "eliminaCoda_vuota",
+     .schermata = eliminaCoda,
+     .uscita = testi::intestazioneTogliCoda + testi::vuotaRimozione + totale(0)},
+    {.nome = "eliminaCoda_uno",
+     .schermata = eliminaCoda,
+     .prima = {"a"},
+     .uscita = testi::intestazioneTogliCoda + testi::eliminato + totale(0)},
+    {.nome = "eliminaCoda_due",
+     .schermata = eliminaCoda,
+     .prima = {"a", "b"},
+     .uscita = testi::intestazioneTogliCoda + testi::eliminatoInCoda + totale(1),
+     .dopo = {"a"}},
+    {.nome = "visualizza_vuota",
+     .schermata = mostra,
+     .uscita = testi::intestazioneMostra + testi::vuota},
+    {.nome = "visualizza_tre",
+     .schermata = mostra,
+     .prima = {"due", "uno", "tre"},
+     .uscita =
+         testi::intestazioneMostra + elemento(0, "due") + elemento(1, "uno") + elemento(2, "tre"),
+     .dopo = {"due", "uno", "tre"}},
+    {.nome = "cerca_ultima",
+     .schermata = cerca,
+     .prima = {"a", "b", "c"},
+     .ingresso = "2\n",
+     .uscita = promptCerca + datoAlla(2, "c"),
+     .dopo = {"a", "b", "c"},
+     .resto = "\n"},
+    {.nome = "cerca_segno_e_zeri",
+     .schermata = cerca,
+     .prima = {"a", "b"},
+     .ingresso = "+001 resto\n",
+     .uscita = promptCerca + datoAlla(1, "b"),
+     .dopo = {"a", "b"},
+     .resto = " resto\n"},
+    {.nome = "cerca_oltre",
+     .schermata = cerca,
+     .prima = {"a", "b", "c"},
+     .ingresso = "3\n",
+     .uscita = promptCerca,
+     .errori = erroreUno,
+     .dopo = {"a", "b", "c"},
+     .resto = "\n"},
+    {.nome = "cerca_negativa",
+     .schermata = cerca,
+     .prima = {"a"},
+     .ingresso = "-1\n",
+     .uscita = promptCerca,
+     .errori = erroreUno,
+     .dopo = {"a"},
+     .resto = "\n"},
+    {.nome = "cerca_minimo",
+     .schermata = cerca,
+     .prima = {"a"},
+     .ingresso = "-2147483648\n",
+     .uscita = promptCerca,
+     .errori = erroreUno,
+     .dopo = {"a"},
+     .resto = "\n"},
+    {.nome = "cerca_vuota",
+     .schermata = cerca,
+     .ingresso = "0\n",
+     .uscita = promptCerca,
+     .errori = erroreUno,
+     .resto = "\n"},
+    {.nome = "cerca_lettere",
+     .schermata = cerca,
+     .prima = {"a"},
+     .ingresso = "abc def\nzero\n",
+     .uscita = promptCerca,
+     .errori = erroreUno,
+     .dopo = {"a"},
+     .resto = "zero\n"},
+    {.nome = "cerca_troppo_grande",
+     .schermata = cerca,
+     .prima = {"a"},
+     .ingresso = "2147483648 0\n1\n",
+     .uscita = promptCerca,
+     .errori = erroreUno,
+     .dopo = {"a"},
+     .resto = "1\n"},
+    {.nome = "cerca_fine_ingresso",
+     .schermata = cerca,
+     .prima = {"a"},
+     .uscita = promptCerca,
+     .errori = erroreUno,
+     .dopo = {"a"}},
+    {.nome = "modifica",
+     .schermata = modificaDato,
+     .prima = {"a", "b"},
+     .ingresso = "1 nuovo\n",
+     .uscita = promptModifica + attualeAlla(1, "b") + testi::chiediNuovo + testi::modificato,
+     .dopo = {"a", "nuovo"},
+     .resto = "\n"},
+    {.nome = "modifica_lettere_attaccate",
+     .schermata = modificaDato,
+     .prima = {"a", "b"},
+     .ingresso = "1abc\n",
+     .uscita = promptModifica + attualeAlla(1, "b") + testi::chiediNuovo + testi::modificato,
+     .dopo = {"a", "abc"},
+     .resto = "\n"},
+    {.nome = "modifica_due_parole",
+     .schermata = modificaDato,
+     .prima = {"a"},
+     .ingresso = "0\nuno due\n",
+     .uscita = promptModifica + attualeAlla(0, "a") + testi::chiediNuovo + testi::modificato,
+     .dopo = {"uno"},
+     .resto = " due\n"},
+    {.nome = "modifica_senza_parola",
+     .schermata = modificaDato,
+     .prima = {"a"},
+     .ingresso = "0\n",
+     .uscita = promptModifica + attualeAlla(0, "a") + testi::chiediNuovo + testi::nonModificabile,
+     .dopo = {"a"}},
+    {.nome = "modifica_oltre",
+     .schermata = modificaDato,
+     .prima = {"a"},
+     .ingresso = "1\nnuovo\n",
+     .uscita = promptModifica,
+     .errori = erroreUno,
+     .dopo = {"a"},
+     .resto = "\nnuovo\n"},
+    {.nome = "modifica_lettere",
+     .schermata = modificaDato,
+     .prima = {"a"},
+     .ingresso = "x\nnuovo\n",
+     .uscita = promptModifica,
+     .errori = erroreUno,
+     .dopo = {"a"},
+     .resto = "nuovo\n"},
 };
 
 class Schermata : public testing::TestWithParam<CasoSchermata> {};
@@ -365,16 +333,9 @@ class Schermata : public testing::TestWithParam<CasoSchermata> {};
 // after it are the menu loop's (the Menu tests below).
 TEST_P(Schermata, ScriveLeSueRighe) {
   const CasoSchermata& caso = GetParam();
-  if (caso.allocazioneNegata != 0 && !siPuoNegare()) {
-    GTEST_SKIP() << "operator new è sostituito da altri (valgrind): nessuna allocazione si nega";
-  }
   auto lista = listaCon(caso.prima);
   Banco banco(caso.ingresso);
-
-  allocazioneNegata = caso.allocazioneNegata;
   caso.schermata(lista);
-  EXPECT_EQ(allocazioneNegata, 0U) << "l'allocazione da negare non c'è stata";
-  allocazioneNegata = 0;
 
   EXPECT_EQ(banco.uscita(), caso.uscita);
   EXPECT_EQ(banco.errori(), caso.errori);
@@ -385,6 +346,108 @@ TEST_P(Schermata, ScriveLeSueRighe) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Schermate, Schermata, testing::ValuesIn(casi),
+                         [](const auto& caso) { return std::string(caso.param.nome); });
+
+// The allocation refused: an insertion's node, or the copy of an element of
+// 100 bytes that a look-up makes.
+enum class Allocazione { nodo, copiaDiCento };
+
+// The size of the last allocation that fai makes, as operator new sees it.
+template <typename Fai>
+std::size_t dimensioneDi(Fai fai) {
+  registra = true;
+  fai();
+  registra = false;
+  return ultimaAllocazione;
+}
+
+std::size_t dimensione(Allocazione allocazione) {
+  if (allocazione == Allocazione::nodo) {
+    ListaDiTesti lista;
+    const std::size_t delNodo = dimensioneDi([&] { lista.push_Testa("a"); });
+    svuota(lista);
+    return delNodo;
+  }
+  return dimensioneDi([] {
+    const std::string copia = cento;
+    EXPECT_EQ(copia, cento);
+  });
+}
+
+struct CasoMemoria {
+  const char* nome;
+  std::function<void(ListaDiTesti&)> schermata;
+  Testi prima;
+  std::string ingresso;
+  std::string uscita;  // the screen's own
+  Testi dopo;          // exactly the list before: nothing is lost
+  std::string resto;   // left unread on standard input
+  Allocazione negata;
+};
+
+std::ostream& operator<<(std::ostream& os, const CasoMemoria& caso) { return os << caso.nome; }
+
+const CasoMemoria senzaMemoria[] = {
+    {.nome = "aggiungiTesta_senza_memoria",
+     .schermata = aggiungiTesta,
+     .prima = {"a"},
+     .ingresso = "ciao\n",
+     .uscita = inTesta + totale(1) + "\n",
+     .dopo = {"a"},
+     .resto = "\n",
+     .negata = Allocazione::nodo},
+    {.nome = "aggiungiCoda_senza_memoria",
+     .schermata = aggiungiCoda,
+     .prima = {"a", "b"},
+     .ingresso = "ciao\n",
+     .uscita = inCoda + totale(2) + "\n",
+     .dopo = {"a", "b"},
+     .resto = "\n",
+     .negata = Allocazione::nodo},
+    {.nome = "cerca_senza_memoria",
+     .schermata = cerca,
+     .prima = {cento},
+     .ingresso = "0\n",
+     .uscita = promptCerca,
+     .dopo = {cento},
+     .resto = "\n",
+     .negata = Allocazione::copiaDiCento},
+    {.nome = "modifica_senza_memoria",
+     .schermata = modificaDato,
+     .prima = {"a", cento},
+     .ingresso = "1 nuovo\n",
+     .uscita = promptModifica,
+     .dopo = {"a", cento},
+     .resto = " nuovo\n",
+     .negata = Allocazione::copiaDiCento},
+};
+
+class SenzaMemoria : public testing::TestWithParam<CasoMemoria> {};
+
+// Memory runs out in the middle of a screen's operation: the screen says so
+// on standard error, the list is as it was, and the program goes on.
+TEST_P(SenzaMemoria, LoDiceELaListaResta) {
+  const CasoMemoria& caso = GetParam();
+  if (!siPuoNegare()) {
+    GTEST_SKIP() << "operator new è sostituito da altri (valgrind): nessuna allocazione si nega";
+  }
+  auto lista = listaCon(caso.prima);
+  const std::size_t daNegare = dimensione(caso.negata);
+  Banco banco(caso.ingresso);
+
+  allocazioneNegata = daNegare;
+  caso.schermata(lista);
+  EXPECT_EQ(allocazioneNegata, 0U) << "l'allocazione da negare non c'è stata";
+  allocazioneNegata = 0;
+
+  EXPECT_EQ(banco.uscita(), caso.uscita);
+  EXPECT_EQ(banco.errori(), testi::memoriaEsaurita);
+  EXPECT_EQ(contenuto(lista), caso.dopo);
+  EXPECT_EQ(banco.resto(), caso.resto);
+  svuota(lista);
+}
+
+INSTANTIATE_TEST_SUITE_P(Schermate, SenzaMemoria, testing::ValuesIn(senzaMemoria),
                          [](const auto& caso) { return std::string(caso.param.nome); });
 
 TEST(Ingresso, UnaLetturaFallitaNonBloccaLeSeguenti) {

@@ -68,12 +68,13 @@ int prossimaPressione() {
     if (ReadConsoleInputW(tastiera, &evento, 1, &letti) == 0 || letti != 1) {
       return -1;
     }
-    const KEY_EVENT_RECORD& tasto = evento.Event.KeyEvent;
+    // INPUT_RECORD and the key's character are unions, as the console gives them.
+    const KEY_EVENT_RECORD& tasto = evento.Event.KeyEvent;  // NOLINT(*-union-access)
     if (evento.EventType != KEY_EVENT || tasto.bKeyDown == 0 ||
         soloModificatore(tasto.wVirtualKeyCode)) {
       continue;
     }
-    return conAlt(tasto.dwControlKeyState) ? 0 : tasto.uChar.UnicodeChar;
+    return conAlt(tasto.dwControlKeyState) ? 0 : tasto.uChar.UnicodeChar;  // NOLINT(*-union-access)
   }
 }
 
@@ -189,9 +190,9 @@ class UscitaConsole : public std::streambuf {
 // standard output through the filter of visibile.h on top; each redirected
 // one in binary mode, its bytes unchanged.
 void preparaStream() {
-  const HANDLE ingresso = GetStdHandle(STD_INPUT_HANDLE);
-  const HANDLE uscita = GetStdHandle(STD_OUTPUT_HANDLE);
-  const HANDLE errori = GetStdHandle(STD_ERROR_HANDLE);
+  HANDLE ingresso = GetStdHandle(STD_INPUT_HANDLE);
+  HANDLE uscita = GetStdHandle(STD_OUTPUT_HANDLE);
+  HANDLE errori = GetStdHandle(STD_ERROR_HANDLE);
   if (eConsole(ingresso)) {
     static Sostituto<IngressoConsole> cin(std::cin, ingresso);
   }
@@ -264,7 +265,7 @@ Aspetto aspetto() {
 // Reverse video as a console attribute, where POSIX writes ESC [ 7 m: the
 // same characters on both.
 void scriviInverso(std::string_view testo) {
-  const HANDLE schermo = GetStdHandle(STD_OUTPUT_HANDLE);
+  HANDLE schermo = GetStdHandle(STD_OUTPUT_HANDLE);
   CONSOLE_SCREEN_BUFFER_INFO info{};
   if (GetConsoleScreenBufferInfo(schermo, &info) == 0) {
     std::cout << testo;

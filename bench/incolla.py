@@ -89,13 +89,7 @@ def incolla(programma, quanti, parentesi):
 
 def ctrl_c(programma, quanti):
     pid, master = al_prompt(programma)
-    dati = b"\x1b[200~" + b"x" * (quanti // 2)
-    while dati:
-        select.select([], [master], [])
-        try:
-            dati = dati[os.write(master, dati[:4096]):]
-        except BlockingIOError:
-            pass
+    scrivi_leggendo(master, b"\x1b[200~" + b"x" * (quanti // 2), b"")
     inizio = time.perf_counter()
     os.write(master, b"\x03")
     _, stato = os.waitpid(pid, 0)

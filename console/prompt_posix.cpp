@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <array>
 #include <climits>
-#include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -100,9 +99,10 @@ UltimaRiga ultimaRiga;
 // Prompts: each line typed at a prompt on the terminal is read by GNU
 // readline through its callback interface. This file stays the one owner of
 // the terminal and of the signals:
-//   - readline's terminal preparation is ours: the key wait's mode and
-//     guard (entra, esci), with bracketed paste switched on and off there,
-//     so that every signal rule above holds while a line is typed;
+//   - readline's terminal preparation is ours: the mode of a wait and its
+//     guard (terminale_posix.h), with bracketed paste switched on and off
+//     there, so that every signal rule of the terminal holds while a line is
+//     typed;
 //   - readline installs no signal handler; the wait below tells it of a new
 //     size after SIGWINCH and has it draw the line again after SIGCONT;
 //   - readline reads one byte at a time, from the terminal's byte source, and
@@ -118,7 +118,7 @@ UltimaRiga ultimaRiga;
 FILE* ingressoReadline = nullptr;
 bool erroriSulTerminale = false;
 FILE* uscitaReadline = nullptr;
-int terminaleDiRiserva = -1;  // the terminal and /dev/null, for allineaReadline
+int terminaleDiRiserva = -1;  // the terminal and /dev/null, for primoRidisegno
 int nulla = -1;
 bool incollaVoluto = false;  // enable-bracketed-paste, readline's own setting
 
@@ -249,12 +249,10 @@ struct LiberaConFree {
 
 // Readline's initialisation, at the first line rather than at start, which
 // it would slow down: the terminal's description, the inputrc, the keys.
-// It sets LC_CTYPE from the environment; the program's choice (scegliLocale)
-// is put back after it.
+// Readline sets LC_CTYPE from the environment here and at every line; the
+// console has put its choice of locale in the environment, so they agree.
 void inizializzaReadline() {
-  const std::string locale = std::setlocale(LC_CTYPE, nullptr);
   rl_initialize();
-  std::setlocale(LC_CTYPE, locale.c_str());
   for (int byte = 0x80; byte <= 0xFF; ++byte) {
     rl_bind_key_in_map(byte, inserisciByte, emacs_standard_keymap);
     rl_bind_key_in_map(byte, inserisciByte, vi_insertion_keymap);

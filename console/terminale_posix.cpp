@@ -71,9 +71,10 @@ bool uguali(const termios& a, const termios& b) {
 constexpr char incollaSi[] = "\x1b[?2004h";
 constexpr char incollaNo[] = "\x1b[?2004l";
 
-// Writes settings, after the bytes of prima, with SIGTTOU blocked: allowed
-// in the background too, and never a stop. Safe in a signal handler.
-void impostaSenzaFermarsi(const termios& impostazioni, std::string_view prima = {}) {
+// Writes the bytes of prima, then the settings when there are some, with
+// SIGTTOU blocked: allowed in the background too, and never a stop. Safe in
+// a signal handler.
+void senzaFermarsi(std::string_view prima, const termios* impostazioni) {
   sigset_t ttou{};
   sigset_t maschera{};
   sigemptyset(&ttou);
@@ -87,21 +88,30 @@ void impostaSenzaFermarsi(const termios& impostazioni, std::string_view prima = 
       break;
     }
   }
-  tcsetattr(tty, TCSANOW, &impostazioni);
+  if (impostazioni != nullptr) {
+    tcsetattr(tty, TCSANOW, impostazioni);
+  }
   sigprocmask(SIG_SETMASK, &maschera, nullptr);
 }
 
-// The bytes that go with the saved settings: bracketed paste off, when a
-// line being typed had turned it on.
-std::string_view uscendo() { return incollaAttivo != 0 ? incollaNo : ""; }
+// Bracketed paste on, while a line being typed wants it; as it goes off.
+std::string_view incolla(bool si) { return incollaAttivo == 0 ? "" : si ? incollaSi : incollaNo; }
 
 // Puts the saved settings back if the terminal holds the key mode that this
 // program set; someone else's settings are left alone.
 void rimettiSeNostro() {
   termios attuali{};
   if (inAttesa != 0 && tcgetattr(tty, &attuali) == 0 && uguali(attuali, grezzo)) {
-    impostaSenzaFermarsi(salvato, uscendo());
+    senzaFermarsi(incolla(false), &salvato);
   }
+}
+
+// Gives the signal its default action back; the handler's, in nostra.
+void azionePredefinita(int segnale, struct sigaction* nostra = nullptr) {
+  struct sigaction predefinita {};
+  predefinita.sa_handler = SIG_DFL;
+  sigemptyset(&predefinita.sa_mask);
+  sigaction(segnale, &predefinita, nostra);
 }
 
 bool inPrimoPiano() { return tcgetpgrp(tty) == getpgrp(); }
@@ -109,10 +119,7 @@ bool inPrimoPiano() { return tcgetpgrp(tty) == getpgrp(); }
 extern "C" void allaFine(int segnale) {
   const int errnoSalvato = errno;
   rimettiSeNostro();
-  struct sigaction predefinita {};
-  predefinita.sa_handler = SIG_DFL;
-  sigemptyset(&predefinita.sa_mask);
-  sigaction(segnale, &predefinita, nullptr);
+  azionePredefinita(segnale);
   // The signal is blocked while this runs: it ends the process as the
   // handler returns, with the status the shell expects.
   raise(segnale);
@@ -122,11 +129,8 @@ extern "C" void allaFine(int segnale) {
 extern "C" void allaSospensione(int segnale) {
   const int errnoSalvato = errno;
   rimettiSeNostro();
-  struct sigaction predefinita {};
-  predefinita.sa_handler = SIG_DFL;
-  sigemptyset(&predefinita.sa_mask);
   struct sigaction nostra {};
-  sigaction(segnale, &predefinita, &nostra);
+  azionePredefinita(segnale, &nostra);
   sigset_t solo{};
   sigemptyset(&solo);
   sigaddset(&solo, segnale);
@@ -141,7 +145,7 @@ extern "C" void allaSospensione(int segnale) {
 extern "C" void allaRipresa(int /*segnale*/) {
   const int errnoSalvato = errno;
   if (inAttesa != 0 && inPrimoPiano()) {
-    impostaSenzaFermarsi(grezzo, incollaAttivo != 0 ? incollaSi : "");
+    senzaFermarsi(incolla(true), &grezzo);
     continuato = 1;
   }
   errno = errnoSalvato;
@@ -229,7 +233,7 @@ void pausaDiProva() {
 
 }  // namespace
 
-bool entra(Modo modo, bool incolla) {
+bool entra(Modo modo, bool conIncolla) {
   {
     const SegnaliSospesi sospesi;
     if (tcgetattr(tty, &salvato) != 0) {
@@ -243,15 +247,13 @@ bool entra(Modo modo, bool incolla) {
     grezzo.c_cc[VMIN] = 1;
     grezzo.c_cc[VTIME] = 0;
     inAttesa = 1;
-    incollaAttivo = incolla ? 1 : 0;
+    incollaAttivo = conIncolla ? 1 : 0;
   }
   // Not with the signals blocked: in the background this stops the
   // process (SIGTTOU), and a stopped process must still be able to end.
   // TCSANOW: keys typed ahead stay in the queue.
   tcsetattr(tty, TCSANOW, &grezzo);
-  if (incolla) {
-    impostaSenzaFermarsi(grezzo, incollaSi);
-  }
+  senzaFermarsi(incolla(true), nullptr);
   return true;
 }
 

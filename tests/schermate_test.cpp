@@ -327,22 +327,41 @@ const CasoSchermata casi[] = {
      .resto = "nuovo\n"},
 };
 
+// What a screen wrote, left on standard input, and made of the list.
+struct Esito {
+  std::string uscita;
+  std::string errori;
+  Testi dopo;
+  std::string resto;
+};
+
+// Runs a screen on a list of the words prima, with ingresso on standard
+// input, refusing the allocation of the size daNegare (0: none).
+Esito esegui(const std::function<void(ListaDiTesti&)>& schermata, const Testi& prima,
+             const std::string& ingresso, std::size_t daNegare = 0) {
+  auto lista = listaCon(prima);
+  Banco banco(ingresso);
+  allocazioneNegata = daNegare;
+  schermata(lista);
+  EXPECT_EQ(allocazioneNegata, 0U) << "l'allocazione da negare non c'è stata";
+  allocazioneNegata = 0;
+  Esito esito{banco.uscita(), banco.errori(), contenuto(lista), banco.resto()};
+  svuota(lista);
+  return esito;
+}
+
 class Schermata : public testing::TestWithParam<CasoSchermata> {};
 
 // A screen's own text and operation; the title before it and the key wait
 // after it are the menu loop's (the Menu tests below).
 TEST_P(Schermata, ScriveLeSueRighe) {
   const CasoSchermata& caso = GetParam();
-  auto lista = listaCon(caso.prima);
-  Banco banco(caso.ingresso);
-  caso.schermata(lista);
-
-  EXPECT_EQ(banco.uscita(), caso.uscita);
-  EXPECT_EQ(banco.errori(), caso.errori);
-  EXPECT_EQ(contenuto(lista), caso.dopo);
-  EXPECT_EQ(banco.resto(), caso.resto);
+  const Esito esito = esegui(caso.schermata, caso.prima, caso.ingresso);
+  EXPECT_EQ(esito.uscita, caso.uscita);
+  EXPECT_EQ(esito.errori, caso.errori);
+  EXPECT_EQ(esito.dopo, caso.dopo);
+  EXPECT_EQ(esito.resto, caso.resto);
   EXPECT_EQ(console_finta::tasti().size(), 1U) << "il tasto lo attende il ciclo del menu";
-  svuota(lista);
 }
 
 INSTANTIATE_TEST_SUITE_P(Schermate, Schermata, testing::ValuesIn(casi),
@@ -368,10 +387,7 @@ std::size_t dimensione(Allocazione allocazione) {
     svuota(lista);
     return delNodo;
   }
-  return dimensioneDi([] {
-    const std::string copia = cento;
-    EXPECT_EQ(copia, cento);
-  });
+  return dimensioneDi([] { [[maybe_unused]] const std::string copia = cento; });
 }
 
 struct CasoMemoria {
@@ -431,20 +447,11 @@ TEST_P(SenzaMemoria, LoDiceELaListaResta) {
   if (!siPuoNegare()) {
     GTEST_SKIP() << "operator new è sostituito da altri (valgrind): nessuna allocazione si nega";
   }
-  auto lista = listaCon(caso.prima);
-  const std::size_t daNegare = dimensione(caso.negata);
-  Banco banco(caso.ingresso);
-
-  allocazioneNegata = daNegare;
-  caso.schermata(lista);
-  EXPECT_EQ(allocazioneNegata, 0U) << "l'allocazione da negare non c'è stata";
-  allocazioneNegata = 0;
-
-  EXPECT_EQ(banco.uscita(), caso.uscita);
-  EXPECT_EQ(banco.errori(), testi::memoriaEsaurita);
-  EXPECT_EQ(contenuto(lista), caso.dopo);
-  EXPECT_EQ(banco.resto(), caso.resto);
-  svuota(lista);
+  const Esito esito = esegui(caso.schermata, caso.prima, caso.ingresso, dimensione(caso.negata));
+  EXPECT_EQ(esito.uscita, caso.uscita);
+  EXPECT_EQ(esito.errori, testi::memoriaEsaurita);
+  EXPECT_EQ(esito.dopo, caso.dopo);
+  EXPECT_EQ(esito.resto, caso.resto);
 }
 
 INSTANTIATE_TEST_SUITE_P(Schermate, SenzaMemoria, testing::ValuesIn(senzaMemoria),

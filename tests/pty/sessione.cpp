@@ -48,6 +48,25 @@ void scriviTutto(int fd, std::string_view byte) {
   }
 }
 
+// What execv takes: pointers into argomenti, then a null.
+std::vector<char*> comeArgv(std::vector<std::string>& argomenti) {
+  std::vector<char*> argv;
+  argv.reserve(argomenti.size() + 1);
+  for (auto& argomento : argomenti) {
+    argv.push_back(argomento.data());
+  }
+  argv.push_back(nullptr);
+  return argv;
+}
+
+// Waits for a child to end, through any signal; its status, as from waitpid.
+int attendiFiglio(pid_t figlio) {
+  int stato = 0;
+  while (waitpid(figlio, &stato, 0) < 0 && errno == EINTR) {
+  }
+  return stato;
+}
+
 void invia(int fd, const Rapporto& rapporto) {
   // Smaller than PIPE_BUF: one write, never split.
   while (write(fd, &rapporto, sizeof rapporto) < 0 && errno == EINTR) {
@@ -97,13 +116,7 @@ void preparaFiglio(const Opzioni& opzioni) {
   // The test process has one thread: allocating after the fork is safe.
   std::vector<std::string> argomenti{"lista"};
   argomenti.insert(argomenti.end(), opzioni.argomenti.begin(), opzioni.argomenti.end());
-  std::vector<char*> argv;
-  argv.reserve(argomenti.size() + 1);
-  for (auto& argomento : argomenti) {
-    argv.push_back(argomento.data());
-  }
-  argv.push_back(nullptr);
-  execv(programma, argv.data());
+  execv(programma, comeArgv(argomenti).data());
   _exit(127);
 }
 
@@ -217,12 +230,7 @@ Schermo schermoDi(std::string_view byte, int colonne, int righe,
     argomenti.push_back(std::to_string(dove) + ":" + std::to_string(nuoveColonne) + ":" +
                         std::to_string(nuoveRighe));
   }
-  std::vector<char*> argv;
-  argv.reserve(argomenti.size() + 1);
-  for (auto& argomento : argomenti) {
-    argv.push_back(argomento.data());
-  }
-  argv.push_back(nullptr);
+  const std::vector<char*> argv = comeArgv(argomenti);
   std::array<int, 2> tubo{};
   if (pipe2(tubo.data(), O_CLOEXEC) != 0) {
     throw std::runtime_error("pipe2");
@@ -244,9 +252,7 @@ Schermo schermoDi(std::string_view byte, int colonne, int righe,
     }
   }
   close(tubo[0]);
-  int stato = 0;
-  while (emulatore > 0 && waitpid(emulatore, &stato, 0) < 0 && errno == EINTR) {
-  }
+  const int stato = emulatore > 0 ? attendiFiglio(emulatore) : 0;
   if (emulatore < 0 || !WIFEXITED(stato) || WEXITSTATUS(stato) != 0) {
     throw std::runtime_error("l'emulatore di terminale (pyte) non va: " + argomenti[1]);
   }
@@ -274,9 +280,7 @@ std::optional<std::string> motivoSenzaTraccia() {
     execlp("strace", "strace", "-qq", "-o", "/dev/null", "true", static_cast<char*>(nullptr));
     _exit(127);
   }
-  int stato = 0;
-  while (waitpid(figlio, &stato, 0) < 0 && errno == EINTR) {
-  }
+  const int stato = attendiFiglio(figlio);
   if (WIFEXITED(stato) && WEXITSTATUS(stato) == 0) {
     return std::nullopt;
   }
@@ -379,9 +383,7 @@ Sessione::Sessione(const Opzioni& opzioni) {
     // goes to whoever adopts it.
     if (figlio > 0) {
       kill(figlio, SIGKILL);
-      int stato = 0;
-      while (waitpid(figlio, &stato, 0) < 0 && errno == EINTR) {
-      }
+      attendiFiglio(figlio);
     }
     for (const auto& coppia : {errori, uscita, rapporto, comando}) {
       for (const int fd : coppia) {
@@ -405,9 +407,7 @@ Sessione::~Sessione() {
     // both go. The job's end is reaped by whoever adopts it.
     kill(pid_, SIGKILL);
     kill(shell_, SIGKILL);
-    int stato = 0;
-    while (waitpid(shell_, &stato, 0) < 0 && errno == EINTR) {
-    }
+    attendiFiglio(shell_);
   } else if (!fine_) {
     kill(pid_, SIGKILL);
     try {
@@ -737,9 +737,7 @@ Fine Sessione::attendiFine() {
   leggiFinoAllaFine(limite);
   if (shell_ > 0) {
     // The small shell ends right after its last report.
-    int stato = 0;
-    while (waitpid(shell_, &stato, 0) < 0 && errno == EINTR) {
-    }
+    attendiFiglio(shell_);
     shell_ = -1;
   }
   return *fine_;

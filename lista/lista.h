@@ -10,6 +10,8 @@
 //   void    modificaAt(int32_t posizione, T valore);  replace the element at a position
 //   void    visualizzaLista();             write every element with its position
 //   int32_t length();                      the number of elements
+//   begin(), end()                         read-only forward iteration, as
+//                                          std::forward_list's const_iterator
 //
 // Positions count from 0 at the head. Messages go to std::cout, without a
 // flush. They are the program's own words, written once in testiLista below,
@@ -25,8 +27,10 @@
 #ifndef LISTA_LISTA_H
 #define LISTA_LISTA_H
 
+#include <cstddef>
 #include <cstdint>
 #include <iostream>
+#include <iterator>
 #include <stdexcept>
 #include <utility>
 
@@ -43,7 +47,41 @@ inline constexpr char valore[] = "\n\t\t";
 
 template <typename T>
 class Lista {
+  struct nodo;
+
  public:
+  // Reads the elements from the head, one node at a time; it changes
+  // nothing, and no message is written.
+  class const_iterator {
+   public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = T;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const T*;
+    using reference = const T&;
+
+    const_iterator() = default;
+    reference operator*() const { return corrente_->dato; }
+    pointer operator->() const { return &corrente_->dato; }
+    const_iterator& operator++() {
+      corrente_ = corrente_->next;
+      return *this;
+    }
+    const_iterator operator++(int) {
+      const_iterator prima = *this;
+      corrente_ = corrente_->next;
+      return prima;
+    }
+    friend bool operator==(const const_iterator& a, const const_iterator& b) {
+      return a.corrente_ == b.corrente_;
+    }
+
+   private:
+    friend class Lista;
+    explicit const_iterator(const nodo* corrente) : corrente_(corrente) {}
+    const nodo* corrente_ = nullptr;
+  };
+
   Lista() = default;
 
   // Insertions build each node whole, its value moved in from the argument,
@@ -134,6 +172,9 @@ class Lista {
   }
 
   std::int32_t length() { return lunghezza; }
+
+  const_iterator begin() const { return const_iterator(testa); }
+  const_iterator end() const { return const_iterator(); }
 
  private:
   // The node holds the value, then the link, and nothing else; only the list

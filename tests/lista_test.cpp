@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
@@ -191,6 +192,28 @@ TEST(ElementAt, SuListaVuotaLoDiceESolleva) {
   Cattura uscita(std::cout);
   EXPECT_THROW(lista.elementAt(0), std::out_of_range);
   EXPECT_EQ(uscita.prendi(), testi::vuota);
+}
+
+static_assert(std::forward_iterator<Lista<std::string>::const_iterator>);
+
+TEST(Iterazione, LeggeDallaTestaSenzaScrivereNeCambiare) {
+  auto lista = listaCon({"a", "b", "c"});
+  Cattura uscita(std::cout);
+  const auto& sola = lista;
+  EXPECT_EQ(Testi(sola.begin(), sola.end()), (Testi{"a", "b", "c"}));
+  auto dopo = sola.begin();
+  EXPECT_EQ(*dopo++, "a");
+  EXPECT_EQ(dopo->size(), 1U);
+  EXPECT_EQ(*dopo, "b");
+  EXPECT_EQ(std::distance(sola.begin(), sola.end()), 3);
+  EXPECT_EQ(uscita.prendi(), "");
+  EXPECT_EQ(contenuto(lista), (Testi{"a", "b", "c"}));
+  svuota(lista);
+}
+
+TEST(Iterazione, SuListaVuotaInizioEFineCoincidono) {
+  const Lista<std::string> lista;
+  EXPECT_EQ(lista.begin(), lista.end());
 }
 
 TEST(Copia, CondivideINodiESparisceSenzaToccarli) {

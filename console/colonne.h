@@ -22,16 +22,20 @@ inline bool continuazione(unsigned char byte) { return (byte & 0xC0U) == 0x80U; 
 // surrogates and codes beyond U+10FFFF included).
 std::optional<char32_t> leggiCarattere(std::string_view testo, std::size_t& i);
 
-// Columns a character takes on a terminal: 0 for a combining mark, 2 for a
-// wide (East Asian, emoji) character, 1 otherwise.
+// Columns a character takes on a terminal, as glibc's wcwidth measures it
+// in a UTF-8 locale (which the console chooses at start): 0 for a combining
+// mark or a zero-width character, 2 for a wide one, 1 otherwise, and -1 for
+// one that is not printable. The Windows build has the same figures from a
+// table generated from wcwidth (larghezze.h).
 int larghezzaCarattere(char32_t codice);
 
 // Columns UTF-8 text takes, with no tabs, new lines or control characters
-// in it; a malformed byte takes one column.
+// in it; a malformed byte, or a character that is not printable, takes one.
 std::size_t colonne(std::string_view testo);
 
 // The longest start of testo that takes at most massimo columns, cut
-// between characters.
+// between whole characters: the marks of zero width that follow the last
+// character kept stay with it.
 std::string_view inizioEntro(std::string_view testo, std::size_t massimo);
 
 }  // namespace console

@@ -9,13 +9,11 @@
 namespace console {
 namespace {
 
-constexpr unsigned char c2 = 0xC2;
-
 bool controlloC0(unsigned char byte) {
   return (byte < 0x20 && byte != '\n' && byte != '\t') || byte == 0x7F;
 }
 
-bool secondoDiC1(unsigned char byte) { return byte >= 0x80 && byte <= 0x9F; }
+constexpr char cifre[] = "0123456789abcdef";
 
 // ^@ to ^_ for 0x00-0x1F, ^? for DEL.
 std::array<char, 2> caret(unsigned char byte) {
@@ -24,8 +22,44 @@ std::array<char, 2> caret(unsigned char byte) {
 
 // \u0080 to \u009f.
 std::array<char, 6> codiceC1(unsigned char secondo) {
-  constexpr char cifre[] = "0123456789abcdef";
   return {'\\', 'u', '0', '0', cifre[secondo >> 4U], cifre[secondo & 0xFU]};
+}
+
+// \x00 to \xff.
+std::array<char, 4> byteEsadecimale(unsigned char byte) {
+  return {'\\', 'x', cifre[byte >> 4U], cifre[byte & 0xFU]};
+}
+
+// The bytes a character that starts with primo has in all (2 to 4), or 0
+// for a byte that starts no well-formed character.
+std::size_t lunghezzaDalPrimo(unsigned char primo) {
+  if (primo >= 0xC2 && primo <= 0xDF) {
+    return 2;
+  }
+  if (primo >= 0xE0 && primo <= 0xEF) {
+    return 3;
+  }
+  if (primo >= 0xF0 && primo <= 0xF4) {
+    return 4;
+  }
+  return 0;
+}
+
+// Whether byte may follow primo as the second byte of a character: the
+// ranges that leave out overlong forms, surrogates and codes past U+10FFFF.
+bool secondoValido(unsigned char primo, unsigned char byte) {
+  switch (primo) {
+    case 0xE0:
+      return byte >= 0xA0 && byte <= 0xBF;
+    case 0xED:
+      return byte >= 0x80 && byte <= 0x9F;
+    case 0xF0:
+      return byte >= 0x90 && byte <= 0xBF;
+    case 0xF4:
+      return byte >= 0x80 && byte <= 0x8F;
+    default:
+      return byte >= 0x80 && byte <= 0xBF;
+  }
 }
 
 }  // namespace
@@ -38,50 +72,86 @@ std::string inFormaVisibile(std::string_view testo) {
   return visibile.str();
 }
 
-// Runs of bytes that pass as they are go out whole; each control goes out
-// in its visible form. A C2 at the end is held back until the next byte
-// shows whether it starts a C1 control.
+void FiltroVisibile::emetti(std::string_view byte) {
+  destinazione_->sputn(byte.data(), static_cast<std::streamsize>(byte.size()));
+}
+
+// Runs of printable ASCII go out whole; every other byte is looked at on
+// its own. A character cut at the end of a write is held back until the
+// next bytes show whether it is whole.
 void FiltroVisibile::scrivi(std::string_view testo) {
   std::size_t inizio = 0;
-  const auto emetti = [this](std::string_view pezzo) {
-    destinazione_->sputn(pezzo.data(), static_cast<std::streamsize>(pezzo.size()));
-  };
   for (std::size_t i = 0; i < testo.size(); ++i) {
     const auto byte = static_cast<unsigned char>(testo[i]);
-    if (c2Sospeso_) {
-      c2Sospeso_ = false;
-      if (secondoDiC1(byte)) {
-        const auto visibile = codiceC1(byte);
-        emetti(std::string_view(visibile.data(), visibile.size()));
-        inizio = i + 1;
-        continue;
-      }
-      emetti(std::string_view("\xC2", 1));
+    if (quantiSospesi_ == 0 && byte < 0x80 && !controlloC0(byte)) {
+      continue;
     }
-    if (byte == c2 || controlloC0(byte)) {
-      emetti(testo.substr(inizio, i - inizio));
-      inizio = i + 1;
-      if (byte == c2) {
-        c2Sospeso_ = true;
-      } else {
-        const auto visibile = caret(byte);
-        emetti(std::string_view(visibile.data(), visibile.size()));
-      }
+    emetti(testo.substr(inizio, i - inizio));
+    inizio = i + 1;
+    if (quantiSospesi_ > 0) {
+      continua(byte);
+    } else {
+      comincia(byte);
     }
   }
   emetti(testo.substr(inizio));
 }
 
-void FiltroVisibile::emettiSospeso() {
-  if (c2Sospeso_) {
-    c2Sospeso_ = false;
-    destinazione_->sputc(static_cast<char>(c2));
+void FiltroVisibile::comincia(unsigned char byte) {
+  if (byte < 0x80 && !controlloC0(byte)) {
+    const char testo = static_cast<char>(byte);
+    emetti(std::string_view(&testo, 1));
+    return;
+  }
+  if (controlloC0(byte)) {
+    const auto visibile = caret(byte);
+    emetti(std::string_view(visibile.data(), visibile.size()));
+    return;
+  }
+  lunghezzaAttesa_ = lunghezzaDalPrimo(byte);
+  if (lunghezzaAttesa_ == 0) {
+    const auto visibile = byteEsadecimale(byte);
+    emetti(std::string_view(visibile.data(), visibile.size()));
+    return;
+  }
+  sospesi_[0] = byte;
+  quantiSospesi_ = 1;
+}
+
+void FiltroVisibile::continua(unsigned char byte) {
+  const bool valido = quantiSospesi_ == 1 ? secondoValido(sospesi_[0], byte)
+                                          : byte >= 0x80 && byte <= 0xBF;
+  if (!valido) {
+    emettiSospesi();
+    comincia(byte);
+    return;
+  }
+  sospesi_[quantiSospesi_++] = byte;
+  if (quantiSospesi_ < lunghezzaAttesa_) {
+    return;
+  }
+  quantiSospesi_ = 0;
+  if (sospesi_[0] == 0xC2 && byte <= 0x9F) {
+    const auto visibile = codiceC1(byte);
+    emetti(std::string_view(visibile.data(), visibile.size()));
+  } else {
+    emetti(std::string_view(reinterpret_cast<const char*>(sospesi_.data()), lunghezzaAttesa_));
   }
 }
 
+// The start of a character that never came whole: each of its bytes in
+// visible form.
+void FiltroVisibile::emettiSospesi() {
+  for (std::size_t i = 0; i < quantiSospesi_; ++i) {
+    const auto visibile = byteEsadecimale(sospesi_[i]);
+    emetti(std::string_view(visibile.data(), visibile.size()));
+  }
+  quantiSospesi_ = 0;
+}
+
 void FiltroVisibile::scriviGrezzo(std::string_view byte) {
-  emettiSospeso();
-  destinazione_->sputn(byte.data(), static_cast<std::streamsize>(byte.size()));
+  emettiSospesi();
+  emetti(byte);
 }
 
 FiltroVisibile::int_type FiltroVisibile::overflow(int_type c) {
@@ -97,10 +167,10 @@ std::streamsize FiltroVisibile::xsputn(const char* s, std::streamsize n) {
   return n;
 }
 
-// A flush ends what was written so far: a C2 still held back goes out as it
-// is, since nothing written later can belong to the same word.
+// A flush ends what was written so far: a character still held back is cut
+// short, since nothing written later can belong to the same word.
 int FiltroVisibile::sync() {
-  emettiSospeso();
+  emettiSospesi();
   return destinazione_->pubsync();
 }
 

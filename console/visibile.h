@@ -6,6 +6,8 @@
 //
 //   C0 controls and DEL   caret notation: ESC as ^[, 0x01 as ^A, DEL as ^?
 //   C1 controls           U+0080-U+009F (UTF-8 C2 80-C2 9F) as \u0080-\u009f
+//   bytes that are not    \x followed by two hexadecimal digits: a bare 0x9B
+//   part of valid UTF-8   (an 8-bit CSI) as \x9b, Latin-1 'é' as \xe9
 //
 // The program's own texts hold no control characters but the new line and
 // the tab, which a word can never hold (they end it), so those two pass
@@ -14,6 +16,8 @@
 #ifndef CONSOLE_VISIBILE_H
 #define CONSOLE_VISIBILE_H
 
+#include <array>
+#include <cstddef>
 #include <ostream>
 #include <streambuf>
 #include <string>
@@ -22,7 +26,7 @@
 namespace console {
 
 // What the filter writes for the bytes of a text: the text with its control
-// characters in visible form. A C2 byte at the very end stays as it is.
+// characters and stray bytes in visible form.
 std::string inFormaVisibile(std::string_view testo);
 
 // A stream buffer that writes to another one, with control characters in
@@ -42,11 +46,17 @@ class FiltroVisibile : public std::streambuf {
 
  private:
   void scrivi(std::string_view testo);
-  void emettiSospeso();
+  void emetti(std::string_view byte);
+  void emettiSospesi();
+  void comincia(unsigned char byte);
+  void continua(unsigned char byte);
 
   std::streambuf* destinazione_;
-  // A C2 byte whose next byte decides whether it starts a C1 control.
-  bool c2Sospeso_ = false;
+  // The start of a UTF-8 character whose next bytes have not come yet, and
+  // how many bytes the whole character has.
+  std::array<unsigned char, 4> sospesi_{};
+  std::size_t quantiSospesi_ = 0;
+  std::size_t lunghezzaAttesa_ = 0;
 };
 
 // Puts the filter between flusso and its buffer for the rest of the run

@@ -10,8 +10,11 @@
 #include <vector>
 
 #include "console.h"
+#include "locale_utf8.h"
 
 namespace {
+
+const testing::Environment* const localeUtf8 = testing::AddGlobalTestEnvironment(new LocaleUtf8);
 
 // The drawing as text: reverse video as ESC [ 7 m ... ESC [ 27 m.
 std::string comeTesto(const std::vector<RigaDelDisegno>& righe) {

@@ -58,15 +58,38 @@ std::ostream& operator<<(std::ostream& os, const CasoRiga& caso) { return os << 
 
 class RigaModificata : public testing::TestWithParam<CasoRiga> {};
 
+// The screens go to a pipe, so the word is read back exactly as stored,
+// whatever its bytes; the keys and the echo stay on the terminal.
 TEST_P(RigaModificata, SalvaLaParolaVoluta) {
-  pty::Sessione sessione;
+  pty::Sessione sessione(pty::Opzioni{.uscitaInPipe = true});
   sessione.premi("1");
   for (const auto& tasto : GetParam().tasti) {
     sessione.premi(tasto);
   }
-  sessione.premi("\r");
+  for (const char* tasto : {"\r", "x", "v", "x", "e"}) {
+    sessione.premi(tasto);
+  }
+  const pty::Fine fine = sessione.attendiFine();
+  EXPECT_TRUE(WIFEXITED(fine.stato) && WEXITSTATUS(fine.stato) == 1);
+  EXPECT_TRUE(sessione.uscitaInPipe().ends_with(
+      testi::schermoMostra("") + testi::elemento(0, GetParam().parola) + testi::menu("")))
+      << sessione.uscitaInPipe();
+  EXPECT_TRUE(stesseImpostazioni(sessione.impostazioni(), sessione.impostazioniIniziali()));
+}
+
+// On the terminal, a byte that is not UTF-8 is shown, never obeyed: a bare
+// 0x9B would start a control sequence.
+TEST(Prompt, UnByteNonUtf8SiVedeComeCodice) {
+  pty::Sessione sessione;
+  sessione.premi("1");
+  sessione.premi("caf\xe9\x9b" "2J\r");
   sessione.premi("x");
-  mostraEdEsci(sessione, {GetParam().parola});
+  sessione.premi("v");
+  sessione.attendiTesto(
+      comeSulTerminale(testi::schermoMostra(pulisci) + testi::elemento(0, "caf\\xe9\\x9b" "2J")));
+  sessione.premi("x");
+  sessione.premi("e");
+  sessione.attendiFine();
 }
 
 // The harness's terminal reports no size: the program takes 80 columns, and

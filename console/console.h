@@ -1,10 +1,12 @@
 // The console services the screens need, on every platform: the check,
 // made once at start, that there is a console to talk to (and the lines of
 // the prompts set up there); emptying the console; waiting for one key
-// press; what standard output can show; and text in reverse video.
+// press; what standard output can show, and the rows left below its cursor;
+// and text in reverse video.
 #ifndef CONSOLE_CONSOLE_H
 #define CONSOLE_CONSOLE_H
 
+#include <optional>
 #include <string_view>
 
 namespace console {
@@ -44,6 +46,12 @@ struct Aspetto {
   bool inverso = false;
 };
 Aspetto aspetto();
+
+// The rows of the console below the one its cursor is on, for what the
+// program draws after a screen's text without pushing any of it off the
+// top: none where the console is full. Nothing when standard output is not
+// the console, and so has no last row.
+std::optional<int> righeSottoIlCursore();
 
 // Writes testo to std::cout in reverse video, where aspetto() says the
 // console shows it; as it is elsewhere.

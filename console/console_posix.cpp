@@ -23,16 +23,19 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <optional>
 #include <string_view>
 
 #include "console.h"
 #include "prompt_posix.h"
 #include "tasti.h"
 #include "terminale_posix.h"
+#include "tracciato_posix.h"
 #include "visibile.h"
 
 namespace console {
@@ -91,16 +94,16 @@ void preparaFlussi() {
   schermo.conCursore = schermo.ilTerminale && conSequenze;
   const bool erroriSulTerminale = eIlTerminale(STDERR_FILENO);
   if (schermo.ilTerminale) {
-    prompt::tracciaUscita();
+    tracciato::tracciaUscita();
   }
   if (erroriSulTerminale) {
-    prompt::tracciaErrori();
+    tracciato::tracciaErrori();
   }
   if (schermo.terminale) {
     filtro = &filtra(std::cout);
   }
-  if (eIlTerminale(STDIN_FILENO) && conSequenze) {
-    prompt::leggiConReadline(erroriSulTerminale);
+  if (eIlTerminale(STDIN_FILENO) && !(conSequenze && prompt::leggiConReadline(erroriSulTerminale))) {
+    tracciato::tracciaEco();
   }
 }
 
@@ -136,6 +139,7 @@ bool apri() {
 }
 
 void pulisci() {
+  tracciato::nuovaSchermata(misureDelTerminale().colonne);
   if (schermo.conCursore) {
     // Into the stream, so the clear and the screen after it go out in one
     // write; around the filter, which would show it instead.
@@ -155,6 +159,20 @@ Aspetto aspetto() {
   Aspetto risultato = misureDelTerminale();
   risultato.inverso = schermo.conCursore;
   return risultato;
+}
+
+// Counted from what reached the terminal since the screen began; none after
+// the terminal's width changed, as the rows wrapped at the old width.
+std::optional<int> righeSottoIlCursore() {
+  if (!schermo.ilTerminale) {
+    return std::nullopt;
+  }
+  const Aspetto misure = misureDelTerminale();
+  const Cursore& cursore = tracciato::cursore();
+  if (cursore.larghezza() != misure.colonne) {
+    return 0;
+  }
+  return std::max(misure.righe - 1 - cursore.riga(), 0);
 }
 
 // ESC [ 7 m and ESC [ 27 m: reverse video on and off, around the filter.

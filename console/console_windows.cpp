@@ -28,9 +28,11 @@
 #include <io.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <streambuf>
 #include <string>
 #include <string_view>
@@ -260,6 +262,20 @@ Aspetto aspetto() {
   risultato.righe = info.srWindow.Bottom - info.srWindow.Top + 1;
   risultato.inverso = true;
   return risultato;
+}
+
+// Asked of the console itself, which knows where its cursor is. (The POSIX
+// layer counts the rows from what reached the terminal since the screen
+// began.) A console that wraps a line exactly as wide as the window at once,
+// and not at the next character as a POSIX terminal does, moves the cursor
+// down by that row: the count is the console's own, either way.
+std::optional<int> righeSottoIlCursore() {
+  std::cout.flush();
+  CONSOLE_SCREEN_BUFFER_INFO info{};
+  if (GetConsoleScreenBufferInfo(GetStdHandle(STD_OUTPUT_HANDLE), &info) == 0) {
+    return std::nullopt;  // standard output is not a console
+  }
+  return std::max(info.srWindow.Bottom - info.dwCursorPosition.Y, 0);
 }
 
 // Reverse video as a console attribute, where POSIX writes ESC [ 7 m: the

@@ -25,76 +25,11 @@
 #include "colonne.h"
 #include "sostituto.h"
 #include "terminale_posix.h"
+#include "tracciato_posix.h"
 
 namespace console::prompt {
 namespace {
 
-// The last line the program has written on the terminal, from its start:
-// what a prompt's line holds, which readline takes as its prompt. Fed with
-// every byte that reaches the terminal through the standard streams.
-class UltimaRiga {
- public:
-  void scritto(std::string_view byte) {
-    for (const char c : byte) {
-      aggiungi(c);
-    }
-  }
-  void svuota() { *this = UltimaRiga{}; }
-
-  // The line as the terminal shows it, tabs as the blanks up to the next
-  // multiple of 8 columns; empty when it grew too long to keep.
-  std::string comeMostrata() const {
-    std::string mostrata;
-    std::size_t colonna = 0;
-    std::mbstate_t stato{};
-    for (std::size_t i = 0; i < testo_.size();) {
-      if (testo_[i] == '\t') {
-        const std::size_t fino = (colonna / 8 + 1) * 8;
-        mostrata.append(fino - colonna, ' ');
-        colonna = fino;
-        ++i;
-        continue;
-      }
-      wchar_t carattere = 0;
-      const std::size_t quanti = std::mbrtowc(&carattere, &testo_[i], testo_.size() - i, &stato);
-      const bool valido = quanti != 0 && quanti < static_cast<std::size_t>(-2);
-      const std::size_t lunghezza = valido ? quanti : 1;
-      const int larghezza = valido ? wcwidth(carattere) : 1;
-      if (!valido) {
-        stato = std::mbstate_t{};
-      }
-      colonna += static_cast<std::size_t>(std::max(larghezza, 0));
-      mostrata.append(testo_, i, lunghezza);
-      i += lunghezza;
-    }
-    return mostrata;
-  }
-
- private:
-  static constexpr std::size_t massimo = 512;  // a prompt's line is far shorter
-
-  void aggiungi(char byte) {
-    if (inSequenza_) {
-      inSequenza_ = !(byte >= '@' && byte <= '~' && byte != '[');
-    } else if (byte == '\x1b') {
-      inSequenza_ = true;
-    } else if (byte == '\n' || byte == '\r') {
-      svuota();
-    } else if (!troppoLunga_) {
-      testo_ += byte;
-      troppoLunga_ = testo_.size() > massimo;
-      if (troppoLunga_) {
-        testo_.clear();
-      }
-    }
-  }
-
-  std::string testo_;
-  bool troppoLunga_ = false;
-  bool inSequenza_ = false;  // within ESC [ ... final
-};
-
-UltimaRiga ultimaRiga;
 
 // Prompts: each line typed at a prompt on the terminal is read by GNU
 // readline through its callback interface. This file stays the one owner of
@@ -276,7 +211,7 @@ bool leggiRiga(std::string& riga) {
   terminale::ripreso();  // what happened before this line is no news to it
   terminale::ridimensionato();
   rl_reset_screen_size();
-  const std::string prompt = ultimaRiga.comeMostrata();
+  const std::string prompt = tracciato::ultimaRiga();
   rigaFinita = false;
   rigaLetta = nullptr;
   rl_redisplay_function = primoRidisegno;
@@ -287,7 +222,7 @@ bool leggiRiga(std::string& riga) {
     rl_callback_read_char();
   }
   const std::unique_ptr<char, LiberaConFree> letta(rigaLetta);
-  ultimaRiga.svuota();
+  tracciato::rigaLetta(letta == nullptr ? std::string_view() : std::string_view(letta.get()));
   // A line cut short by the terminal's end is not a line typed.
   if (letta == nullptr || terminale::byteDelTerminale().finiti()) {
     return false;
@@ -345,36 +280,8 @@ bool preparaReadline() {
   return true;
 }
 
-// Passes every byte on to a stream buffer of the terminal, keeping track of
-// the line it ends on: readline's prompt.
-class Tracciato : public std::streambuf {
- public:
-  explicit Tracciato(std::streambuf* destinazione) : destinazione_(destinazione) {}
-
- protected:
-  int_type overflow(int_type c) override {
-    if (traits_type::eq_int_type(c, traits_type::eof())) {
-      return traits_type::not_eof(c);
-    }
-    const char byte = traits_type::to_char_type(c);
-    ultimaRiga.scritto(std::string_view(&byte, 1));
-    return destinazione_->sputc(byte);
-  }
-  std::streamsize xsputn(const char* s, std::streamsize n) override {
-    ultimaRiga.scritto(std::string_view(s, static_cast<std::size_t>(n)));
-    return destinazione_->sputn(s, n);
-  }
-  int sync() override { return destinazione_->pubsync(); }
-
- private:
-  std::streambuf* destinazione_;
-};
 
 }  // namespace
-
-void tracciaUscita() { static const Sostituto<Tracciato> uscita(std::cout, std::cout.rdbuf()); }
-
-void tracciaErrori() { static const Sostituto<Tracciato> errori(std::cerr, std::cerr.rdbuf()); }
 
 bool leggiConReadline(bool erroriAlTerminale) {
   erroriSulTerminale = erroriAlTerminale;

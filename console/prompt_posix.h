@@ -1,15 +1,9 @@
 // The prompts on a POSIX terminal: the lines typed at them are read with GNU
-// readline (prompt_posix.cpp tells how), and the terminal's last line, where
-// a prompt ends, is followed through the streams that reach it.
+// readline (prompt_posix.cpp tells how).
 #ifndef CONSOLE_PROMPT_POSIX_H
 #define CONSOLE_PROMPT_POSIX_H
 
 namespace console::prompt {
-
-// Standard output, standard error: the stream reaches the terminal, whose
-// last line readline must know. For the rest of the run.
-void tracciaUscita();
-void tracciaErrori();
 
 // From now on standard input's lines come from readline; false when it
 // cannot be set up (no descriptor left), and standard input stays as it

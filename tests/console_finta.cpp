@@ -1,6 +1,7 @@
 #include "console_finta.h"
 
 #include <iostream>
+#include <optional>
 
 #include "console.h"
 
@@ -27,3 +28,5 @@ int console::leggiTasto() {
 console::Aspetto console::aspetto() { return {}; }
 
 void console::scriviInverso(std::string_view testo) { std::cout << testo; }
+
+std::optional<int> console::righeSottoIlCursore() { return std::nullopt; }

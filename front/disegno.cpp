@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <iostream>
-#include <map>
 #include <new>
 #include <string_view>
 #include <utility>
@@ -13,18 +12,87 @@
 
 namespace {
 
-constexpr char inizioTesta[] = "testa ->";
-constexpr char inizioSeguito[] = "      ->";
-constexpr std::size_t margine = sizeof inizioTesta - 1;
-constexpr char freccia[] = "-->";
-constexpr char fine[] = " null";
-constexpr std::size_t larghezzaFreccia = sizeof freccia - 1;
-constexpr std::size_t larghezzaFine = sizeof fine - 1;
-constexpr char puntini[] = "...";
-// At most this many nodes are read from each end of a long list.
+constexpr std::string_view inizioTesta = "testa ->";
+constexpr std::string_view inizioSeguito = "      ->";
+constexpr std::size_t margine = inizioTesta.size();
+constexpr std::string_view freccia = "-->";
+constexpr std::string_view fine = " null";
+constexpr std::string_view puntini = "...";
+constexpr std::string_view eliminato = "nodo eliminato : ";
+// At most this many nodes are drawn from each end of a long list.
 constexpr std::int32_t perLato = 32;
 
 bool attivo = false;
+
+// The columns a drawn line may take: all but the console's last, so that
+// no console wraps it, whether it wraps at the last column or after it.
+std::size_t colonneUtili(const console::Aspetto& aspetto) {
+  return static_cast<std::size_t>(std::max(aspetto.colonne - 1, 1));
+}
+
+// The columns a word may take in its box: 16 on an 80-column console,
+// fewer on a narrow one.
+std::size_t parolaMassima(const console::Aspetto& aspetto) {
+  return static_cast<std::size_t>(std::clamp(aspetto.colonne / 2 - 12, 4, 16));
+}
+
+// The text cut to at most massimo columns, between whole characters, with
+// "..." where something was left out.
+std::string entro(std::string testo, std::size_t massimo) {
+  if (console::colonne(testo) <= massimo) {
+    return testo;
+  }
+  if (massimo < puntini.size()) {
+    return std::string(console::inizioEntro(testo, massimo));
+  }
+  return std::string(console::inizioEntro(testo, massimo - puntini.size())) +
+         std::string(puntini);
+}
+
+// The word as the drawing shows it: control characters and stray bytes in
+// visible form, cut to the columns a box allows; a touched word in reverse
+// video where the console shows it.
+Pezzo parolaMostrata(const std::string& parola, bool toccata, const console::Aspetto& aspetto) {
+  return {entro(console::inFormaVisibile(parola), parolaMassima(aspetto)),
+          toccata && aspetto.inverso};
+}
+
+// A drawn line cut to massimo columns, the reverse video kept where the
+// text is kept.
+RigaDelDisegno tagliata(RigaDelDisegno riga, std::size_t massimo) {
+  std::size_t totale = 0;
+  for (const Pezzo& pezzo : riga) {
+    totale += console::colonne(pezzo.testo);
+  }
+  if (totale <= massimo) {
+    return riga;
+  }
+  const std::size_t resta = massimo >= puntini.size() ? massimo - puntini.size() : massimo;
+  RigaDelDisegno cortata;
+  std::size_t usate = 0;
+  for (Pezzo& pezzo : riga) {
+    const std::string_view inizio = console::inizioEntro(pezzo.testo, resta - usate);
+    usate += console::colonne(inizio);
+    if (!inizio.empty()) {
+      cortata.push_back({std::string(inizio), pezzo.inverso});
+    }
+    if (inizio.size() < pezzo.testo.size()) {
+      break;
+    }
+  }
+  if (massimo >= puntini.size()) {
+    cortata.push_back({std::string(puntini), false});
+  }
+  return cortata;
+}
+
+std::size_t colonneDi(const RigaDelDisegno& riga) {
+  std::size_t totale = 0;
+  for (const Pezzo& pezzo : riga) {
+    totale += console::colonne(pezzo.testo);
+  }
+  return totale;
+}
 
 // One node's box, or the count of the nodes left out: three rows of the
 // same width, the middle one with the word.
@@ -33,28 +101,8 @@ struct Cella {
   RigaDelDisegno mezzo;
   std::string sotto;
   std::size_t larghezza = 0;
+  bool toccata = false;
 };
-
-// The columns a word may take in its box: 16 on an 80-column console,
-// fewer on a narrow one.
-std::size_t parolaMassima(const console::Aspetto& aspetto) {
-  return static_cast<std::size_t>(std::clamp(aspetto.colonne / 2 - 12, 4, 16));
-}
-
-// The word as the drawing shows it: control characters in visible form, cut
-// with "..." past the columns its box allows; a touched word in reverse
-// video, or between '*' where the console cannot show it.
-Pezzo parolaMostrata(const std::string& parola, bool toccata, const console::Aspetto& aspetto) {
-  std::string testo = console::inFormaVisibile(parola);
-  const std::size_t massimo = parolaMassima(aspetto);
-  if (console::colonne(testo) > massimo) {
-    testo = std::string(console::inizioEntro(testo, massimo - (sizeof puntini - 1))) + puntini;
-  }
-  if (toccata && !aspetto.inverso) {
-    testo = "*" + testo + "*";
-  }
-  return {testo, toccata && aspetto.inverso};
-}
 
 Cella cellaNodo(std::int32_t posizione, const std::string& parola, bool toccata,
                 const console::Aspetto& aspetto) {
@@ -68,6 +116,7 @@ Cella cellaNodo(std::int32_t posizione, const std::string& parola, bool toccata,
       {"| ", false}, std::move(mostrata), {std::string(interno - occupate, ' ') + " | o-+", false}};
   cella.sotto = "+" + std::string(interno + 2, '-') + "+---+";
   cella.larghezza = interno + 8;
+  cella.toccata = toccata;
   return cella;
 }
 
@@ -82,151 +131,248 @@ Cella cellaSalto(std::int32_t quanti) {
   return cella;
 }
 
-// The cells in rows that fit in colonne: each cell is followed by an arrow,
-// the last one also by the null.
-std::vector<std::vector<Cella>> inRighe(std::vector<Cella> celle, int colonne) {
-  std::vector<std::vector<Cella>> righe(1);
-  std::size_t usate = margine;
-  for (std::size_t i = 0; i < celle.size(); ++i) {
-    const std::size_t serve =
-        celle[i].larghezza + larghezzaFreccia + (i + 1 == celle.size() ? larghezzaFine : 0);
-    if (!righe.back().empty() && usate + serve > static_cast<std::size_t>(colonne)) {
-      righe.emplace_back();
-      usate = margine;
+// A node read from the list: its position and its word.
+struct Letto {
+  std::int32_t posizione;
+  const std::string* parola;
+};
+
+// The nodes the drawing may show, read in one pass from the head: the first
+// perLato, the last perLato and the touched one. A walk to the last nodes is
+// a plain walk; nothing is copied on the way.
+std::vector<Letto> leggi(const Lista<std::string>& lista, std::int32_t lunghezza,
+                         const Tocco& tocco) {
+  std::vector<Letto> letti;
+  letti.reserve(static_cast<std::size_t>(std::min(lunghezza, 2 * perLato + 1)));
+  const std::int32_t toccato = tocco.posizione.value_or(-1);
+  std::int32_t i = 0;
+  for (auto nodo = lista.begin(); nodo != lista.end() && i < lunghezza; ++nodo, ++i) {
+    if (i < perLato || i >= lunghezza - perLato || i == toccato) {
+      letti.push_back({i, &*nodo});
     }
-    righe.back().push_back(std::move(celle[i]));
-    usate += serve;
   }
-  return righe;
+  return letti;
 }
 
-std::string senzaSpaziInFondo(std::string riga) {
-  riga.erase(riga.find_last_not_of(' ') + 1);
-  return riga;
-}
+// The layout of the boxes: the cells, and where each row of them starts.
+struct Scatole {
+  std::vector<const Cella*> celle;
+  std::vector<std::size_t> inizioRighe;
+  std::size_t righe = 0;  // of text, the rows of '^' included
+};
 
-void aggiungiRighe(const std::vector<std::vector<Cella>>& righe,
-                   std::vector<RigaDelDisegno>& disegno) {
-  for (std::size_t r = 0; r < righe.size(); ++r) {
-    std::string sopra(margine, ' ');
-    std::string sotto(margine, ' ');
-    RigaDelDisegno mezzo{{r == 0 ? inizioTesta : inizioSeguito, false}};
-    for (const Cella& cella : righe[r]) {
-      sopra += cella.sopra + "   ";
-      sotto += cella.sotto + "   ";
-      mezzo.insert(mezzo.end(), cella.mezzo.begin(), cella.mezzo.end());
-      mezzo.push_back({freccia, false});
-    }
-    if (r + 1 == righe.size()) {
-      mezzo.push_back({fine, false});
-    }
-    disegno.push_back({{senzaSpaziInFondo(sopra), false}});
-    disegno.push_back(std::move(mezzo));
-    disegno.push_back({{senzaSpaziInFondo(sotto), false}});
-  }
-}
-
-// The nodes to draw: all of them, or the first k and the last k (and the
-// touched one) with the count of those left out between them.
-class Scelta {
+class Disegnatore {
  public:
-  Scelta(std::int32_t lunghezza, const std::function<std::string(std::int32_t)>& parolaAlla,
-         const Tocco& tocco, const console::Aspetto& aspetto)
-      : lunghezza_(lunghezza), parolaAlla_(parolaAlla), tocco_(tocco), aspetto_(aspetto) {}
+  Disegnatore(const Lista<std::string>& lista, std::int32_t lunghezza, const Tocco& tocco,
+              const console::Aspetto& aspetto)
+      : lunghezza_(lunghezza),
+        tocco_(tocco),
+        aspetto_(aspetto),
+        utili_(colonneUtili(aspetto)),
+        letti_(leggi(lista, lunghezza, tocco)) {}
 
-  std::vector<Cella> tutte() {
-    std::vector<Cella> celle;
-    aggiungiNodi(0, lunghezza_, celle);
-    return celle;
-  }
-
-  std::vector<Cella> agliEstremi(std::int32_t k) {
-    std::vector<Cella> celle;
-    aggiungiNodi(0, k, celle);
-    std::int32_t dopoILasciati = k;
-    if (tocco_.posizione && *tocco_.posizione >= k && *tocco_.posizione < lunghezza_ - k) {
-      aggiungiSalto(*tocco_.posizione - k, celle);
-      aggiungiNodi(*tocco_.posizione, *tocco_.posizione + 1, celle);
-      dopoILasciati = *tocco_.posizione + 1;
+  std::vector<RigaDelDisegno> disegna(std::size_t righe) {
+    const std::size_t sotto = tocco_.tolto ? 1 : 0;
+    std::vector<RigaDelDisegno> disegno;
+    if (auto scatole = scatoleEntro(righe - std::min(righe, 1 + sotto))) {
+      disegno.push_back({{entro("lunghezza : " + std::to_string(lunghezza_), utili_), false}});
+      aggiungiScatole(*scatole, disegno);
+    } else if (righe >= 1) {
+      aggiungiInUnaRiga(righe - 1 - std::min(righe - 1, sotto), disegno);
+    } else {
+      return disegno;
     }
-    aggiungiSalto(lunghezza_ - k - dopoILasciati, celle);
-    aggiungiNodi(lunghezza_ - k, lunghezza_, celle);
-    return celle;
+    if (tocco_.tolto && disegno.size() < righe) {
+      disegno.push_back(tagliata(
+          {{std::string(eliminato), false}, parolaMostrata(*tocco_.tolto, true, aspetto_)},
+          utili_));
+    }
+    if (disegno.size() < righe) {
+      disegno.insert(disegno.begin(), RigaDelDisegno{});
+    }
+    return disegno;
   }
 
  private:
-  void aggiungiNodi(std::int32_t da, std::int32_t a, std::vector<Cella>& celle) {
-    for (std::int32_t i = da; i < a; ++i) {
-      celle.push_back(cellaNodo(i, parola(i), tocco_.posizione == i, aspetto_));
+  // The most nodes whose boxes fit in righe rows of text, or nothing.
+  std::optional<Scatole> scatoleEntro(std::size_t righe) {
+    if (lunghezza_ == 0) {
+      return righe >= 1 ? std::optional<Scatole>(Scatole{}) : std::nullopt;
+    }
+    if (righe < 3) {
+      return std::nullopt;
+    }
+    preparaNodi();
+    const std::int32_t tutti = (lunghezza_ + 1) / 2;
+    for (std::int32_t k = std::min(tutti, perLato); k >= 1; --k) {
+      Scatole scatole = scegli(k);
+      if (inRighe(scatole) && scatole.righe <= righe) {
+        return scatole;
+      }
+    }
+    return std::nullopt;
+  }
+
+  void preparaNodi() {
+    if (!nodi_.empty()) {
+      return;
+    }
+    nodi_.reserve(letti_.size());
+    for (const Letto& letto : letti_) {
+      nodi_.push_back(
+          cellaNodo(letto.posizione, *letto.parola, tocco_.posizione == letto.posizione, aspetto_));
     }
   }
 
-  static void aggiungiSalto(std::int32_t quanti, std::vector<Cella>& celle) {
-    if (quanti > 0) {
-      celle.push_back(cellaSalto(quanti));
+  // The first k nodes, the touched one and the last k, with the count of
+  // those left out between them.
+  Scatole scegli(std::int32_t k) {
+    salti_.clear();
+    salti_.reserve(2);  // at most two gaps: around the touched node; the cells point here
+    Scatole scatole;
+    std::int32_t dopo = 0;  // the position after the last cell chosen
+    for (std::size_t i = 0; i < letti_.size(); ++i) {
+      const std::int32_t posizione = letti_[i].posizione;
+      if (posizione >= k && posizione < lunghezza_ - k && tocco_.posizione != posizione) {
+        continue;
+      }
+      if (posizione > dopo) {
+        salti_.push_back(cellaSalto(posizione - dopo));
+        scatole.celle.push_back(&salti_.back());
+      }
+      scatole.celle.push_back(&nodi_[i]);
+      dopo = posizione + 1;
+    }
+    return scatole;
+  }
+
+  // Splits the cells in rows of the usable width: each cell is followed by
+  // an arrow, the last one also by the null. False when a cell does not fit
+  // in a row of its own.
+  bool inRighe(Scatole& scatole) const {
+    std::size_t usate = margine;
+    bool segnata = false;
+    for (std::size_t i = 0; i < scatole.celle.size(); ++i) {
+      const Cella& cella = *scatole.celle[i];
+      const std::size_t serve =
+          cella.larghezza + freccia.size() + (i + 1 == scatole.celle.size() ? fine.size() : 0);
+      if (i == 0 || usate + serve > utili_) {
+        if (margine + serve > utili_) {
+          return false;
+        }
+        scatole.inizioRighe.push_back(i);
+        scatole.righe += 3;
+        usate = margine;
+        segnata = false;
+      }
+      if (cella.toccata && !aspetto_.inverso && !segnata) {
+        ++scatole.righe;
+        segnata = true;
+      }
+      usate += serve;
+    }
+    return true;
+  }
+
+  void aggiungiScatole(const Scatole& scatole, std::vector<RigaDelDisegno>& disegno) const {
+    if (scatole.celle.empty()) {
+      disegno.push_back({{"testa --> null", false}});
+      return;
+    }
+    for (std::size_t r = 0; r < scatole.inizioRighe.size(); ++r) {
+      const std::size_t da = scatole.inizioRighe[r];
+      const std::size_t a =
+          r + 1 < scatole.inizioRighe.size() ? scatole.inizioRighe[r + 1] : scatole.celle.size();
+      std::string sopra(margine, ' ');
+      std::string sotto(margine, ' ');
+      std::string segno;
+      RigaDelDisegno mezzo{{std::string(r == 0 ? inizioTesta : inizioSeguito), false}};
+      for (std::size_t i = da; i < a; ++i) {
+        const Cella& cella = *scatole.celle[i];
+        if (cella.toccata && !aspetto_.inverso) {
+          segno = std::string(sopra.size(), ' ') + std::string(cella.larghezza, '^');
+        }
+        sopra += cella.sopra + std::string(freccia.size(), ' ');
+        sotto += cella.sotto + std::string(freccia.size(), ' ');
+        mezzo.insert(mezzo.end(), cella.mezzo.begin(), cella.mezzo.end());
+        mezzo.push_back({std::string(freccia), false});
+      }
+      if (a == scatole.celle.size()) {
+        mezzo.push_back({std::string(fine), false});
+      }
+      disegno.push_back({{senzaSpaziInFondo(std::move(sopra)), false}});
+      disegno.push_back(std::move(mezzo));
+      disegno.push_back({{senzaSpaziInFondo(std::move(sotto)), false}});
+      if (!segno.empty()) {
+        disegno.push_back({{std::move(segno), false}});
+      }
     }
   }
 
-  const std::string& parola(std::int32_t posizione) {
-    auto trovata = lette_.find(posizione);
-    if (trovata == lette_.end()) {
-      trovata = lette_.emplace(posizione, parolaAlla_(posizione)).first;
+  // The list on one line, "lunghezza 3 : testa -> uno -> due -> tre -> null",
+  // cut to the width; with the row of '^' under the touched word, where it
+  // is needed and righeInPiu allows it.
+  void aggiungiInUnaRiga(std::size_t righeInPiu, std::vector<RigaDelDisegno>& disegno) const {
+    RigaDelDisegno riga{{"lunghezza " + std::to_string(lunghezza_) + " : testa", false}};
+    std::size_t colonne = colonneDi(riga);
+    std::size_t inizioToccata = 0;
+    std::size_t fineToccata = 0;
+    std::int32_t seguito = 0;
+    for (const Letto& letto : letti_) {
+      if (letto.posizione != seguito || colonne > utili_) {
+        break;
+      }
+      riga.push_back({" -> ", false});
+      colonne += 4;
+      const bool toccata = tocco_.posizione == letto.posizione;
+      riga.push_back(parolaMostrata(*letto.parola, toccata, aspetto_));
+      if (toccata) {
+        inizioToccata = colonne;
+      }
+      colonne += console::colonne(riga.back().testo);
+      if (toccata) {
+        fineToccata = colonne;
+      }
+      ++seguito;
     }
-    return trovata->second;
+    riga.push_back({seguito == lunghezza_ ? " -> null" : " -> ...", false});
+    colonne += colonneDi({riga.back()});
+    if (colonne > utili_) {
+      // What the cut keeps of the touched word, before its "...".
+      fineToccata = std::min(fineToccata, utili_ - std::min(utili_, puntini.size()));
+    }
+    disegno.push_back(tagliata(std::move(riga), utili_));
+    if (!aspetto_.inverso && righeInPiu > 0 && inizioToccata < fineToccata) {
+      disegno.push_back({{std::string(inizioToccata, ' ') +
+                              std::string(fineToccata - inizioToccata, '^'),
+                          false}});
+    }
+  }
+
+  static std::string senzaSpaziInFondo(std::string riga) {
+    riga.erase(riga.find_last_not_of(' ') + 1);
+    return riga;
   }
 
   std::int32_t lunghezza_;
-  const std::function<std::string(std::int32_t)>& parolaAlla_;
   const Tocco& tocco_;
   const console::Aspetto& aspetto_;
-  std::map<std::int32_t, std::string> lette_;
+  std::size_t utili_;
+  std::vector<Letto> letti_;
+  std::vector<Cella> nodi_;
+  std::vector<Cella> salti_;
 };
-
-std::vector<std::vector<Cella>> nodiCheStanno(std::int32_t lunghezza, Scelta& scelta,
-                                              const console::Aspetto& aspetto,
-                                              std::size_t righeMassime) {
-  if (lunghezza <= 2 * perLato) {
-    auto righe = inRighe(scelta.tutte(), aspetto.colonne);
-    if (righe.size() <= righeMassime || lunghezza < 3) {
-      return righe;
-    }
-  }
-  // No box is narrower than a one-column word's with its arrow: more nodes
-  // than that cannot fit, so the search starts there.
-  constexpr std::size_t cellaMinima = 9 + larghezzaFreccia;
-  const std::size_t stanno = righeMassime *
-                             (static_cast<std::size_t>(std::max(aspetto.colonne, 20)) - margine) /
-                             cellaMinima;
-  const auto inizio = static_cast<std::int32_t>(std::max<std::size_t>(1, stanno / 2));
-  for (std::int32_t k = std::min({perLato, (lunghezza - 1) / 2, inizio});; --k) {
-    auto righe = inRighe(scelta.agliEstremi(k), aspetto.colonne);
-    if (righe.size() <= righeMassime || k == 1) {
-      return righe;
-    }
-  }
-}
 
 }  // namespace
 
-std::vector<RigaDelDisegno> disegno(std::int32_t lunghezza,
-                                    const std::function<std::string(std::int32_t)>& parolaAlla,
-                                    const Tocco& tocco, const console::Aspetto& aspetto) {
-  std::vector<RigaDelDisegno> righe{{{"lunghezza : " + std::to_string(lunghezza), false}}};
-  if (lunghezza == 0) {
-    righe.push_back({{"testa --> null", false}});
-  } else {
-    // A third of the height: the count, three rows for each row of nodes,
-    // and the removed word.
-    const std::size_t terzo = static_cast<std::size_t>(std::max(aspetto.righe / 3, 4));
-    const std::size_t altre = tocco.tolto ? 2 : 1;
-    const std::size_t righeMassime = std::max<std::size_t>(1, (terzo - altre) / 3);
-    Scelta scelta(lunghezza, parolaAlla, tocco, aspetto);
-    aggiungiRighe(nodiCheStanno(lunghezza, scelta, aspetto, righeMassime), righe);
-  }
-  if (tocco.tolto) {
-    righe.push_back({{"nodo eliminato : ", false}, parolaMostrata(*tocco.tolto, true, aspetto)});
-  }
-  return righe;
+std::vector<RigaDelDisegno> disegno(const Lista<std::string>& lista, std::int32_t lunghezza,
+                                    const Tocco& tocco, const console::Aspetto& aspetto,
+                                    std::optional<int> righe) {
+  // With no last row, a third of the height: the count, three rows for each
+  // row of nodes, the removed word, and the empty row before them.
+  const int limite = righe.value_or(std::max(aspetto.righe / 3, 4) + 1);
+  return Disegnatore(lista, lunghezza, tocco, aspetto)
+      .disegna(static_cast<std::size_t>(std::max(limite, 0)));
 }
 
 void attivaDisegno() { attivo = true; }
@@ -238,11 +384,10 @@ void disegna(Lista<std::string>& lista, const Tocco& tocco) {
     return;
   }
   try {
-    const auto righe = disegno(
-        lista.length(), [&lista](std::int32_t i) { return lista.elementAt(i); }, tocco,
-        console::aspetto());
-    std::cout << "\n\n";
+    const auto righe = disegno(lista, lista.length(), tocco, console::aspetto(),
+                               console::righeSottoIlCursore());
     for (const auto& riga : righe) {
+      std::cout << '\n';
       for (const Pezzo& pezzo : riga) {
         if (pezzo.inverso) {
           console::scriviInverso(pezzo.testo);
@@ -250,7 +395,6 @@ void disegna(Lista<std::string>& lista, const Tocco& tocco) {
           std::cout << pezzo.testo;
         }
       }
-      std::cout << '\n';
     }
   } catch (const std::bad_alloc&) {
     // No room for the drawing: the screen stays as it is without it.

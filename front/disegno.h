@@ -1,5 +1,5 @@
 // The drawing of the list that `lista --disegno` adds to the menu and to
-// every screen, after the screen's own text and before its key wait:
+// every screen, below the screen's own text and before its key wait:
 //
 //   lunghezza : 3
 //           +[0]--+---+   +[1]--+---+   +[2]--+---+
@@ -7,20 +7,27 @@
 //           +-----+---+   +-----+---+   +-----+---+
 //
 // The head pointer, one box per node (its position, its word, its link), an
-// arrow from each link to the next node, and the null at the end. Rows of
-// nodes wrap to the console's width; a long word is cut inside its box with
-// "..."; a long list shows its first and last nodes (and the one the screen
-// touched) with the number of nodes left out, so that the drawing takes
-// about a third of the console's height at most. The node the screen touched
-// is in reverse video, or between '*' where the console cannot show it; a
-// removed node's word is shown under the drawing as gone. The drawing reads
-// the list only with length and elementAt, and never at a position it does
-// not hold, so it changes nothing and writes none of the list's messages.
+// arrow from each link to the next node, and the null at the end. It takes
+// only the rows the screen's text leaves free on the console, so nothing of
+// the screen scrolls away, and no line of it reaches the console's last
+// column. To fit, it shrinks: a long list shows its first and last nodes
+// (and the one the screen touched) with the count of those left out, fewer
+// of them as the rows run short; then a single line,
+//
+//   lunghezza 3 : testa -> uno -> due -> tre -> null
+//
+// cut with "..." where the console is too narrow; then nothing. The node the
+// screen touched is in reverse video, or, where the console cannot show it,
+// underlined by a row of '^' (so that no word can pass for a mark); a
+// removed node's word is shown under the drawing. Words show their control
+// characters and stray bytes in visible form, and a long one is cut between
+// whole characters with "...". The drawing reads the list in one pass from
+// its head, and only as far as it shows: it changes nothing and writes
+// none of the list's messages.
 #ifndef FRONT_DISEGNO_H
 #define FRONT_DISEGNO_H
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,18 +48,21 @@ struct Pezzo {
 };
 using RigaDelDisegno = std::vector<Pezzo>;
 
-// The drawing of a list of lunghezza words, each read with parolaAlla, on a
-// console of the given aspect: its rows, without their new lines.
-std::vector<RigaDelDisegno> disegno(std::int32_t lunghezza,
-                                    const std::function<std::string(std::int32_t)>& parolaAlla,
-                                    const Tocco& tocco, const console::Aspetto& aspetto);
+// The drawing of a list of lunghezza nodes on a console of the given
+// aspect, in at most righe rows; with no such limit (an output with no last
+// row), in about a third of the aspect's height. Its rows, each to be
+// written on a line of its own below the screen's text: the first is empty
+// where there is room to leave one.
+std::vector<RigaDelDisegno> disegno(const Lista<std::string>& lista, std::int32_t lunghezza,
+                                    const Tocco& tocco, const console::Aspetto& aspetto,
+                                    std::optional<int> righe);
 
 // Turns the drawing on for the rest of the run (the option --disegno).
 void attivaDisegno();
 bool disegnoAttivo();
 
-// When the drawing is on, writes the list's drawing to std::cout, after an
-// empty line.
+// When the drawing is on, writes the list's drawing to std::cout, below
+// what the screen wrote, in the rows the console has left.
 void disegna(Lista<std::string>& lista, const Tocco& tocco = {});
 
 #endif  // FRONT_DISEGNO_H

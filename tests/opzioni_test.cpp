@@ -113,7 +113,7 @@ TEST(Opzioni, DisegnoSenzaTerminaleChiedeUnTerminale) {
 // video receives them.
 const std::string inverso = "\x1b[7m";
 const std::string normale = "\x1b[27m";
-const std::string vuota = "lunghezza : 0\ntesta --> null\n";
+const std::string& vuota = testi::disegnoVuota;
 
 std::string soloUno(const std::string& parola) {
   return "lunghezza : 1\n"
@@ -144,17 +144,20 @@ std::string unoEDue(const std::string& uno, const std::string& due) {
 
 std::string segnata(const std::string& parola) { return inverso + parola + normale; }
 
+// Below the screen's text: an empty row, then the drawing's rows, the
+// last one without a new line.
 std::string conDisegno(const std::string& schermo, const std::string& disegno) {
-  return schermo + "\n\n" + disegno;
+  return schermo + "\n\n" + disegno.substr(0, disegno.size() - 1);
 }
 
 std::string tolta(const std::string& parola) {
-  return "nodo eliminato : " + segnata(parola) + "\n";
+  return testi::disegnoEliminato + segnata(parola) + "\n";
 }
 
+// A terminal 40 rows high, so that the drawing fits below the menu too.
 TEST(Disegno, DopoOgniSchermataByteABByte) {
   pty::Sessione sessione(pty::Opzioni{
-      .ambiente = {{"TERM", "xterm"}}, .argomenti = {"--disegno"}, .dimensioni = {{80, 24}}});
+      .ambiente = {{"TERM", "xterm"}}, .argomenti = {"--disegno"}, .dimensioni = {{80, 40}}});
   const std::string totale1 = testi::totale(1) + "\n";
   const std::string totale2 = testi::totale(2) + "\n";
   for (const char* tasto : {"1",   "uno\r",  "x", "3", "due\r", "x", "5", "1\r", "x", "6",
@@ -209,7 +212,7 @@ TEST(Disegno, PosizioneSbagliataNonSegnaNulla) {
 }
 
 // Where reverse video cannot be shown (TERM=dumb, or standard output not the
-// terminal) the touched node's word is between '*'; without a size, the
+// terminal) a row of '^' marks the touched node; without a size, the
 // drawing takes 80 columns.
 struct CasoSemplice {
   const char* nome;
@@ -220,7 +223,7 @@ std::ostream& operator<<(std::ostream& os, const CasoSemplice& caso) { return os
 
 class DisegnoSemplice : public testing::TestWithParam<CasoSemplice> {};
 
-TEST_P(DisegnoSemplice, SegnaConAsterischi) {
+TEST_P(DisegnoSemplice, SegnaConCirconflessi) {
   pty::Sessione sessione(GetParam().opzioni);
   sessione.premi("1");
   if (GetParam().opzioni.uscitaInPipe) {
@@ -233,11 +236,7 @@ TEST_P(DisegnoSemplice, SegnaConAsterischi) {
   sessione.premi("x");
   sessione.premi("e");
   sessione.attendiFine();
-  const std::string segnato =
-      "lunghezza : 1\n"
-      "        +[0]----+---+\n"
-      "testa ->| *uno* | o-+--> null\n"
-      "        +-------+---+\n";
+  const std::string segnato = soloUno("uno") + "        ^^^^^^^^^^^\n";
   const std::string atteso =
       conDisegno(testi::menu(""), vuota) +
       conDisegno(testi::schermoInTesta("") + testi::totale(1) + "\n", segnato) +
@@ -255,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(Disegno, DisegnoSemplice,
                          testing::Values(CasoSemplice{"TerminaleMuto",
                                                       {.ambiente = {{"TERM", "dumb"}},
                                                        .argomenti = {"--disegno"},
-                                                       .dimensioni = {{80, 24}}}},
+                                                       .dimensioni = {{80, 40}}}},
                                          CasoSemplice{"UscitaRediretta",
                                                       {.uscitaInPipe = true,
                                                        .ambiente = {{"TERM", "xterm"}},
@@ -266,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(Disegno, DisegnoSemplice,
 // in its box, and shown whole by the list.
 TEST(Disegno, TerminaleStrettoEParolaLunga) {
   pty::Sessione sessione(
-      pty::Opzioni{.ambiente = {{"TERM", "xterm"}}, .argomenti = {"-d"}, .dimensioni = {{40, 24}}});
+      pty::Opzioni{.ambiente = {{"TERM", "xterm"}}, .argomenti = {"-d"}, .dimensioni = {{40, 40}}});
   for (const char* tasto : {"3", "uno\r", "x", "3", "due\r", "x", "3", "abcdefghijklmnopqrst\r"}) {
     sessione.premi(tasto);
   }
@@ -286,14 +285,15 @@ TEST(Disegno, TerminaleStrettoEParolaLunga) {
   sessione.attendiFine();
 }
 
-// A thousand words from a file: each drawing keeps to a third of the
-// terminal's 24 rows.
-TEST(Disegno, MilleElementiInUnTerzoDelloSchermo) {
+// A thousand words from a file, on 80 by 24: the menu fills the terminal and
+// gets no drawing; each insertion's drawing takes the rows left below its
+// text, and the screen keeps its title.
+TEST(Disegno, MilleElementiSenzaSpingereViaLoSchermo) {
   std::string parole;
   std::string tasti;
   for (int i = 0; i < 1000; ++i) {
     parole += "p" + std::to_string(i) + "\n";
-    tasti += "3x";
+    tasti += i == 0 ? "3" : "x3";
   }
   const pty::FileTemporaneo ingresso(parole);
   pty::Sessione sessione(pty::Opzioni{.ingressoDaFile = ingresso.nome(),
@@ -307,15 +307,26 @@ TEST(Disegno, MilleElementiInUnTerzoDelloSchermo) {
   for (int fatti = 100; fatti <= 1000; fatti += 100) {
     sessione.attendiTesto(comeSulTerminale(testi::totale(fatti)));
   }
+  sessione.attendiTasto();
+  sessione.terminaleGrezzo();  // every byte written before the wait
+  const std::string terminale = sessione.terminale();
+  const std::string ultimo = terminale.substr(terminale.rfind(pulisci));
+  const pty::Schermo schermo = pty::schermoDi(ultimo, 80, 24);
+  EXPECT_EQ(schermo.righe[1], "                Esercitazione di laboratorio : Oggetto Lista");
+  std::string visto;
+  for (const auto& riga : schermo.righe) {
+    visto += riga + "\n";
+  }
+  EXPECT_NE(visto.find("| p0 |"), std::string::npos) << visto;
+  EXPECT_NE(visto.find("| p999 |"), std::string::npos) << visto;
+  EXPECT_NE(visto.find(testi::disegnoNodi), std::string::npos) << visto;
   sessione.premi("x");
+  sessione.attendiTasto();
+  sessione.terminaleGrezzo();
+  const std::string menuSenzaDisegno = sessione.terminale().substr(terminale.size());
   sessione.premi("e");
   sessione.attendiFine();
-  const std::string terminale = sessione.terminale();
-  const std::string ultimo = terminale.substr(terminale.rfind("lunghezza : 1000"));
-  EXPECT_LE(std::count(ultimo.begin(), ultimo.end(), '\n'), 8) << ultimo;
-  EXPECT_NE(ultimo.find("| p0 |"), std::string::npos) << ultimo;
-  EXPECT_NE(ultimo.find("| p999 |"), std::string::npos) << ultimo;
-  EXPECT_NE(ultimo.find(" nodi ..."), std::string::npos) << ultimo;
+  EXPECT_EQ(menuSenzaDisegno, comeSulTerminale(menu)) << menuSenzaDisegno;
 }
 
 }  // namespace

@@ -109,6 +109,14 @@ inline std::string schermoModifica(std::string_view pulizia) {
 // The clear as the terminal receives it.
 inline const std::string puliziaTerminale = "\x1b[H\x1b[2J";
 
+// The words of the list's drawing (--disegno).
+inline const std::string disegnoLunghezza = "lunghezza";
+inline const std::string disegnoTesta = "testa";
+inline const std::string disegnoNull = "null";
+inline const std::string disegnoEliminato = "nodo eliminato : ";
+inline const std::string disegnoNodi = " nodi ...";
+inline const std::string disegnoVuota = "lunghezza : 0\ntesta --> null\n";
+
 }  // namespace testi
 
 #endif  // TESTS_TESTI_H

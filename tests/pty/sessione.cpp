@@ -221,15 +221,17 @@ FileTemporaneo::FileTemporaneo(std::string_view contenuto) {
 
 FileTemporaneo::~FileTemporaneo() { std::remove(nome_.c_str()); }
 
-Schermo schermoDi(std::string_view byte, int colonne, int righe,
-                  const std::vector<Ridimensionamento>& ridimensionamenti) {
+namespace {
+
+// Runs tests/pty/schermo.py on these bytes with these arguments, and reads
+// the screens it shows.
+std::vector<Schermo> emula(std::string_view byte, std::vector<std::string> prima,
+                           const std::vector<std::string>& dopo) {
   const FileTemporaneo ricevuti(byte);
-  std::vector<std::string> argomenti{LISTA_PYTHON, LISTA_SCHERMO_PY, ricevuti.nome(),
-                                     std::to_string(colonne), std::to_string(righe)};
-  for (const auto& [dove, nuoveColonne, nuoveRighe] : ridimensionamenti) {
-    argomenti.push_back(std::to_string(dove) + ":" + std::to_string(nuoveColonne) + ":" +
-                        std::to_string(nuoveRighe));
-  }
+  std::vector<std::string> argomenti{LISTA_PYTHON, LISTA_SCHERMO_PY};
+  argomenti.insert(argomenti.end(), prima.begin(), prima.end());
+  argomenti.push_back(ricevuti.nome());
+  argomenti.insert(argomenti.end(), dopo.begin(), dopo.end());
   const std::vector<char*> argv = comeArgv(argomenti);
   std::array<int, 2> tubo{};
   if (pipe2(tubo.data(), O_CLOEXEC) != 0) {
@@ -256,16 +258,38 @@ Schermo schermoDi(std::string_view byte, int colonne, int righe,
   if (emulatore < 0 || !WIFEXITED(stato) || WEXITSTATUS(stato) != 0) {
     throw std::runtime_error("l'emulatore di terminale (pyte) non va: " + argomenti[1]);
   }
-  Schermo schermo;
+  std::vector<Schermo> schermi(1);
   std::istringstream righeLette(uscita);
   for (std::string riga; std::getline(righeLette, riga);) {
     if (riga.starts_with("cursore ")) {
-      std::istringstream(riga.substr(8)) >> schermo.colonna >> schermo.riga;
+      std::istringstream(riga.substr(8)) >> schermi.back().colonna >> schermi.back().riga;
+      schermi.emplace_back();
+    } else if (riga.starts_with("ultima ")) {
+      for (const char segno : riga.substr(7)) {
+        schermi.back().ultimaColonna.push_back(segno == '1');
+      }
     } else {
-      schermo.righe.push_back(riga);
+      schermi.back().righe.push_back(riga);
     }
   }
-  return schermo;
+  schermi.pop_back();
+  return schermi;
+}
+
+}  // namespace
+
+Schermo schermoDi(std::string_view byte, int colonne, int righe,
+                  const std::vector<Ridimensionamento>& ridimensionamenti) {
+  std::vector<std::string> dopo{std::to_string(colonne), std::to_string(righe)};
+  for (const auto& [dove, nuoveColonne, nuoveRighe] : ridimensionamenti) {
+    dopo.push_back(std::to_string(dove) + ":" + std::to_string(nuoveColonne) + ":" +
+                   std::to_string(nuoveRighe));
+  }
+  return emula(byte, {}, dopo).at(0);
+}
+
+std::vector<Schermo> schermateDi(std::string_view byte, int colonne, int righe) {
+  return emula(byte, {"--schermate"}, {std::to_string(colonne), std::to_string(righe)});
 }
 
 std::optional<std::string> motivoSenzaTraccia() {

@@ -196,11 +196,14 @@ struct Ridimensionamento {
 };
 struct Schermo {
   std::vector<std::string> righe;
+  std::vector<bool> ultimaColonna;  // for each row: something in its last cell
   int colonna = 0;
   int riga = 0;
 };
 Schermo schermoDi(std::string_view byte, int colonne, int righe,
                   const std::vector<Ridimensionamento>& ridimensionamenti = {});
+// Each screen that starts with a clear, shown apart from the others.
+std::vector<Schermo> schermateDi(std::string_view byte, int colonne, int righe);
 
 // Why strace cannot trace a program on this machine (not installed, or
 // ptrace not permitted), or nothing when it can.

@@ -1,0 +1,314 @@
+// The list's drawing on real terminals of many sizes, rendered by a terminal
+// emulator (pyte): the same keys and lines with and without --disegno must
+// show the same screens, the drawing only adding rows below the screen's
+// own text, never reaching the last column, and drawing the right nodes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <optional>
+#include <ostream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "schermi.h"
+#include "sessione.h"
+#include "testi.h"
+
+namespace {
+
+using Lista = std::vector<std::string>;
+
+struct Dimensioni {
+  int colonne;
+  int righe;
+};
+
+struct Caso {
+  Dimensioni dimensioni;
+  int lunghezza;
+};
+
+std::ostream& operator<<(std::ostream& os, const Caso& caso) {
+  return os << caso.dimensioni.colonne << "x" << caso.dimensioni.righe << "_" << caso.lunghezza;
+}
+
+// One step of the session after the list is filled: the menu key, what it
+// reads from standard input, and what it does to the list.
+struct Passo {
+  char tasto;
+  std::vector<std::string> righe;
+  void (*effetto)(Lista&);
+};
+
+// The screens of a session: the list filled with lunghezza words from
+// standard input, then a look-up in the middle, an insertion at the head, a
+// replacement of the last word, a removal at each end and the whole list
+// shown. Every screen from the menu after the filling on, each with the
+// list as its drawing must show it.
+struct Sessione {
+  std::vector<pty::Schermo> schermi;
+  std::vector<Lista> liste;
+};
+
+Sessione esegui(const Caso& caso, bool conDisegno) {
+  Lista lista;
+  std::string ingresso;
+  for (int i = 0; i < caso.lunghezza; ++i) {
+    lista.push_back("p" + std::to_string(i));
+    ingresso += lista.back() + "\n";
+  }
+  const std::string meta = std::to_string(caso.lunghezza / 2);
+  const std::string ultima = std::to_string(caso.lunghezza);  // after the insertion
+  const std::vector<Passo> passi{
+      {'5', {meta}, [](Lista&) {}},
+      {'1', {"nuova"}, [](Lista& l) { l.insert(l.begin(), "nuova"); }},
+      {'6', {ultima, "cambiata"}, [](Lista& l) { l.back() = "cambiata"; }},
+      {'2', {}, [](Lista& l) { l.erase(l.begin()); }},
+      {'4', {}, [](Lista& l) {
+         if (!l.empty()) {
+           l.pop_back();
+         }
+       }},
+      {'v', {}, [](Lista&) {}},
+  };
+  for (const Passo& passo : passi) {
+    for (const auto& riga : passo.righe) {
+      ingresso += riga + "\n";
+    }
+  }
+  const pty::FileTemporaneo file(ingresso);
+  std::vector<std::string> argomenti;
+  if (conDisegno) {
+    argomenti.emplace_back("--disegno");
+  }
+  pty::Sessione sessione(pty::Opzioni{.ingressoDaFile = file.nome(),
+                                      .ambiente = {{"TERM", "xterm"}},
+                                      .argomenti = argomenti,
+                                      .dimensioni = {{caso.dimensioni.colonne,
+                                                      caso.dimensioni.righe}}});
+  // The filling, typed ahead: its screens are not compared.
+  std::string riempimento;
+  for (int i = 0; i < caso.lunghezza; ++i) {
+    riempimento += i == 0 ? "3" : "x3";
+  }
+  if (caso.lunghezza > 0) {
+    riempimento += "x";
+    sessione.attendiTasto();
+    sessione.digita(riempimento);
+    sessione.attendiTesto(pty::comeSulTerminale(testi::totale(caso.lunghezza)));
+    sessione.attendiTesto(pty::comeSulTerminale(schermi::menu));
+  }
+  sessione.attendiTasto();
+  sessione.terminaleGrezzo();
+  const std::size_t inizio = sessione.terminale().rfind(testi::puliziaTerminale);
+  Sessione risultato;
+  risultato.liste.push_back(lista);  // the menu
+  for (const Passo& passo : passi) {
+    sessione.premi(std::string(1, passo.tasto));
+    passo.effetto(lista);
+    risultato.liste.push_back(lista);  // the screen
+    sessione.premi("x");
+    risultato.liste.push_back(lista);  // the menu after it
+  }
+  sessione.attendiTasto();
+  sessione.terminaleGrezzo();
+  const std::string terminale = sessione.terminale().substr(inizio);
+  sessione.premi("e");
+  sessione.attendiFine();
+  risultato.schermi =
+      pty::schermateDi(terminale, caso.dimensioni.colonne, caso.dimensioni.righe);
+  return risultato;
+}
+
+bool vuota(const std::string& riga) { return riga.find_first_not_of(' ') == std::string::npos; }
+
+// The nodes a drawing shows: each box's position and the word in it, or the
+// words of the one-line form in order; and the length it gives.
+struct Visti {
+  std::optional<int> lunghezza;
+  std::vector<std::pair<int, std::string>> nodi;
+};
+
+Visti nodiDisegnati(const std::vector<std::string>& righe) {
+  Visti visti;
+  const std::regex etichetta(R"(\+\[(\d+)\]-)");
+  const std::regex scatole(R"(^lunghezza : (\d+)$)");
+  const std::regex unaRiga(R"(^lunghezza (\d+) : testa((?: -> [^ ]+)*))");
+  for (std::size_t r = 0; r < righe.size(); ++r) {
+    std::smatch trovato;
+    if (std::regex_search(righe[r], trovato, scatole)) {
+      visti.lunghezza = std::stoi(trovato[1]);
+    } else if (std::regex_search(righe[r], trovato, unaRiga)) {
+      visti.lunghezza = std::stoi(trovato[1]);
+      const std::string parole = trovato[2];
+      const std::regex parola(R"( -> ([^ ]+))");
+      int posizione = 0;
+      for (std::sregex_iterator i(parole.begin(), parole.end(), parola), fine; i != fine; ++i) {
+        const std::string testo = (*i)[1];
+        if (testo != testi::disegnoNull && !testo.ends_with("...")) {
+          visti.nodi.emplace_back(posizione++, testo);
+        }
+      }
+    }
+    for (std::sregex_iterator i(righe[r].begin(), righe[r].end(), etichetta), fine; i != fine;
+         ++i) {
+      const auto colonna = static_cast<std::size_t>(i->position(0)) + 2;
+      const std::string& sotto = r + 1 < righe.size() ? righe[r + 1] : std::string();
+      const std::size_t fineParola = sotto.find(' ', colonna);
+      visti.nodi.emplace_back(std::stoi((*i)[1]),
+                              colonna < sotto.size() ? sotto.substr(colonna, fineParola - colonna)
+                                                     : std::string());
+    }
+  }
+  return visti;
+}
+
+// Checks each screen drawn against the same screen undrawn, and returns how
+// many screens have a drawing.
+int confronta(const Sessione& senza, const Sessione& con) {
+  EXPECT_EQ(senza.schermi.size(), senza.liste.size());
+  EXPECT_EQ(con.schermi.size(), senza.schermi.size());
+  int disegnati = 0;
+  for (std::size_t s = 0; s < std::min(senza.schermi.size(), con.schermi.size()); ++s) {
+    SCOPED_TRACE(testing::Message() << "schermata " << s);
+    const auto& righeSenza = senza.schermi[s].righe;
+    const auto& righeCon = con.schermi[s].righe;
+    std::string mostrato;
+    for (const auto& riga : righeCon) {
+      mostrato += riga + "\n";
+    }
+    std::vector<std::string> aggiunte;
+    std::size_t ultimaScritta = 0;
+    for (std::size_t r = 0; r < righeSenza.size(); ++r) {
+      if (!vuota(righeSenza[r])) {
+        EXPECT_EQ(righeCon[r], righeSenza[r]) << "riga " << r << "\n" << mostrato;
+        ultimaScritta = r;
+      } else if (!vuota(righeCon[r])) {
+        EXPECT_FALSE(con.schermi[s].ultimaColonna[r]) << "riga " << r << "\n" << mostrato;
+        aggiunte.push_back(righeCon[r]);
+      }
+    }
+    // Two rows free below the screen's text leave at least one for the
+    // drawing, below the row the cursor may have moved on to.
+    if (ultimaScritta + 3 <= righeSenza.size()) {
+      EXPECT_FALSE(aggiunte.empty()) << "nessun disegno\n" << mostrato;
+    }
+    if (aggiunte.empty()) {
+      continue;
+    }
+    ++disegnati;
+    const Lista& lista = senza.liste[s];
+    const Visti visti = nodiDisegnati(aggiunte);
+    EXPECT_EQ(visti.lunghezza, static_cast<int>(lista.size())) << mostrato;
+    for (const auto& [posizione, parola] : visti.nodi) {
+      EXPECT_GE(posizione, 0);
+      if (posizione < 0 || static_cast<std::size_t>(posizione) >= lista.size()) {
+        ADD_FAILURE() << "posizione " << posizione << "\n" << mostrato;
+        continue;
+      }
+      EXPECT_TRUE(lista[static_cast<std::size_t>(posizione)].starts_with(
+          parola.substr(0, parola.find("..."))))
+          << posizione << " " << parola << "\n"
+          << mostrato;
+    }
+  }
+  return disegnati;
+}
+
+class DisegnoSulTerminale : public testing::TestWithParam<Caso> {};
+
+TEST_P(DisegnoSulTerminale, NonNascondeNullaEDisegnaINodiGiusti) {
+  const Caso& caso = GetParam();
+  const Sessione senza = esegui(caso, false);
+  const Sessione con = esegui(caso, true);
+  const int disegnati = confronta(senza, con);
+  // A tall terminal has room below every screen but a long list shown.
+  if (caso.dimensioni.righe >= 60) {
+    EXPECT_GE(disegnati, static_cast<int>(senza.schermi.size()) - 1);
+  }
+}
+
+std::vector<Caso> casi() {
+  std::vector<Caso> tutti;
+  for (const Dimensioni dimensioni : {Dimensioni{20, 8}, Dimensioni{30, 8}, Dimensioni{40, 24},
+                                      Dimensioni{80, 8}, Dimensioni{80, 24}, Dimensioni{200, 60}}) {
+    for (const int lunghezza : {0, 1, 3, 50, 1000}) {
+      tutti.push_back({dimensioni, lunghezza});
+    }
+  }
+  return tutti;
+}
+
+INSTANTIATE_TEST_SUITE_P(Disegno, DisegnoSulTerminale, testing::ValuesIn(casi()),
+                         [](const auto& caso) {
+                           std::ostringstream nome;
+                           nome << caso.param;
+                           return nome.str();
+                         });
+
+}  // namespace
+
+namespace {
+
+// Lines typed at the prompts, echoed by the terminal: a long one wraps, and
+// the drawing must count its rows too.
+struct CasoDigitato {
+  Dimensioni dimensioni;
+  std::size_t lunghezzaParola;
+};
+
+std::ostream& operator<<(std::ostream& os, const CasoDigitato& caso) {
+  return os << caso.dimensioni.colonne << "x" << caso.dimensioni.righe << "_parola"
+            << caso.lunghezzaParola;
+}
+
+Sessione digitata(const CasoDigitato& caso, bool conDisegno) {
+  std::vector<std::string> argomenti;
+  if (conDisegno) {
+    argomenti.emplace_back("--disegno");
+  }
+  pty::Sessione sessione(pty::Opzioni{
+      .ambiente = {{"TERM", "xterm"}},
+      .argomenti = argomenti,
+      .dimensioni = {{caso.dimensioni.colonne, caso.dimensioni.righe}}});
+  const std::string parola(caso.lunghezzaParola, 'w');
+  Sessione risultato;
+  risultato.liste = {{}, {parola}, {parola}, {"uno", parola}, {"uno", parola}, {"uno", parola}};
+  for (const char* tasto : {"3", "", "\r", "x", "1", "uno\r", "x", "5", "1\r"}) {
+    sessione.premi(*tasto == '\0' ? std::string_view(parola) : std::string_view(tasto));
+  }
+  sessione.attendiTasto();
+  sessione.terminaleGrezzo();
+  const std::string terminale = sessione.terminale();
+  sessione.premi("x");
+  sessione.premi("e");
+  sessione.attendiFine();
+  risultato.schermi = pty::schermateDi(terminale, caso.dimensioni.colonne, caso.dimensioni.righe);
+  // The menus are left out: they read no line.
+  risultato.schermi = {risultato.schermi.at(1), risultato.schermi.at(3), risultato.schermi.at(5)};
+  risultato.liste = {risultato.liste[1], risultato.liste[3], risultato.liste[5]};
+  return risultato;
+}
+
+class DisegnoConRigheDigitate : public testing::TestWithParam<CasoDigitato> {};
+
+TEST_P(DisegnoConRigheDigitate, ContaLeRigheDellEco) {
+  const Sessione senza = digitata(GetParam(), false);
+  const Sessione con = digitata(GetParam(), true);
+  EXPECT_GT(confronta(senza, con), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Disegno, DisegnoConRigheDigitate,
+                         testing::Values(CasoDigitato{{80, 14}, 5}, CasoDigitato{{80, 16}, 100},
+                                         CasoDigitato{{40, 24}, 5}, CasoDigitato{{40, 24}, 75},
+                                         CasoDigitato{{30, 20}, 2}),
+                         [](const auto& caso) {
+                           std::ostringstream nome;
+                           nome << caso.param;
+                           return nome.str();
+                         });
+
+}  // namespace

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the benchmarks optimised and runs them: Lista against
-# std::forward_list (median ratios and bytes per element), then the start-up
+# std::forward_list (median ratios and bytes per element), the list's drawing
+# against a plain walk over the same list, then the start-up
 # time against a program that only shows the menu, and a paste into a prompt.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,5 +11,7 @@ cmake --build --preset bench
 # the machine falls on both sides of a pair alike.
 ./build/bench/bench/lista_bench --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true \
   --benchmark_min_time=0.1 --benchmark_report_aggregates_only=true "$@"
+./build/bench/bench/disegno_bench --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true \
+  --benchmark_min_time=0.1 --benchmark_report_aggregates_only=true
 python3 bench/avvio.py build/bench 200
 python3 bench/incolla.py build/bench 9

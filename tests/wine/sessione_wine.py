@@ -27,9 +27,9 @@ RIGHE, COLONNE = 40, 100
 PULIZIA = "\x1b[H\x1b[2J"
 
 
-def schermo_di(scritto):
+def schermo_di(scritto, righe=RIGHE, colonne=COLONNE):
     """The screen a terminal shows for these bytes of the POSIX build."""
-    schermo = pyte.Screen(COLONNE, RIGHE)
+    schermo = pyte.Screen(colonne, righe)
     pyte.ByteStream(schermo).feed(scritto.replace("\n", "\r\n").encode())
     return schermo.display
 
@@ -40,7 +40,9 @@ class Sessione:
     """lista.exe under Wine on a pseudo-terminal of its own; standard input
     and standard output may come from and go to files instead."""
 
-    def __init__(self, programma, ingresso=None, uscita=None, argomenti=()):
+    def __init__(self, programma, ingresso=None, uscita=None, argomenti=(),
+                 righe=RIGHE, colonne=COLONNE):
+        self.righe, self.colonne = righe, colonne
         comando = ["wine", programma, *argomenti]
         if ingresso is not None:
             # Redirected by Windows's own command processor: Wine ties its
@@ -51,12 +53,12 @@ class Sessione:
                        f" > {percorso_windows(uscita)}"]
         self.pid, self.master = pty.fork()
         if self.pid == 0:
-            fcntl.ioctl(0, termios.TIOCSWINSZ, struct.pack("HHHH", RIGHE, COLONNE, 0, 0))
+            fcntl.ioctl(0, termios.TIOCSWINSZ, struct.pack("HHHH", righe, colonne, 0, 0))
             os.environ["WINEDEBUG"] = "-all"
             os.environ["WINEDLLOVERRIDES"] = "mscoree,mshtml="
             os.environ["LANG"] = "C.UTF-8"  # the terminal's bytes are UTF-8
             os.execvp("wine", comando)
-        self.schermo = pyte.Screen(COLONNE, RIGHE)
+        self.schermo = pyte.Screen(colonne, righe)
         self.flusso = pyte.ByteStream(self.schermo)
 
     def leggi(self, attesa):
@@ -70,7 +72,7 @@ class Sessione:
         """Waits until the screen is the one the POSIX build shows after
         writing scritto (a clear, then the screen's text and the echo of
         what was typed)."""
-        atteso = schermo_di(PULIZIA + scritto)
+        atteso = schermo_di(PULIZIA + scritto, self.righe, self.colonne)
         limite = time.monotonic() + ATTESA
         while time.monotonic() < limite:
             if self.schermo.display == atteso:
@@ -288,6 +290,29 @@ def disegno(programma, t):
     esci(s, "disegno")
 
 
+def disegno_nelle_righe_libere(programma, t):
+    """On a low console the drawing takes only the rows the screen leaves
+    free, as on POSIX: the boxes where they fit exactly (their widths from
+    the Windows build's own table), one line where they do not."""
+    for righe, disegnato_sotto in (
+            (12, "lunghezza : 2\n"
+                 "        +[0]--+---+   +[1]---+---+\n"
+                 "testa ->| uno | o-+-->| 日本 | o-+--> null\n"
+                 "        +-----+---+   +------+---+"),
+            (9, "lunghezza 2 : testa -> uno -> 日本 -> null")):
+        s = Sessione(programma, argomenti=["--disegno"], righe=righe, colonne=80)
+        for parola in (b"uno\r", "日本\r".encode()):
+            s.premi(b"3")
+            s.premi(parola)
+            s.premi(b"x")
+        s.premi(b"5")
+        s.premi(b"1\r")
+        s.attendi(t["titolo"] + t["chiediPosizioneCerca"] + "1\n" + t["datoAllaPosizione"]
+                  + "1 : 日本\n\n" + disegnato_sotto)
+        s.premi(b"x")
+        esci(s, "disegno nelle righe libere")
+
+
 def main():
     t = testi_del_programma()
     programma = sys.argv[1]
@@ -297,6 +322,7 @@ def main():
         redirezione(programma, t, cartella)
     ctrl_c(programma, t)
     disegno(programma, t)
+    disegno_nelle_righe_libere(programma, t)
     print("sessione_wine: tasti, righe, ogni carattere, redirezione, Ctrl-C e disegno come su POSIX")
 
 

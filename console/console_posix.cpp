@@ -102,7 +102,8 @@ void preparaFlussi() {
   if (schermo.terminale) {
     filtro = &filtra(std::cout);
   }
-  if (eIlTerminale(STDIN_FILENO) && !(conSequenze && prompt::leggiConReadline(erroriSulTerminale))) {
+  if (eIlTerminale(STDIN_FILENO) &&
+      !(conSequenze && prompt::leggiConReadline(erroriSulTerminale))) {
     tracciato::tracciaEco();
   }
 }

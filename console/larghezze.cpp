@@ -20,9 +20,9 @@ constexpr Intervallo intervalli[] = {
 }  // namespace
 
 int larghezzaDallaTabella(char32_t codice) {
-  const auto* const dopo = std::upper_bound(
-      std::begin(intervalli), std::end(intervalli), codice,
-      [](char32_t c, const Intervallo& intervallo) { return c < intervallo.da; });
+  const auto* const dopo =
+      std::upper_bound(std::begin(intervalli), std::end(intervalli), codice,
+                       [](char32_t c, const Intervallo& intervallo) { return c < intervallo.da; });
   if (dopo == std::begin(intervalli)) {
     return 1;
   }

@@ -30,7 +30,6 @@
 namespace console::prompt {
 namespace {
 
-
 // Prompts: each line typed at a prompt on the terminal is read by GNU
 // readline through its callback interface. This file stays the one owner of
 // the terminal and of the signals:
@@ -279,7 +278,6 @@ bool preparaReadline() {
   rl_already_prompted = 1;
   return true;
 }
-
 
 }  // namespace
 

@@ -119,8 +119,8 @@ void FiltroVisibile::comincia(unsigned char byte) {
 }
 
 void FiltroVisibile::continua(unsigned char byte) {
-  const bool valido = quantiSospesi_ == 1 ? secondoValido(sospesi_[0], byte)
-                                          : byte >= 0x80 && byte <= 0xBF;
+  const bool valido =
+      quantiSospesi_ == 1 ? secondoValido(sospesi_[0], byte) : byte >= 0x80 && byte <= 0xBF;
   if (!valido) {
     emettiSospesi();
     comincia(byte);

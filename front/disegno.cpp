@@ -45,8 +45,7 @@ std::string entro(std::string testo, std::size_t massimo) {
   if (massimo < puntini.size()) {
     return std::string(console::inizioEntro(testo, massimo));
   }
-  return std::string(console::inizioEntro(testo, massimo - puntini.size())) +
-         std::string(puntini);
+  return std::string(console::inizioEntro(testo, massimo - puntini.size())) + std::string(puntini);
 }
 
 // The word as the drawing shows it: control characters and stray bytes in
@@ -183,9 +182,9 @@ class Disegnatore {
       return disegno;
     }
     if (tocco_.tolto && disegno.size() < righe) {
-      disegno.push_back(tagliata(
-          {{std::string(eliminato), false}, parolaMostrata(*tocco_.tolto, true, aspetto_)},
-          utili_));
+      disegno.push_back(
+          tagliata({{std::string(eliminato), false}, parolaMostrata(*tocco_.tolto, true, aspetto_)},
+                   utili_));
     }
     if (disegno.size() < righe) {
       disegno.insert(disegno.begin(), RigaDelDisegno{});
@@ -343,9 +342,9 @@ class Disegnatore {
     }
     disegno.push_back(tagliata(std::move(riga), utili_));
     if (!aspetto_.inverso && righeInPiu > 0 && inizioToccata < fineToccata) {
-      disegno.push_back({{std::string(inizioToccata, ' ') +
-                              std::string(fineToccata - inizioToccata, '^'),
-                          false}});
+      disegno.push_back(
+          {{std::string(inizioToccata, ' ') + std::string(fineToccata - inizioToccata, '^'),
+            false}});
     }
   }
 
@@ -384,8 +383,8 @@ void disegna(Lista<std::string>& lista, const Tocco& tocco) {
     return;
   }
   try {
-    const auto righe = disegno(lista, lista.length(), tocco, console::aspetto(),
-                               console::righeSottoIlCursore());
+    const auto righe =
+        disegno(lista, lista.length(), tocco, console::aspetto(), console::righeSottoIlCursore());
     for (const auto& riga : righe) {
       std::cout << '\n';
       for (const Pezzo& pezzo : riga) {

@@ -67,7 +67,9 @@ Sessione esegui(const Caso& caso, bool conDisegno) {
       {'1', {"nuova"}, [](Lista& l) { l.insert(l.begin(), "nuova"); }},
       {'6', {ultima, "cambiata"}, [](Lista& l) { l.back() = "cambiata"; }},
       {'2', {}, [](Lista& l) { l.erase(l.begin()); }},
-      {'4', {}, [](Lista& l) {
+      {'4',
+       {},
+       [](Lista& l) {
          if (!l.empty()) {
            l.pop_back();
          }
@@ -84,11 +86,11 @@ Sessione esegui(const Caso& caso, bool conDisegno) {
   if (conDisegno) {
     argomenti.emplace_back("--disegno");
   }
-  pty::Sessione sessione(pty::Opzioni{.ingressoDaFile = file.nome(),
-                                      .ambiente = {{"TERM", "xterm"}},
-                                      .argomenti = argomenti,
-                                      .dimensioni = {{caso.dimensioni.colonne,
-                                                      caso.dimensioni.righe}}});
+  pty::Sessione sessione(
+      pty::Opzioni{.ingressoDaFile = file.nome(),
+                   .ambiente = {{"TERM", "xterm"}},
+                   .argomenti = argomenti,
+                   .dimensioni = {{caso.dimensioni.colonne, caso.dimensioni.righe}}});
   // The filling, typed ahead: its screens are not compared.
   std::string riempimento;
   for (int i = 0; i < caso.lunghezza; ++i) {
@@ -118,8 +120,7 @@ Sessione esegui(const Caso& caso, bool conDisegno) {
   const std::string terminale = sessione.terminale().substr(inizio);
   sessione.premi("e");
   sessione.attendiFine();
-  risultato.schermi =
-      pty::schermateDi(terminale, caso.dimensioni.colonne, caso.dimensioni.righe);
+  risultato.schermi = pty::schermateDi(terminale, caso.dimensioni.colonne, caso.dimensioni.righe);
   return risultato;
 }
 
@@ -158,9 +159,9 @@ Visti nodiDisegnati(const std::vector<std::string>& righe) {
       const auto colonna = static_cast<std::size_t>(i->position(0)) + 2;
       const std::string& sotto = r + 1 < righe.size() ? righe[r + 1] : std::string();
       const std::size_t fineParola = sotto.find(' ', colonna);
-      visti.nodi.emplace_back(std::stoi((*i)[1]),
-                              colonna < sotto.size() ? sotto.substr(colonna, fineParola - colonna)
-                                                     : std::string());
+      visti.nodi.emplace_back(std::stoi((*i)[1]), colonna < sotto.size()
+                                                      ? sotto.substr(colonna, fineParola - colonna)
+                                                      : std::string());
     }
   }
   return visti;
@@ -270,10 +271,10 @@ Sessione digitata(const CasoDigitato& caso, bool conDisegno) {
   if (conDisegno) {
     argomenti.emplace_back("--disegno");
   }
-  pty::Sessione sessione(pty::Opzioni{
-      .ambiente = {{"TERM", "xterm"}},
-      .argomenti = argomenti,
-      .dimensioni = {{caso.dimensioni.colonne, caso.dimensioni.righe}}});
+  pty::Sessione sessione(
+      pty::Opzioni{.ambiente = {{"TERM", "xterm"}},
+                   .argomenti = argomenti,
+                   .dimensioni = {{caso.dimensioni.colonne, caso.dimensioni.righe}}});
   const std::string parola(caso.lunghezzaParola, 'w');
   Sessione risultato;
   risultato.liste = {{}, {parola}, {parola}, {"uno", parola}, {"uno", parola}, {"uno", parola}};

@@ -39,8 +39,8 @@ std::string disegnoDi(const std::vector<std::string>& parole, const Tocco& tocco
                       console::Aspetto aspetto, std::optional<int> righe = std::nullopt) {
   Cattura uscita(std::cout);
   Lista<std::string> lista;
-  for (const auto& parola : parole) {
-    lista.push_Coda(parola);
+  for (auto parola = parole.rbegin(); parola != parole.rend(); ++parola) {
+    lista.push_Testa(*parola);  // from the tail: no walk for each word
   }
   const auto disegnate = disegno(lista, lista.length(), tocco, aspetto, righe);
   EXPECT_EQ(uscita.prendi(), "");
@@ -231,7 +231,6 @@ const CasoRighe righeContate[] = {
 INSTANTIATE_TEST_SUITE_P(Disegno, RigheContate, testing::ValuesIn(righeContate),
                          [](const auto& caso) { return std::string(caso.param.nome); });
 
-
 // What a drawing of a long list shows: the positions of its boxes and the
 // count of the nodes left out.
 struct Contati {
@@ -300,13 +299,13 @@ TEST_P(ListaLunga, MostraGliEstremiEContaGliAltri) {
 
 INSTANTIATE_TEST_SUITE_P(
     Disegno, ListaLunga,
-    testing::Values(CasoLunga{"Mille", 1000, {80, 24, false}, {}, {}},
-                    CasoLunga{
-                        "MilleConIlNodoToccatoInMezzo", 1000, {80, 24, false}, conPosizione(500), {}},
-                    CasoLunga{"MilleSuUnaConsoleAlta", 1000, {200, 60, false}, {}, 50},
-                    CasoLunga{"CentomilaTuttaLAltezza", 100000, {200, 60, false}, conPosizione(77777), 50},
-                    CasoLunga{"SessantaSuUnaConsoleStretta", 60, {40, 24, false}, {}, {}},
-                    CasoLunga{"MilleInQuattroRighe", 1000, {80, 24, false}, {}, 4}),
+    testing::Values(
+        CasoLunga{"Mille", 1000, {80, 24, false}, {}, {}},
+        CasoLunga{"MilleConIlNodoToccatoInMezzo", 1000, {80, 24, false}, conPosizione(500), {}},
+        CasoLunga{"MilleSuUnaConsoleAlta", 1000, {200, 60, false}, {}, 50},
+        CasoLunga{"CentomilaTuttaLAltezza", 100000, {200, 60, false}, conPosizione(77777), 50},
+        CasoLunga{"SessantaSuUnaConsoleStretta", 60, {40, 24, false}, {}, {}},
+        CasoLunga{"MilleInQuattroRighe", 1000, {80, 24, false}, {}, 4}),
     [](const auto& caso) { return std::string(caso.param.nome); });
 
 // A list that fits is drawn whole.
@@ -336,8 +335,7 @@ TEST(Disegno, NessunaRigaPiuLargaDellaConsole) {
           if (lunghezza > 0) {
             tocco.posizione = lunghezza / 2;
           }
-          const std::string testo =
-              disegnoDi(lista, tocco, {colonne, 60, rovescio}, righe);
+          const std::string testo = disegnoDi(lista, tocco, {colonne, 60, rovescio}, righe);
           std::size_t contate = 0;
           std::size_t inizio = 0;
           for (std::size_t a = testo.find('\n'); a != std::string::npos;

@@ -82,11 +82,15 @@ TEST_P(RigaModificata, SalvaLaParolaVoluta) {
 TEST(Prompt, UnByteNonUtf8SiVedeComeCodice) {
   pty::Sessione sessione;
   sessione.premi("1");
-  sessione.premi("caf\xe9\x9b" "2J\r");
+  sessione.premi(
+      "caf\xe9\x9b"
+      "2J\r");
   sessione.premi("x");
   sessione.premi("v");
   sessione.attendiTesto(
-      comeSulTerminale(testi::schermoMostra(pulisci) + testi::elemento(0, "caf\\xe9\\x9b" "2J")));
+      comeSulTerminale(testi::schermoMostra(pulisci) + testi::elemento(0,
+                                                                       "caf\\xe9\\x9b"
+                                                                       "2J")));
   sessione.premi("x");
   sessione.premi("e");
   sessione.attendiFine();

@@ -31,16 +31,28 @@ const CasoVisibile casi[] = {
      "\\u009b31m"},
     {"c1_primo_e_ultimo", "\xc2\x80\xc2\x9f", "\\u0080\\u009f"},
     {"accenti_e_euro_restano", "perché città €uro 日本", "perché città €uro 日本"},
-    {"c2_seguito_da_lettera", "\xc2\xa9 \xc2" "a", "\xc2\xa9 \\xc2" "a"},
+    {"c2_seguito_da_lettera",
+     "\xc2\xa9 \xc2"
+     "a",
+     "\xc2\xa9 \\xc2"
+     "a"},
     {"c2_seguito_da_controllo", "\xc2\x1b", "\\xc2^["},
     {"c2_in_fondo", "a\xc2", "a\\xc2"},
-    {"csi_a_otto_bit", "\x9b" "31m", "\\x9b" "31m"},
+    {"csi_a_otto_bit",
+     "\x9b"
+     "31m",
+     "\\x9b"
+     "31m"},
     {"latin1", "caf\xe9!", "caf\\xe9!"},
     {"continuazione_sola_e_ff", "\x80\xbf\xff", "\\x80\\xbf\\xff"},
     {"forma_troppo_lunga", "\xc0\xaf\xe0\x80\xaf", "\\xc0\\xaf\\xe0\\x80\\xaf"},
     {"surrogato", "\xed\xa0\x80", "\\xed\\xa0\\x80"},
     {"oltre_10ffff", "\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},
-    {"carattere_tagliato_da_uno_buono", "\xe6\x97" "b\xf0\x9f\x9a\x80", "\\xe6\\x97" "b\xf0\x9f\x9a\x80"},
+    {"carattere_tagliato_da_uno_buono",
+     "\xe6\x97"
+     "b\xf0\x9f\x9a\x80",
+     "\\xe6\\x97"
+     "b\xf0\x9f\x9a\x80"},
     {"quattro_byte_e_limiti_validi", "\xf0\x90\x80\x80\xf4\x8f\xbf\xbf\xed\x9f\xbf",
      "\xf0\x90\x80\x80\xf4\x8f\xbf\xbf\xed\x9f\xbf"},
 };

@@ -41,14 +41,14 @@ Lista<std::string>& listaDi(std::int64_t nodi) {
 
 struct Console {
   console::Aspetto aspetto;
-  int righeLibere;  // below a look-up's answer: its text takes the first six rows
+  int righeLibere = 0;  // below a look-up's answer: its text takes the first six rows
 };
 const Console console80{{80, 24, true}, 18};
 const Console console200{{200, 60, true}, 54};
 
 void camminata(benchmark::State& stato) {
   const Lista<std::string>& lista = listaDi(stato.range(0));
-  for (auto _ : stato) {
+  while (stato.KeepRunning()) {
     std::size_t lettere = 0;
     for (const std::string& parola : lista) {
       lettere += parola.size();
@@ -62,7 +62,7 @@ void disegnoSu(benchmark::State& stato, const Console& console) {
   const std::int32_t lunghezza = lista.length();
   Tocco tocco;
   tocco.posizione = lunghezza / 2;
-  for (auto _ : stato) {
+  while (stato.KeepRunning()) {
     auto righe = disegno(lista, lunghezza, tocco, console.aspetto, console.righeLibere);
     benchmark::DoNotOptimize(righe);
   }

@@ -62,13 +62,11 @@ void Cursore::byteSolo(unsigned char byte) {
   if (byte < 0x20 || byte == 0x7F) {
     return;
   }
-  if (byte < 0x80) {
-    carattere(1);
-  } else if (lunghezzaUtf8(byte) > 1) {
+  if (lunghezzaUtf8(byte) > 1) {
     sospesi_[0] = static_cast<char>(byte);
     quantiSospesi_ = 1;
   } else {
-    carattere(1);
+    carattere(1);  // ASCII, or a byte that starts no character
   }
 }
 

@@ -114,28 +114,28 @@ void FiltroVisibile::comincia(unsigned char byte) {
     emetti(std::string_view(visibile.data(), visibile.size()));
     return;
   }
-  sospesi_[0] = byte;
+  sospesi_[0] = static_cast<char>(byte);
   quantiSospesi_ = 1;
 }
 
 void FiltroVisibile::continua(unsigned char byte) {
   const bool valido =
-      quantiSospesi_ == 1 ? secondoValido(sospesi_[0], byte) : byte >= 0x80 && byte <= 0xBF;
+      quantiSospesi_ == 1 ? secondoValido(primoSospeso(), byte) : byte >= 0x80 && byte <= 0xBF;
   if (!valido) {
     emettiSospesi();
     comincia(byte);
     return;
   }
-  sospesi_[quantiSospesi_++] = byte;
+  sospesi_[quantiSospesi_++] = static_cast<char>(byte);
   if (quantiSospesi_ < lunghezzaAttesa_) {
     return;
   }
   quantiSospesi_ = 0;
-  if (sospesi_[0] == 0xC2 && byte <= 0x9F) {
+  if (primoSospeso() == 0xC2 && byte <= 0x9F) {
     const auto visibile = codiceC1(byte);
     emetti(std::string_view(visibile.data(), visibile.size()));
   } else {
-    emetti(std::string_view(reinterpret_cast<const char*>(sospesi_.data()), lunghezzaAttesa_));
+    emetti(std::string_view(sospesi_.data(), lunghezzaAttesa_));
   }
 }
 
@@ -143,7 +143,7 @@ void FiltroVisibile::continua(unsigned char byte) {
 // visible form.
 void FiltroVisibile::emettiSospesi() {
   for (std::size_t i = 0; i < quantiSospesi_; ++i) {
-    const auto visibile = byteEsadecimale(sospesi_[i]);
+    const auto visibile = byteEsadecimale(static_cast<unsigned char>(sospesi_[i]));
     emetti(std::string_view(visibile.data(), visibile.size()));
   }
   quantiSospesi_ = 0;

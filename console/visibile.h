@@ -50,11 +50,12 @@ class FiltroVisibile : public std::streambuf {
   void emettiSospesi();
   void comincia(unsigned char byte);
   void continua(unsigned char byte);
+  unsigned char primoSospeso() const { return static_cast<unsigned char>(sospesi_[0]); }
 
   std::streambuf* destinazione_;
   // The start of a UTF-8 character whose next bytes have not come yet, and
   // how many bytes the whole character has.
-  std::array<unsigned char, 4> sospesi_{};
+  std::array<char, 4> sospesi_{};
   std::size_t quantiSospesi_ = 0;
   std::size_t lunghezzaAttesa_ = 0;
 };

@@ -67,7 +67,8 @@ class Lista {
       corrente_ = corrente_->next;
       return *this;
     }
-    const_iterator operator++(int) {
+    // A plain (not const) copy, as std::forward_iterator requires of it++.
+    const_iterator operator++(int) {  // NOLINT(cert-dcl21-cpp)
       const_iterator prima = *this;
       corrente_ = corrente_->next;
       return prima;

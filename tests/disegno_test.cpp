@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
 #include <optional>
 #include <regex>
@@ -39,9 +40,9 @@ std::string disegnoDi(const std::vector<std::string>& parole, const Tocco& tocco
                       console::Aspetto aspetto, std::optional<int> righe = std::nullopt) {
   Cattura uscita(std::cout);
   Lista<std::string> lista;
-  for (auto parola = parole.rbegin(); parola != parole.rend(); ++parola) {
-    lista.push_Testa(*parola);  // from the tail: no walk for each word
-  }
+  // From the tail: no walk for each word.
+  std::for_each(parole.rbegin(), parole.rend(),
+                [&lista](const std::string& parola) { lista.push_Testa(parola); });
   const auto disegnate = disegno(lista, lista.length(), tocco, aspetto, righe);
   EXPECT_EQ(uscita.prendi(), "");
   EXPECT_EQ(std::vector<std::string>(lista.begin(), lista.end()), parole);
@@ -323,6 +324,7 @@ TEST(Disegno, NessunaRigaPiuLargaDellaConsole) {
                                         "abcdefghijklmnopqrstuvwxyz", "\xf0\x9f\x9a\x80"};
   for (const int lunghezza : {0, 1, 3, 50, 1000}) {
     std::vector<std::string> lista;
+    lista.reserve(static_cast<std::size_t>(lunghezza));
     for (int i = 0; i < lunghezza; ++i) {
       lista.push_back(parole[static_cast<std::size_t>(i) % parole.size()]);
     }

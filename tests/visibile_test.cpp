@@ -44,10 +44,10 @@ const CasoVisibile casi[] = {
      "\\x9b"
      "31m"},
     {"latin1", "caf\xe9!", "caf\\xe9!"},
-    {"continuazione_sola_e_ff", "\x80\xbf\xff", "\\x80\\xbf\\xff"},
-    {"forma_troppo_lunga", "\xc0\xaf\xe0\x80\xaf", "\\xc0\\xaf\\xe0\\x80\\xaf"},
-    {"surrogato", "\xed\xa0\x80", "\\xed\\xa0\\x80"},
-    {"oltre_10ffff", "\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},
+    {"continuazione_sola_e_ff", "\x80\xbf\xff", R"(\x80\xbf\xff)"},
+    {"forma_troppo_lunga", "\xc0\xaf\xe0\x80\xaf", R"(\xc0\xaf\xe0\x80\xaf)"},
+    {"surrogato", "\xed\xa0\x80", R"(\xed\xa0\x80)"},
+    {"oltre_10ffff", "\xf4\x90\x80\x80", R"(\xf4\x90\x80\x80)"},
     {"carattere_tagliato_da_uno_buono",
      "\xe6\x97"
      "b\xf0\x9f\x9a\x80",

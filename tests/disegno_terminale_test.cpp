@@ -313,3 +313,50 @@ INSTANTIATE_TEST_SUITE_P(Disegno, DisegnoConRigheDigitate,
                          });
 
 }  // namespace
+
+namespace {
+
+// Words of wide characters, marks of zero width and a stray byte: every
+// box's edges stay in line, as the terminal lays the characters out.
+TEST(DisegnoSulTerminale, ICaratteriLarghiENulliNonSpostanoIBordi) {
+  const std::vector<std::string> parole{
+      "a\xf0\x9f\x9a\x80"
+      "b",
+      "\xe2\x9c\x85",
+      "e\xcc\x81",
+      "x\xe2\x80\x8b"
+      "y",
+      "\xe6\x97\xa5\xe6\x9c\xac",
+      "ab\x9b"
+      "cd"};
+  pty::Sessione sessione(pty::Opzioni{
+      .ambiente = {{"TERM", "xterm"}}, .argomenti = {"--disegno"}, .dimensioni = {{200, 60}}});
+  for (const auto& parola : parole) {
+    sessione.premi("3");
+    sessione.premi(parola + "\r");
+    sessione.premi("x");
+  }
+  sessione.attendiTasto();
+  sessione.terminaleGrezzo();
+  const std::string terminale = sessione.terminale();
+  sessione.premi("e");
+  sessione.attendiFine();
+  const pty::Schermo schermo =
+      pty::schermoDi(terminale.substr(terminale.rfind(testi::puliziaTerminale)), 200, 60);
+  std::string mostrato;
+  for (const auto& riga : schermo.righe) {
+    mostrato += riga + "\n";
+  }
+  const auto sopra =
+      std::find_if(schermo.righe.begin(), schermo.righe.end(),
+                   [](const std::string& riga) { return riga.find("+[0]") != std::string::npos; });
+  ASSERT_NE(sopra, schermo.righe.end()) << mostrato;
+  const auto r = static_cast<std::size_t>(sopra - schermo.righe.begin());
+  ASSERT_LT(r + 2, schermo.bordi.size()) << mostrato;
+  EXPECT_EQ(schermo.bordi[r].size(), 3 * parole.size()) << mostrato;
+  EXPECT_EQ(schermo.bordi[r + 1], schermo.bordi[r]) << mostrato;
+  EXPECT_EQ(schermo.bordi[r + 2], schermo.bordi[r]) << mostrato;
+  EXPECT_NE(schermo.righe[r + 1].find("| ab\\x9bcd |"), std::string::npos) << mostrato;
+}
+
+}  // namespace

@@ -309,6 +309,13 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLunga{"MilleInQuattroRighe", 1000, {80, 24, false}, {}, 4}),
     [](const auto& caso) { return std::string(caso.param.nome); });
 
+// Where reverse video cannot be shown, the word "*a*" shown with nothing
+// marked and the word "a" marked are drawn apart.
+TEST(Disegno, NessunaParolaFingeIlSegno) {
+  EXPECT_NE(disegnoDi({"*a*"}, {}, semplice), disegnoDi({"a"}, conPosizione(0), semplice));
+  EXPECT_NE(disegnoDi({"*a*"}, {}, semplice, 1), disegnoDi({"a"}, conPosizione(0), semplice, 2));
+}
+
 // A list that fits is drawn whole.
 TEST(Disegno, UnaListaCheStaSiDisegnaTutta) {
   const Contati contati = conta(disegnoDi(paroleNumerate(8), {}, {200, 60, false}));

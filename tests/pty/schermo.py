@@ -12,11 +12,33 @@ before the first clear are left out.
 
 For each screen, prints each row with its trailing blanks removed; then a
 line "ultima" and, for each row, 1 where its last cell holds something
-and 0 where it is blank; then a last line "cursore COLONNA RIGA", both
-counted from 0."""
+and 0 where it is blank; then a line "bordi" and, for each row, the
+columns of the cells that hold '+' or '|', separated by commas, the rows
+by ';'; then a last line "cursore COLONNA RIGA". Rows and columns count
+from 0, columns by cells (a wide character takes two)."""
 import sys
+import unicodedata
 
 import pyte
+import pyte.screens
+from wcwidth import wcwidth
+
+
+class _SenzaLarghezza:
+    """What pyte asks of unicodedata, with one change: every character of
+    zero width joins the cell before it, as on xterm or VTE. pyte 0.8 joins
+    only combining marks, and stops drawing the text at any other character
+    of zero width (U+200B, U+2060, U+FEFF...)."""
+
+    def __getattr__(self, nome):
+        return getattr(unicodedata, nome)
+
+    @staticmethod
+    def combining(carattere):
+        return unicodedata.combining(carattere) or (1 if wcwidth(carattere) == 0 else 0)
+
+
+pyte.screens.unicodedata = _SenzaLarghezza()
 
 PULIZIA = b"\x1b[H\x1b[2J"
 
@@ -27,6 +49,9 @@ def mostra(schermo):
     ultima = schermo.columns - 1
     print("ultima", "".join("0" if schermo.buffer[y][ultima].data == " " else "1"
                             for y in range(schermo.lines)))
+    print("bordi", ";".join(
+        ",".join(str(x) for x in range(schermo.columns) if schermo.buffer[y][x].data in ("+", "|"))
+        for y in range(schermo.lines)))
     print("cursore", schermo.cursor.x, schermo.cursor.y)
 
 

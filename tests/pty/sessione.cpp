@@ -264,6 +264,15 @@ std::vector<Schermo> emula(std::string_view byte, std::vector<std::string> prima
     if (riga.starts_with("cursore ")) {
       std::istringstream(riga.substr(8)) >> schermi.back().colonna >> schermi.back().riga;
       schermi.emplace_back();
+    } else if (riga.starts_with("bordi ")) {
+      std::istringstream perRiga(riga.substr(6));
+      for (std::string colonne; std::getline(perRiga, colonne, ';');) {
+        std::istringstream perColonna(colonne);
+        auto& questa = schermi.back().bordi.emplace_back();
+        for (std::string colonna; std::getline(perColonna, colonna, ',');) {
+          questa.push_back(std::stoi(colonna));
+        }
+      }
     } else if (riga.starts_with("ultima ")) {
       for (const char segno : riga.substr(7)) {
         schermi.back().ultimaColonna.push_back(segno == '1');

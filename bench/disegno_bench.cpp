@@ -17,15 +17,9 @@
 
 #include "disegno.h"
 #include "lista.h"
+#include "mediane.h"
 
 namespace {
-
-// A stream buffer that throws away everything written to it.
-class Scarico : public std::streambuf {
- protected:
-  int_type overflow(int_type c) override { return traits_type::not_eof(c); }
-  std::streamsize xsputn(const char* /*testo*/, std::streamsize quanti) override { return quanti; }
-};
 
 // The lists, built once for all runs and left to the end of the program.
 Lista<std::string>& listaDi(std::int64_t nodi) {
@@ -80,20 +74,6 @@ void dimensioni(benchmark::internal::Benchmark* b) {
 BENCHMARK(camminata)->Apply(dimensioni);
 BENCHMARK(disegno80)->Apply(dimensioni);
 BENCHMARK(disegno200)->Apply(dimensioni);
-
-// Keeps the median of every run, to divide them at the end.
-class Mediane : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const auto& run : runs) {
-      if (run.aggregate_name == "median") {
-        mediane[run.run_name.str()] = run.GetAdjustedRealTime();
-      }
-    }
-  }
-  std::map<std::string, double> mediane;
-};
 
 void stampaRapporti(const std::map<std::string, double>& mediane) {
   std::printf("\n%-28s %14s %14s %8s\n", "disegno / camminata (mediane)", "disegno ns",

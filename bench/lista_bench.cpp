@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "lista.h"
+#include "mediane.h"
 #include "testi.h"
 
 // Every allocation of the binary is counted, to measure bytes per element.
@@ -45,13 +46,6 @@ void operator delete(void* p, std::size_t /*quanti*/) noexcept {
 }
 
 namespace {
-
-// A stream buffer that throws away everything written to it.
-class Scarico : public std::streambuf {
- protected:
-  int_type overflow(int_type c) override { return traits_type::not_eof(c); }
-  std::streamsize xsputn(const char* /*testo*/, std::streamsize quanti) override { return quanti; }
-};
 
 std::string valore(bool lungo, std::size_t i) {
   std::string testo = lungo ? std::string(64, 'x') : std::string("v");
@@ -240,20 +234,6 @@ COPPIA(leggiUltimo);
 COPPIA(modificaMezzo);
 COPPIA(modificaUltimo);
 COPPIA(mostra);
-
-// Keeps the median of every run, to pair them up at the end.
-class Mediane : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const auto& run : runs) {
-      if (run.aggregate_name == "median") {
-        mediane[run.run_name.str()] = run.GetAdjustedRealTime();
-      }
-    }
-  }
-  std::map<std::string, double> mediane;
-};
 
 template <typename C>
 double bytePerElemento(bool lungo) {

@@ -9,7 +9,6 @@
 #include <optional>
 #include <ostream>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -244,15 +243,7 @@ std::vector<Caso> casi() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Disegno, DisegnoSulTerminale, testing::ValuesIn(casi()),
-                         [](const auto& caso) {
-                           std::ostringstream nome;
-                           nome << caso.param;
-                           return nome.str();
-                         });
-
-}  // namespace
-
-namespace {
+                         testing::PrintToStringParamName());
 
 // Lines typed at the prompts, echoed by the terminal: a long one wraps, and
 // the drawing must count its rows too.
@@ -306,15 +297,7 @@ INSTANTIATE_TEST_SUITE_P(Disegno, DisegnoConRigheDigitate,
                          testing::Values(CasoDigitato{{80, 14}, 5}, CasoDigitato{{80, 16}, 100},
                                          CasoDigitato{{40, 24}, 5}, CasoDigitato{{40, 24}, 75},
                                          CasoDigitato{{30, 20}, 2}),
-                         [](const auto& caso) {
-                           std::ostringstream nome;
-                           nome << caso.param;
-                           return nome.str();
-                         });
-
-}  // namespace
-
-namespace {
+                         testing::PrintToStringParamName());
 
 // Words of wide characters, marks of zero width and a stray byte: every
 // box's edges stay in line, as the terminal lays the characters out.

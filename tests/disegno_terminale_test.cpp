@@ -296,7 +296,8 @@ TEST_P(DisegnoConRigheDigitate, ContaLeRigheDellEco) {
 INSTANTIATE_TEST_SUITE_P(Disegno, DisegnoConRigheDigitate,
                          testing::Values(CasoDigitato{{80, 14}, 5}, CasoDigitato{{80, 16}, 100},
                                          CasoDigitato{{40, 24}, 5}, CasoDigitato{{40, 24}, 75},
-                                         CasoDigitato{{30, 20}, 2}),
+                                         CasoDigitato{{30, 20}, 2}, CasoDigitato{{80, 16}, 48},
+                                         CasoDigitato{{40, 24}, 8}),
                          testing::PrintToStringParamName());
 
 // Words of wide characters, marks of zero width and a stray byte: every

@@ -1,4 +1,6 @@
 // Lista<T>: a singly linked list that also writes its own short messages.
+// Lista<T, Osservatore> also reports each step of its operations to the
+// observer (see "Steps" below); the default observer does nothing.
 //
 //   Lista();                               an empty list
 //   void push_Testa(T valore);             insert before the first element
@@ -24,9 +26,20 @@
 // only read the list receive such a copy by value. A destructor that freed
 // the nodes would free them under the list that main still holds. The list
 // that owns the nodes frees each one as it removes it.
+//
+// Steps: every insertion, removal, look-up and replacement calls
+// Osservatore::passo(const Passo&) after each step of its algorithm, in
+// order: the node made, each link set, each move of a walking pointer, the
+// node released, the count changed. A Passo names the step and shows the
+// list as the step leaves it, the pointers the algorithm holds (by their
+// names in the code below and the positions they point to) and a node held
+// outside the chain. The observer must not throw; it may read the list
+// (begin, end) and nothing else. A walk also reports where it stopped
+// (fineCammino) before anything changes.
 #ifndef LISTA_LISTA_H
 #define LISTA_LISTA_H
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <iostream>
@@ -45,11 +58,67 @@ inline constexpr char elemento[] = "\n\telemento n. ";
 inline constexpr char valore[] = "\n\t\t";
 }  // namespace testiLista
 
-template <typename T>
+namespace passiLista {
+
+enum class Operazione { pushTesta, pushCoda, popTesta, popCoda, elementAt, modificaAt };
+
+enum class Azione {
+  nuovoNodo,          // nuovo = new nodo{valore, nullptr}
+  nuovoNextNull,      // nuovo->next is null
+  nuovoNextTesta,     // nuovo->next = testa
+  testaSulNuovo,      // testa = nuovo
+  camminoDallaTesta,  // a walking pointer = testa
+  avanza,             // the walking pointer = its next
+  fineCammino,        // the walk stops (no change)
+  collegaInCoda,      // corrente->next = nuovo
+  lunghezzaPiuUno,    // ++lunghezza
+  lunghezzaMenoUno,   // --lunghezza
+  listaVuota,         // testa == nullptr: nothing to do
+  toltoLaTesta,       // tolto = testa
+  testaAvanti,        // testa = testa->next
+  testaNulla,         // testa = nullptr
+  toltoDopo,          // tolto = penultimo->next
+  staccaUltimo,       // penultimo->next = nullptr
+  rilasciato,         // delete tolto
+  trovato,            // the walk found the position: its word is copied
+  modificato,         // corrente->dato = valore
+  oltreLaFine,        // the walk ran past the last node
+};
+
+// A pointer the algorithm holds, by its name in the code, and the position
+// of the node it points to in the chain.
+struct Puntatore {
+  const char* nome = nullptr;
+  std::int32_t posizione = -1;
+};
+
+}  // namespace passiLista
+
+// The observer of a list that has none: every step is left unseen, and
+// costs nothing.
+struct NessunOsservatore {
+  template <typename Passo>
+  static void passo(const Passo& /*passo*/) noexcept {}
+};
+
+template <typename T, typename Osservatore = NessunOsservatore>
 class Lista {
   struct nodo;
 
  public:
+  // One step of an operation, as reported to the observer.
+  struct Passo {
+    passiLista::Operazione operazione;
+    passiLista::Azione azione;
+    const Lista& lista;       // as the step leaves it
+    std::int32_t lunghezza;   // the count, as the step leaves it
+    std::int32_t nodi;        // the nodes reached from testa now
+    std::array<passiLista::Puntatore, 2> puntatori{};
+    const T* aParte = nullptr;  // the word of a node outside the chain
+    const char* nomeAParte = nullptr;
+    std::int32_t seguitoAParte = -1;  // where its next points in the chain; -1: null
+  };
+
   // Reads the elements from the head, one node at a time; it changes
   // nothing, and no message is written.
   class const_iterator {
@@ -89,74 +158,122 @@ class Lista {
   // before anyone links it: a copy that throws leaves the list as it was, and
   // the new-expression gives the node's storage back.
   void push_Testa(T valore) {
-    testa = new nodo{std::move(valore), testa};
+    using enum passiLista::Azione;
+    constexpr auto op = passiLista::Operazione::pushTesta;
+    nodo* nuovo = new nodo{std::move(valore), nullptr};
+    riferisci(op, nuovoNodo, lunghezza, {}, nuovo, "nuovo", -1);
+    nuovo->next = testa;
+    riferisci(op, nuovoNextTesta, lunghezza, {}, nuovo, "nuovo", testa == nullptr ? -1 : 0);
+    testa = nuovo;
+    riferisci(op, testaSulNuovo, lunghezza + 1, {{{"nuovo", 0}}});
     ++lunghezza;
+    riferisci(op, lunghezzaPiuUno, lunghezza, {{{"nuovo", 0}}});
   }
 
   void push_Coda(T valore) {
+    using enum passiLista::Azione;
+    constexpr auto op = passiLista::Operazione::pushCoda;
     nodo* nuovo = new nodo{std::move(valore), nullptr};
+    riferisci(op, nuovoNodo, lunghezza, {}, nuovo, "nuovo", -1);
+    riferisci(op, nuovoNextNull, lunghezza, {}, nuovo, "nuovo", -1);
     if (testa == nullptr) {
       testa = nuovo;
+      riferisci(op, testaSulNuovo, 1, {{{"nuovo", 0}}});
     } else {
-      ultimo()->next = nuovo;
+      nodo* corrente = testa;
+      std::int32_t posizione = 0;
+      riferisci(op, camminoDallaTesta, lunghezza, {{{"corrente", 0}}}, nuovo, "nuovo", -1);
+      while (corrente->next != nullptr) {
+        corrente = corrente->next;
+        ++posizione;
+        riferisci(op, avanza, lunghezza, {{{"corrente", posizione}}}, nuovo, "nuovo", -1);
+      }
+      riferisci(op, fineCammino, lunghezza, {{{"corrente", posizione}}}, nuovo, "nuovo", -1);
+      corrente->next = nuovo;
+      riferisci(op, collegaInCoda, lunghezza + 1,
+                {{{"corrente", posizione}, {"nuovo", posizione + 1}}});
     }
     ++lunghezza;
+    riferisci(op, lunghezzaPiuUno, lunghezza, {{{"nuovo", lunghezza - 1}}});
   }
 
   std::int32_t pop_Testa() {
+    using enum passiLista::Azione;
+    constexpr auto op = passiLista::Operazione::popTesta;
     if (testa == nullptr) {
       std::cout << testiLista::vuotaRimozione;
+      riferisci(op, listaVuota, 0);
       return 0;
     }
     nodo* tolto = testa;
+    riferisci(op, toltoLaTesta, lunghezza, {{{"tolto", 0}}});
     testa = testa->next;
-    return rilascia(tolto, testiLista::eliminato);
+    riferisci(op, testaAvanti, lunghezza - 1, {}, tolto, "tolto", testa == nullptr ? -1 : 0);
+    return rilascia(op, tolto, testiLista::eliminato);
   }
 
   std::int32_t pop_Coda() {
+    using enum passiLista::Azione;
+    constexpr auto op = passiLista::Operazione::popCoda;
     if (testa == nullptr) {
       std::cout << testiLista::vuotaRimozione;
+      riferisci(op, listaVuota, 0);
       return 0;
     }
     if (testa->next == nullptr) {
       nodo* tolto = testa;
+      riferisci(op, toltoLaTesta, 1, {{{"tolto", 0}}});
       testa = nullptr;
-      return rilascia(tolto, testiLista::eliminato);
+      riferisci(op, testaNulla, 0, {}, tolto, "tolto", -1);
+      return rilascia(op, tolto, testiLista::eliminato);
     }
     nodo* penultimo = testa;
+    std::int32_t posizione = 0;
+    riferisci(op, camminoDallaTesta, lunghezza, {{{"penultimo", 0}}});
     while (penultimo->next->next != nullptr) {
       penultimo = penultimo->next;
+      ++posizione;
+      riferisci(op, avanza, lunghezza, {{{"penultimo", posizione}}});
     }
+    riferisci(op, fineCammino, lunghezza, {{{"penultimo", posizione}}});
     nodo* tolto = penultimo->next;
+    riferisci(op, toltoDopo, lunghezza, {{{"penultimo", posizione}, {"tolto", posizione + 1}}});
     penultimo->next = nullptr;
-    return rilascia(tolto, testiLista::eliminatoInCoda);
+    riferisci(op, staccaUltimo, lunghezza - 1, {{{"penultimo", posizione}}}, tolto, "tolto", -1);
+    return rilascia(op, tolto, testiLista::eliminatoInCoda);
   }
 
   // Throws std::out_of_range when no node has the position; on an empty
   // list it first says so.
   T elementAt(std::int32_t posizione) {
+    constexpr auto op = passiLista::Operazione::elementAt;
     if (testa == nullptr) {
       std::cout << testiLista::vuota;
+      riferisci(op, passiLista::Azione::listaVuota, 0);
       throw std::out_of_range("Lista::elementAt: lista vuota");
     }
-    const nodo* trovato = cerca(posizione);
+    const nodo* trovato = cerca(op, posizione);
     if (trovato == nullptr) {
       throw std::out_of_range("Lista::elementAt: posizione senza elemento");
     }
+    riferisci(op, passiLista::Azione::trovato, lunghezza, {{{"corrente", posizione}}});
     return trovato->dato;
   }
 
   void modificaAt(std::int32_t posizione, T valore) {
+    constexpr auto op = passiLista::Operazione::modificaAt;
     if (testa == nullptr) {
       std::cout << testiLista::vuota;
+      riferisci(op, passiLista::Azione::listaVuota, 0);
       return;
     }
-    nodo* trovato = cerca(posizione);
+    nodo* trovato = cerca(op, posizione);
     if (trovato == nullptr) {
       std::cout << testiLista::nonModificabile;
       return;
     }
     trovato->dato = std::move(valore);
+    riferisci(op, passiLista::Azione::modificato, lunghezza, {{{"corrente", posizione}}});
     std::cout << testiLista::modificato;
   }
 
@@ -185,33 +302,47 @@ class Lista {
     nodo* next = nullptr;
   };
 
+  // Tells the observer of a step.
+  void riferisci(passiLista::Operazione operazione, passiLista::Azione azione, std::int32_t nodi,
+                 std::array<passiLista::Puntatore, 2> puntatori = {}, const nodo* aParte = nullptr,
+                 const char* nomeAParte = nullptr, std::int32_t seguitoAParte = -1) const noexcept {
+    Osservatore::passo(Passo{operazione, azione, *this, lunghezza, nodi, puntatori,
+                             aParte == nullptr ? nullptr : &aParte->dato, nomeAParte,
+                             seguitoAParte});
+  }
+
   // Releases a node the caller has just unlinked, and reports the removal.
-  std::int32_t rilascia(nodo* tolto, const char* messaggio) {
+  std::int32_t rilascia(passiLista::Operazione operazione, nodo* tolto, const char* messaggio) {
     delete tolto;
+    riferisci(operazione, passiLista::Azione::rilasciato, lunghezza - 1);
     --lunghezza;
+    riferisci(operazione, passiLista::Azione::lunghezzaMenoUno, lunghezza);
     std::cout << messaggio;
     return 1;
   }
 
-  nodo* ultimo() {
+  // The walk from the head to a position. It compares for equality only, so
+  // a negative position or one past the end runs off the last node and
+  // finds nothing.
+  nodo* cerca(passiLista::Operazione operazione, std::int32_t posizione) {
+    using enum passiLista::Azione;
+    std::int32_t contatore = 0;
     nodo* corrente = testa;
-    while (corrente->next != nullptr) {
+    riferisci(operazione, camminoDallaTesta, lunghezza, {{{"corrente", 0}}});
+    while (corrente != nullptr && contatore != posizione) {
       corrente = corrente->next;
+      ++contatore;
+      if (corrente != nullptr) {
+        riferisci(operazione, avanza, lunghezza, {{{"corrente", contatore}}});
+      }
+    }
+    if (corrente == nullptr) {
+      riferisci(operazione, fineCammino, lunghezza);
+      riferisci(operazione, oltreLaFine, lunghezza);
+    } else {
+      riferisci(operazione, fineCammino, lunghezza, {{{"corrente", contatore}}});
     }
     return corrente;
-  }
-
-  // The walk compares for equality only, so a negative position or one past
-  // the end finds nothing.
-  nodo* cerca(std::int32_t posizione) {
-    std::int32_t contatore = 0;
-    for (nodo* corrente = testa; corrente != nullptr; corrente = corrente->next) {
-      if (contatore == posizione) {
-        return corrente;
-      }
-      ++contatore;
-    }
-    return nullptr;
   }
 
   std::int32_t lunghezza = 0;

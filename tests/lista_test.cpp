@@ -310,3 +310,183 @@ TEST(Guasti, UnInserimentoFallitoLasciaLaListaComEra) {
 }
 
 }  // namespace
+
+namespace {
+
+// An observer that writes down each step: the step, the pointers by name and
+// position, the node held apart, and the chain as the step left it.
+struct Registratore {
+  static inline std::vector<std::string> passi;
+
+  template <typename Passo>
+  static void passo(const Passo& passo) noexcept {
+    std::string riga = nomeDi(passo.azione);
+    for (const auto& puntatore : passo.puntatori) {
+      if (puntatore.nome != nullptr) {
+        riga += std::string(" ") + puntatore.nome + "@" + std::to_string(puntatore.posizione);
+      }
+    }
+    if (passo.aParte != nullptr) {
+      riga += std::string(" ") + passo.nomeAParte + ":" + *passo.aParte + "->" +
+              std::to_string(passo.seguitoAParte);
+    }
+    riga += " [";
+    std::int32_t letti = 0;
+    for (auto nodo = passo.lista.begin(); nodo != passo.lista.end(); ++nodo, ++letti) {
+      riga += (letti == 0 ? "" : ",") + *nodo;
+    }
+    riga += "] " + std::to_string(passo.lunghezza);
+    EXPECT_EQ(letti, passo.nodi) << riga;
+    passi.push_back(riga);
+  }
+
+  static const char* nomeDi(passiLista::Azione azione) {
+    using enum passiLista::Azione;
+    switch (azione) {
+      case nuovoNodo:
+        return "nuovoNodo";
+      case nuovoNextNull:
+        return "nuovoNextNull";
+      case nuovoNextTesta:
+        return "nuovoNextTesta";
+      case testaSulNuovo:
+        return "testaSulNuovo";
+      case camminoDallaTesta:
+        return "camminoDallaTesta";
+      case avanza:
+        return "avanza";
+      case fineCammino:
+        return "fineCammino";
+      case collegaInCoda:
+        return "collegaInCoda";
+      case lunghezzaPiuUno:
+        return "lunghezzaPiuUno";
+      case lunghezzaMenoUno:
+        return "lunghezzaMenoUno";
+      case listaVuota:
+        return "listaVuota";
+      case toltoLaTesta:
+        return "toltoLaTesta";
+      case testaAvanti:
+        return "testaAvanti";
+      case testaNulla:
+        return "testaNulla";
+      case toltoDopo:
+        return "toltoDopo";
+      case staccaUltimo:
+        return "staccaUltimo";
+      case rilasciato:
+        return "rilasciato";
+      case trovato:
+        return "trovato";
+      case modificato:
+        return "modificato";
+      case oltreLaFine:
+        return "oltreLaFine";
+    }
+    return "?";
+  }
+};
+
+using ListaOsservata = Lista<std::string, Registratore>;
+
+struct CasoPassi {
+  const char* nome;
+  Testi prima;
+  std::function<void(ListaOsservata&)> operazione;
+  Testi passi;
+};
+
+std::ostream& operator<<(std::ostream& os, const CasoPassi& caso) { return os << caso.nome; }
+
+class Passi : public testing::TestWithParam<CasoPassi> {};
+
+// Each operation reports the steps of its algorithm, in order, each with the
+// list as it leaves it.
+TEST_P(Passi, NellOrdineDellAlgoritmo) {
+  const CasoPassi& caso = GetParam();
+  const Cattura silenzio(std::cout);
+  ListaOsservata lista;
+  for (const auto& parola : caso.prima) {
+    lista.push_Coda(parola);
+  }
+  Registratore::passi.clear();
+  try {
+    caso.operazione(lista);
+  } catch (const std::out_of_range&) {
+    // elementAt with no node at the position: its steps are what is checked
+  }
+  EXPECT_EQ(Registratore::passi, caso.passi);
+  while (lista.pop_Testa() == 1) {
+  }
+}
+
+// clang-format off
+const CasoPassi casiPassi[] = {
+    {"push_Testa", {"a", "b"}, [](ListaOsservata& l) { l.push_Testa("x"); },
+     {"nuovoNodo nuovo:x->-1 [a,b] 2",
+      "nuovoNextTesta nuovo:x->0 [a,b] 2",
+      "testaSulNuovo nuovo@0 [x,a,b] 2",
+      "lunghezzaPiuUno nuovo@0 [x,a,b] 3"}},
+    {"push_Coda", {"a", "b", "c"}, [](ListaOsservata& l) { l.push_Coda("x"); },
+     {"nuovoNodo nuovo:x->-1 [a,b,c] 3",
+      "nuovoNextNull nuovo:x->-1 [a,b,c] 3",
+      "camminoDallaTesta corrente@0 nuovo:x->-1 [a,b,c] 3",
+      "avanza corrente@1 nuovo:x->-1 [a,b,c] 3",
+      "avanza corrente@2 nuovo:x->-1 [a,b,c] 3",
+      "fineCammino corrente@2 nuovo:x->-1 [a,b,c] 3",
+      "collegaInCoda corrente@2 nuovo@3 [a,b,c,x] 3",
+      "lunghezzaPiuUno nuovo@3 [a,b,c,x] 4"}},
+    {"push_Coda_vuota", {}, [](ListaOsservata& l) { l.push_Coda("x"); },
+     {"nuovoNodo nuovo:x->-1 [] 0",
+      "nuovoNextNull nuovo:x->-1 [] 0",
+      "testaSulNuovo nuovo@0 [x] 0",
+      "lunghezzaPiuUno nuovo@0 [x] 1"}},
+    {"pop_Testa", {"a", "b"}, [](ListaOsservata& l) { l.pop_Testa(); },
+     {"toltoLaTesta tolto@0 [a,b] 2",
+      "testaAvanti tolto:a->0 [b] 2",
+      "rilasciato [b] 2",
+      "lunghezzaMenoUno [b] 1"}},
+    {"pop_Testa_vuota", {}, [](ListaOsservata& l) { l.pop_Testa(); },
+     {"listaVuota [] 0"}},
+    {"pop_Coda", {"a", "b", "c"}, [](ListaOsservata& l) { l.pop_Coda(); },
+     {"camminoDallaTesta penultimo@0 [a,b,c] 3",
+      "avanza penultimo@1 [a,b,c] 3",
+      "fineCammino penultimo@1 [a,b,c] 3",
+      "toltoDopo penultimo@1 tolto@2 [a,b,c] 3",
+      "staccaUltimo penultimo@1 tolto:c->-1 [a,b] 3",
+      "rilasciato [a,b] 3",
+      "lunghezzaMenoUno [a,b] 2"}},
+    {"pop_Coda_ultimo_nodo", {"a"}, [](ListaOsservata& l) { l.pop_Coda(); },
+     {"toltoLaTesta tolto@0 [a] 1",
+      "testaNulla tolto:a->-1 [] 1",
+      "rilasciato [] 1",
+      "lunghezzaMenoUno [] 0"}},
+    {"elementAt_2", {"a", "b", "c"}, [](ListaOsservata& l) { l.elementAt(2); },
+     {"camminoDallaTesta corrente@0 [a,b,c] 3",
+      "avanza corrente@1 [a,b,c] 3",
+      "avanza corrente@2 [a,b,c] 3",
+      "fineCammino corrente@2 [a,b,c] 3",
+      "trovato corrente@2 [a,b,c] 3"}},
+    {"elementAt_fuori", {"a", "b"}, [](ListaOsservata& l) { l.elementAt(5); },
+     {"camminoDallaTesta corrente@0 [a,b] 2",
+      "avanza corrente@1 [a,b] 2",
+      "fineCammino [a,b] 2",
+      "oltreLaFine [a,b] 2"}},
+    {"elementAt_vuota", {}, [](ListaOsservata& l) { l.elementAt(0); },
+     {"listaVuota [] 0"}},
+    {"modificaAt_0", {"a", "b"}, [](ListaOsservata& l) { l.modificaAt(0, "x"); },
+     {"camminoDallaTesta corrente@0 [a,b] 2",
+      "fineCammino corrente@0 [a,b] 2",
+      "modificato corrente@0 [x,b] 2"}},
+    {"modificaAt_negativa", {"a"}, [](ListaOsservata& l) { l.modificaAt(-1, "x"); },
+     {"camminoDallaTesta corrente@0 [a] 1",
+      "fineCammino [a] 1",
+      "oltreLaFine [a] 1"}},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Lista, Passi, testing::ValuesIn(casiPassi),
+                         [](const auto& caso) { return std::string(caso.param.nome); });
+
+}  // namespace

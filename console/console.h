@@ -44,6 +44,7 @@ struct Aspetto {
   int colonne = 80;
   int righe = 24;
   bool inverso = false;
+  bool riscrive = false;  // rows written can be cleared and written again (cancellaRighe)
 };
 Aspetto aspetto();
 
@@ -52,6 +53,11 @@ Aspetto aspetto();
 // top: none where the console is full. Nothing when standard output is not
 // the console, and so has no last row.
 std::optional<int> righeSottoIlCursore();
+
+// Moves the cursor to the start of the row that is this many rows above
+// its own, and clears the console from there to its end, where aspetto()
+// says the console can; does nothing elsewhere.
+void cancellaRighe(int righe);
 
 // Writes testo to std::cout in reverse video, where aspetto() says the
 // console shows it; as it is elsewhere.

@@ -19,6 +19,8 @@
 //   ESC [ H    cursor to the top left corner
 //   ESC [ 2 J  erase the whole screen
 //   ESC [ 7 m, ESC [ 27 m   reverse video on, off
+//   ESC [ n A  cursor n rows up
+//   ESC [ J    erase from the cursor to the end of the screen
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -29,6 +31,7 @@
 #include <cstring>
 #include <iostream>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "console.h"
@@ -159,6 +162,7 @@ Aspetto aspetto() {
   }
   Aspetto risultato = misureDelTerminale();
   risultato.inverso = schermo.conCursore;
+  risultato.riscrive = schermo.conCursore;
   return risultato;
 }
 
@@ -174,6 +178,20 @@ std::optional<int> righeSottoIlCursore() {
     return 0;
   }
   return std::max(misure.righe - 1 - cursore.riga(), 0);
+}
+
+// CR, ESC [ n A (n rows up), ESC [ J (clear to the end of the screen),
+// around the filter; the rows the cursor moves are followed with the rest.
+void cancellaRighe(int righe) {
+  if (filtro == nullptr || !schermo.conCursore) {
+    return;
+  }
+  std::string sequenza = "\r";
+  if (righe > 0) {
+    sequenza += "\x1b[" + std::to_string(righe) + "A";
+  }
+  sequenza += "\x1b[J";
+  filtro->scriviGrezzo(sequenza);
 }
 
 // ESC [ 7 m and ESC [ 27 m: reverse video on and off, around the filter.

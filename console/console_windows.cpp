@@ -261,6 +261,7 @@ Aspetto aspetto() {
   risultato.colonne = info.srWindow.Right - info.srWindow.Left + 1;
   risultato.righe = info.srWindow.Bottom - info.srWindow.Top + 1;
   risultato.inverso = true;
+  risultato.riscrive = true;
   return risultato;
 }
 
@@ -276,6 +277,24 @@ std::optional<int> righeSottoIlCursore() {
     return std::nullopt;  // standard output is not a console
   }
   return std::max(info.srWindow.Bottom - info.dwCursorPosition.Y, 0);
+}
+
+// The cursor moved and the cells cleared through the console's calls, where
+// POSIX writes CR, ESC [ n A and ESC [ J: the same rows on both.
+void cancellaRighe(int righe) {
+  HANDLE schermo = GetStdHandle(STD_OUTPUT_HANDLE);
+  std::cout.flush();
+  CONSOLE_SCREEN_BUFFER_INFO info{};
+  if (GetConsoleScreenBufferInfo(schermo, &info) == 0) {
+    return;  // standard output is not a console
+  }
+  const COORD inizio{0, static_cast<SHORT>(std::max(info.dwCursorPosition.Y - righe, 0))};
+  const DWORD celle = static_cast<DWORD>(info.dwSize.X) *
+                      static_cast<DWORD>(std::max(info.dwSize.Y - inizio.Y, 0));
+  DWORD scritte = 0;
+  FillConsoleOutputCharacterW(schermo, L' ', celle, inizio, &scritte);
+  FillConsoleOutputAttribute(schermo, info.wAttributes, celle, inizio, &scritte);
+  SetConsoleCursorPosition(schermo, inizio);
 }
 
 // Reverse video as a console attribute, where POSIX writes ESC [ 7 m: the

@@ -36,7 +36,18 @@ void Cursore::scritto(std::string_view byte) {
 
 void Cursore::byteSolo(unsigned char byte) {
   if (inSequenza_) {
-    inSequenza_ = !(byte >= '@' && byte <= '~' && byte != '[');
+    if (!inCsi_ && byte == '[') {
+      inCsi_ = true;
+      parametro_ = 0;
+    } else if (inCsi_ && byte >= '0' && byte <= '9') {
+      parametro_ = std::min(parametro_ * 10 + (byte - '0'), 1 << 20);
+    } else if (byte >= '@' && byte <= '~') {
+      if (inCsi_ && byte == 'A') {
+        riga_ = std::max(riga_ - std::max(parametro_, 1), 0);
+      }
+      inSequenza_ = false;
+      inCsi_ = false;
+    }
     return;
   }
   switch (byte) {

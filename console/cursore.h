@@ -3,9 +3,9 @@
 // first, and the column. New lines, carriage returns, tabs (to the next
 // multiple of 8 columns), and characters as wide as wcwidth says, wrapping
 // at the last column as a terminal with automatic margins does (a wide
-// character that does not fit goes whole to the next row). Control
-// sequences move nothing here: the program writes none but the clear, which
-// starts a screen.
+// character that does not fit goes whole to the next row). Of the control
+// sequences, only ESC [ n A moves the cursor here (n rows up): the program
+// writes no other that moves it but the clear, which starts a screen.
 #ifndef CONSOLE_CURSORE_H
 #define CONSOLE_CURSORE_H
 
@@ -34,6 +34,8 @@ class Cursore {
   int riga_ = 0;
   int colonna_ = 0;  // the width itself: the row is full, the next character wraps
   bool inSequenza_ = false;
+  bool inCsi_ = false;   // after ESC [
+  int parametro_ = 0;    // its number so far
   std::array<char, 4> sospesi_{};  // a character not yet whole
   std::size_t quantiSospesi_ = 0;
 };

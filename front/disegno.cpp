@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "colonne.h"
+#include "passi.h"
 #include "visibile.h"
 
 namespace {
@@ -19,8 +20,7 @@ constexpr std::string_view freccia = "-->";
 constexpr std::string_view fine = " null";
 constexpr std::string_view puntini = "...";
 constexpr std::string_view eliminato = "nodo eliminato : ";
-// At most this many nodes are drawn from each end of a long list.
-constexpr std::int32_t perLato = 32;
+constexpr std::int32_t perLato = nodiPerLato;
 
 bool attivo = false;
 
@@ -101,6 +101,7 @@ struct Cella {
   std::string sotto;
   std::size_t larghezza = 0;
   bool toccata = false;
+  std::string nomi;  // of the pointers to the node, under its box
 };
 
 Cella cellaNodo(std::int32_t posizione, const std::string& parola, bool toccata,
@@ -130,60 +131,40 @@ Cella cellaSalto(std::int32_t quanti) {
   return cella;
 }
 
-// A node read from the list: its position and its word.
-struct Letto {
-  std::int32_t posizione;
-  const std::string* parola;
-};
-
-// The nodes the drawing may show, read in one pass from the head: the first
-// perLato, the last perLato and the touched one. A walk to the last nodes is
-// a plain walk; nothing is copied on the way.
-std::vector<Letto> leggi(const Lista<std::string>& lista, std::int32_t lunghezza,
-                         const Tocco& tocco) {
-  std::vector<Letto> letti;
-  letti.reserve(static_cast<std::size_t>(std::min(lunghezza, 2 * perLato + 1)));
-  const std::int32_t toccato = tocco.posizione.value_or(-1);
-  std::int32_t i = 0;
-  for (auto nodo = lista.begin(); nodo != lista.end() && i < lunghezza; ++nodo, ++i) {
-    if (i < perLato || i >= lunghezza - perLato || i == toccato) {
-      letti.push_back({i, &*nodo});
-    }
-  }
-  return letti;
-}
-
 // The layout of the boxes: the cells, and where each row of them starts.
 struct Scatole {
   std::vector<const Cella*> celle;
   std::vector<std::size_t> inizioRighe;
-  std::size_t righe = 0;  // of text, the rows of '^' included
+  std::size_t righe = 0;  // of text, the rows under the boxes included
 };
 
 class Disegnatore {
  public:
-  Disegnatore(const Lista<std::string>& lista, std::int32_t lunghezza, const Tocco& tocco,
-              const console::Aspetto& aspetto)
-      : lunghezza_(lunghezza),
-        tocco_(tocco),
+  Disegnatore(const std::vector<Letto>& letti, std::int32_t nodi, std::int32_t lunghezza,
+              const Segni& segni, const console::Aspetto& aspetto)
+      : nodi_(nodi),
+        lunghezza_(lunghezza),
+        segni_(segni),
         aspetto_(aspetto),
         utili_(colonneUtili(aspetto)),
-        letti_(leggi(lista, lunghezza, tocco)) {}
+        letti_(letti) {}
 
   std::vector<RigaDelDisegno> disegna(std::size_t righe) {
-    const std::size_t sotto = tocco_.tolto ? 1 : 0;
+    const std::size_t sotto = segni_.tolto ? 1 : 0;
+    const std::size_t aParte = segni_.aParte ? 3 : 0;
     std::vector<RigaDelDisegno> disegno;
-    if (auto scatole = scatoleEntro(righe - std::min(righe, 1 + sotto))) {
+    if (auto scatole = scatoleEntro(righe - std::min(righe, 1 + sotto + aParte))) {
       disegno.push_back({{entro("lunghezza : " + std::to_string(lunghezza_), utili_), false}});
       aggiungiScatole(*scatole, disegno);
+      aggiungiAParte(disegno);
     } else if (righe >= 1) {
       aggiungiInUnaRiga(righe - 1 - std::min(righe - 1, sotto), disegno);
     } else {
       return disegno;
     }
-    if (tocco_.tolto && disegno.size() < righe) {
+    if (segni_.tolto && disegno.size() < righe) {
       disegno.push_back(
-          tagliata({{std::string(eliminato), false}, parolaMostrata(*tocco_.tolto, true, aspetto_)},
+          tagliata({{std::string(eliminato), false}, parolaMostrata(*segni_.tolto, true, aspetto_)},
                    utili_));
     }
     if (disegno.size() < righe) {
@@ -195,14 +176,14 @@ class Disegnatore {
  private:
   // The most nodes whose boxes fit in righe rows of text, or nothing.
   std::optional<Scatole> scatoleEntro(std::size_t righe) {
-    if (lunghezza_ == 0) {
+    if (nodi_ == 0) {
       return righe >= 1 ? std::optional<Scatole>(Scatole{}) : std::nullopt;
     }
     if (righe < 3) {
       return std::nullopt;
     }
     preparaNodi();
-    const std::int32_t tutti = (lunghezza_ + 1) / 2;
+    const std::int32_t tutti = (nodi_ + 1) / 2;
     for (std::int32_t k = std::min(tutti, perLato); k >= 1; --k) {
       Scatole scatole = scegli(k);
       if (inRighe(scatole) && scatole.righe <= righe) {
@@ -213,13 +194,19 @@ class Disegnatore {
   }
 
   void preparaNodi() {
-    if (!nodi_.empty()) {
+    if (!celle_.empty()) {
       return;
     }
-    nodi_.reserve(letti_.size());
+    celle_.reserve(letti_.size());
     for (const Letto& letto : letti_) {
-      nodi_.push_back(
-          cellaNodo(letto.posizione, *letto.parola, tocco_.posizione == letto.posizione, aspetto_));
+      Cella cella = cellaNodo(letto.posizione, std::string(letto.parola),
+                              segni_.toccato == letto.posizione, aspetto_);
+      for (const auto& [posizione, nome] : segni_.nomi) {
+        if (posizione == letto.posizione) {
+          cella.nomi += (cella.nomi.empty() ? "" : ",") + nome;
+        }
+      }
+      celle_.push_back(std::move(cella));
     }
   }
 
@@ -227,19 +214,21 @@ class Disegnatore {
   // those left out between them.
   Scatole scegli(std::int32_t k) {
     salti_.clear();
-    salti_.reserve(2);  // at most two gaps: around the touched node; the cells point here
+    salti_.reserve(letti_.size() + 1);  // the cells point here: it must not move
     Scatole scatole;
     std::int32_t dopo = 0;  // the position after the last cell chosen
     for (std::size_t i = 0; i < letti_.size(); ++i) {
       const std::int32_t posizione = letti_[i].posizione;
-      if (posizione >= k && posizione < lunghezza_ - k && tocco_.posizione != posizione) {
+      if (posizione >= k && posizione < nodi_ - k && !segnata(posizione)) {
         continue;
       }
-      if (posizione > dopo) {
+      if (posizione == dopo + 1 && i > 0 && letti_[i - 1].posizione == dopo) {
+        scatole.celle.push_back(&celle_[i - 1]);  // a node in place of "... 1 nodo ..."
+      } else if (posizione > dopo) {
         salti_.push_back(cellaSalto(posizione - dopo));
         scatole.celle.push_back(&salti_.back());
       }
-      scatole.celle.push_back(&nodi_[i]);
+      scatole.celle.push_back(&celle_[i]);
       dopo = posizione + 1;
     }
     return scatole;
@@ -264,7 +253,7 @@ class Disegnatore {
         usate = margine;
         segnata = false;
       }
-      if (cella.toccata && !aspetto_.inverso && !segnata) {
+      if (sottolineata(cella) && !segnata) {
         ++scatole.righe;
         segnata = true;
       }
@@ -288,8 +277,10 @@ class Disegnatore {
       RigaDelDisegno mezzo{{std::string(r == 0 ? inizioTesta : inizioSeguito), false}};
       for (std::size_t i = da; i < a; ++i) {
         const Cella& cella = *scatole.celle[i];
-        if (cella.toccata && !aspetto_.inverso) {
-          segno = std::string(sopra.size(), ' ') + std::string(cella.larghezza, '^');
+        if (sottolineata(cella)) {
+          segno.resize(sopra.size(), ' ');
+          segno += cella.nomi.empty() ? std::string(cella.larghezza, '^')
+                                      : entro(cella.nomi, cella.larghezza + freccia.size());
         }
         sopra += cella.sopra + std::string(freccia.size(), ' ');
         sotto += cella.sotto + std::string(freccia.size(), ' ');
@@ -303,7 +294,7 @@ class Disegnatore {
       disegno.push_back(std::move(mezzo));
       disegno.push_back({{senzaSpaziInFondo(std::move(sotto)), false}});
       if (!segno.empty()) {
-        disegno.push_back({{std::move(segno), false}});
+        disegno.push_back({{senzaSpaziInFondo(std::move(segno)), false}});
       }
     }
   }
@@ -323,8 +314,8 @@ class Disegnatore {
       }
       riga.push_back({" -> ", false});
       colonne += 4;
-      const bool toccata = tocco_.posizione == letto.posizione;
-      riga.push_back(parolaMostrata(*letto.parola, toccata, aspetto_));
+      const bool toccata = segni_.toccato == letto.posizione;
+      riga.push_back(parolaMostrata(std::string(letto.parola), toccata, aspetto_));
       if (toccata) {
         inizioToccata = colonne;
       }
@@ -334,7 +325,11 @@ class Disegnatore {
       }
       ++seguito;
     }
-    riga.push_back({seguito == lunghezza_ ? " -> null" : " -> ...", false});
+    riga.push_back({seguito == nodi_ ? " -> null" : " -> ...", false});
+    if (segni_.aParte) {
+      riga.push_back({"   " + segni_.aParte->nome + " : ", false});
+      riga.push_back(parolaMostrata(segni_.aParte->parola, false, aspetto_));
+    }
     colonne += colonneDi({riga.back()});
     if (colonne > utili_) {
       // What the cut keeps of the touched word, before its "...".
@@ -348,53 +343,127 @@ class Disegnatore {
     }
   }
 
+  // A node the drawing must show, whatever it leaves out: the touched one,
+  // and those a pointer names.
+  bool segnata(std::int32_t posizione) const {
+    return segni_.toccato == posizione ||
+           std::any_of(segni_.nomi.begin(), segni_.nomi.end(),
+                       [posizione](const auto& nome) { return nome.first == posizione; });
+  }
+
+  // A box with a row under it: the pointers' names, or the '^' of the
+  // touched node where reverse video cannot mark it.
+  bool sottolineata(const Cella& cella) const {
+    return !cella.nomi.empty() || (cella.toccata && !aspetto_.inverso);
+  }
+
+  // The node outside the chain, below it, with the pointer that holds it:
+  //
+  //           +-----+---+
+  //   nuovo ->| tre | o-+--> null
+  //           +-----+---+
+  void aggiungiAParte(std::vector<RigaDelDisegno>& disegno) const {
+    if (!segni_.aParte) {
+      return;
+    }
+    const NodoAParte& nodo = *segni_.aParte;
+    Pezzo mostrata = parolaMostrata(nodo.parola, false, aspetto_);
+    const std::size_t occupate = console::colonne(mostrata.testo);
+    const std::string bordo = "+" + std::string(occupate + 2, '-') + "+---+";
+    std::string nome = entro(nodo.nome, margine - 3);
+    nome.resize(margine - 3, ' ');
+    const std::string seguito =
+        nodo.seguito < 0 ? std::string(fine) : " [" + std::to_string(nodo.seguito) + "]";
+    disegno.push_back({{entro(std::string(margine, ' ') + bordo, utili_), false}});
+    disegno.push_back(tagliata({{nome + " ->| ", false},
+                                std::move(mostrata),
+                                {" | o-+" + std::string(freccia) + seguito, false}},
+                               utili_));
+    disegno.push_back({{entro(std::string(margine, ' ') + bordo, utili_), false}});
+  }
+
   static std::string senzaSpaziInFondo(std::string riga) {
     riga.erase(riga.find_last_not_of(' ') + 1);
     return riga;
   }
 
+  std::int32_t nodi_;
   std::int32_t lunghezza_;
-  const Tocco& tocco_;
+  const Segni& segni_;
   const console::Aspetto& aspetto_;
   std::size_t utili_;
-  std::vector<Letto> letti_;
-  std::vector<Cella> nodi_;
+  const std::vector<Letto>& letti_;
+  std::vector<Cella> celle_;
   std::vector<Cella> salti_;
 };
 
 }  // namespace
 
-std::vector<RigaDelDisegno> disegno(const Lista<std::string>& lista, std::int32_t lunghezza,
-                                    const Tocco& tocco, const console::Aspetto& aspetto,
-                                    std::optional<int> righe) {
+std::string rigaEntro(std::string testo, const console::Aspetto& aspetto) {
+  return entro(std::move(testo), colonneUtili(aspetto));
+}
+
+bool daMostrare(std::int32_t posizione, std::int32_t nodi, const Segni& segni) {
+  // Next to a marked node, a node that may stand in for a gap of one.
+  const auto vicina = [posizione](std::int32_t segnata) {
+    return posizione >= segnata - 1 && posizione <= segnata + 1;
+  };
+  return posizione < perLato || posizione >= nodi - perLato ||
+         (segni.toccato && vicina(*segni.toccato)) ||
+         std::any_of(segni.nomi.begin(), segni.nomi.end(),
+                     [&vicina](const auto& nome) { return vicina(nome.first); });
+}
+
+std::vector<RigaDelDisegno> disegnoDi(const std::vector<Letto>& letti, std::int32_t nodi,
+                                      std::int32_t lunghezza, const Segni& segni,
+                                      const console::Aspetto& aspetto, std::optional<int> righe) {
   // With no last row, a third of the height: the count, three rows for each
   // row of nodes, the removed word, and the empty row before them.
   const int limite = righe.value_or(std::max(aspetto.righe / 3, 4) + 1);
-  return Disegnatore(lista, lunghezza, tocco, aspetto)
+  return Disegnatore(letti, nodi, lunghezza, segni, aspetto)
       .disegna(static_cast<std::size_t>(std::max(limite, 0)));
+}
+
+void Blocchi::scrivi(const std::vector<RigaDelDisegno>& righe) {
+  if (righe.empty()) {
+    return;
+  }
+  bool primaRiga = true;
+  if (riscrive_ && precedenti_ > 0) {
+    console::cancellaRighe(static_cast<int>(precedenti_) - 1);
+  } else {
+    std::cout << '\n';
+  }
+  for (const auto& riga : righe) {
+    if (!primaRiga) {
+      std::cout << '\n';
+    }
+    primaRiga = false;
+    for (const Pezzo& pezzo : riga) {
+      if (pezzo.inverso) {
+        console::scriviInverso(pezzo.testo);
+      } else {
+        std::cout << pezzo.testo;
+      }
+    }
+  }
+  precedenti_ = righe.size();
 }
 
 void attivaDisegno() { attivo = true; }
 
 bool disegnoAttivo() { return attivo; }
 
-void disegna(Lista<std::string>& lista, const Tocco& tocco) {
+void disegna(ListaDiParole& lista, const Tocco& tocco) {
   if (!attivo) {
     return;
   }
   try {
-    const auto righe =
-        disegno(lista, lista.length(), tocco, console::aspetto(), console::righeSottoIlCursore());
-    for (const auto& riga : righe) {
-      std::cout << '\n';
-      for (const Pezzo& pezzo : riga) {
-        if (pezzo.inverso) {
-          console::scriviInverso(pezzo.testo);
-        } else {
-          std::cout << pezzo.testo;
-        }
-      }
-    }
+    const console::Aspetto aspetto = console::aspetto();
+    const std::optional<int> righe = console::righeSottoIlCursore();
+    Blocchi blocchi(aspetto.riscrive);
+    mostraPassi(blocchi, aspetto, righe);
+    blocchi.scrivi(disegno(lista, lista.length(), tocco, aspetto, righe));
   } catch (const std::bad_alloc&) {
     // No room for the drawing: the screen stays as it is without it.
   }

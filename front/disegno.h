@@ -27,13 +27,17 @@
 #ifndef FRONT_DISEGNO_H
 #define FRONT_DISEGNO_H
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "console.h"
-#include "lista.h"
+#include "lista_di_parole.h"
 
 // What a screen did to the list, for the drawing to mark.
 struct Tocco {
@@ -48,21 +52,98 @@ struct Pezzo {
 };
 using RigaDelDisegno = std::vector<Pezzo>;
 
-// The drawing of a list of lunghezza nodes on a console of the given
-// aspect, in at most righe rows; with no such limit (an output with no last
-// row), in about a third of the aspect's height. Its rows, each to be
-// written on a line of its own below the screen's text: the first is empty
-// where there is room to leave one.
-std::vector<RigaDelDisegno> disegno(const Lista<std::string>& lista, std::int32_t lunghezza,
-                                    const Tocco& tocco, const console::Aspetto& aspetto,
-                                    std::optional<int> righe);
+// A node held outside the chain (made and not yet linked, or unlinked and
+// not yet released): its word, the pointer that holds it, and the position
+// in the chain its next points to (-1: null).
+struct NodoAParte {
+  std::string parola;
+  std::string nome;
+  std::int32_t seguito = -1;
+};
+
+// What the drawing shows besides the chain: the node a screen touched, the
+// word it removed, and, for the steps of an operation, the pointers under
+// the nodes they point to and a node outside the chain.
+struct Segni {
+  std::optional<std::int32_t> toccato;
+  std::optional<std::string> tolto;
+  std::vector<std::pair<std::int32_t, std::string>> nomi;
+  std::optional<NodoAParte> aParte;
+};
+
+// A node the drawing reads: its position and its word.
+struct Letto {
+  std::int32_t posizione;
+  std::string_view parola;
+};
+
+// At most this many nodes are drawn from each end of a long chain.
+inline constexpr std::int32_t nodiPerLato = 32;
+
+// Whether the drawing may show the node at this position of a chain of
+// nodi nodes: the first and last nodiPerLato, and those it marks or names
+// with their neighbours.
+bool daMostrare(std::int32_t posizione, std::int32_t nodi, const Segni& segni);
+
+// The nodes the drawing may show, read in one pass from the head of a chain
+// of nodi nodes; nothing is copied on the way.
+template <typename Iteratore>
+std::vector<Letto> leggiNodi(Iteratore nodo, Iteratore fine, std::int32_t nodi,
+                             const Segni& segni) {
+  std::vector<Letto> letti;
+  letti.reserve(static_cast<std::size_t>(std::min(nodi, 2 * nodiPerLato + 9)));
+  for (std::int32_t i = 0; nodo != fine && i < nodi; ++nodo, ++i) {
+    if (daMostrare(i, nodi, segni)) {
+      letti.push_back({i, *nodo});
+    }
+  }
+  return letti;
+}
+
+// The drawing of a chain of nodi nodes, of which letti are read, with the
+// list's count lunghezza (the two differ only in the middle of an
+// operation), on a console of the given aspect, in at most righe rows; with
+// no such limit (an output with no last row), in about a third of the
+// aspect's height. Its rows, each to be written on a line of its own below
+// the screen's text: the first is empty where there is room to leave one.
+std::vector<RigaDelDisegno> disegnoDi(const std::vector<Letto>& letti, std::int32_t nodi,
+                                      std::int32_t lunghezza, const Segni& segni,
+                                      const console::Aspetto& aspetto, std::optional<int> righe);
+
+// A line of text cut, with "...", to the columns a drawn line may take.
+std::string rigaEntro(std::string testo, const console::Aspetto& aspetto);
+
+// The drawing of a list of lunghezza nodes after a screen touched it.
+template <typename L>
+std::vector<RigaDelDisegno> disegno(const L& lista, std::int32_t lunghezza, const Tocco& tocco,
+                                    const console::Aspetto& aspetto, std::optional<int> righe) {
+  Segni segni;
+  segni.toccato = tocco.posizione;
+  segni.tolto = tocco.tolto;
+  return disegnoDi(leggiNodi(lista.begin(), lista.end(), lunghezza, segni), lunghezza, lunghezza,
+                   segni, aspetto, righe);
+}
+
+// Writes blocks of the drawing's rows below the screen's text, each where
+// the one before it was where the console can write rows again, and after
+// it elsewhere.
+class Blocchi {
+ public:
+  explicit Blocchi(bool riscrive) : riscrive_(riscrive) {}
+  void scrivi(const std::vector<RigaDelDisegno>& righe);
+
+ private:
+  bool riscrive_;
+  std::size_t precedenti_ = 0;  // the rows of the block on the console
+};
 
 // Turns the drawing on for the rest of the run (the option --disegno).
 void attivaDisegno();
 bool disegnoAttivo();
 
 // When the drawing is on, writes the list's drawing to std::cout, below
-// what the screen wrote, in the rows the console has left.
-void disegna(Lista<std::string>& lista, const Tocco& tocco = {});
+// what the screen wrote, in the rows the console has left; in step mode,
+// after the steps of what the screen did.
+void disegna(ListaDiParole& lista, const Tocco& tocco = {});
 
 #endif  // FRONT_DISEGNO_H

@@ -7,6 +7,7 @@
 
 #include "console.h"
 #include "disegno.h"
+#include "passi.h"
 #include "lista.h"
 #include "menu.h"
 #include "riga_di_comando.h"
@@ -70,6 +71,9 @@ int main(int argc, char* argv[]) {
   if (comando.disegno) {
     attivaDisegno();
   }
-  Lista<std::string> lista;
+  if (comando.passo) {
+    attivaPassi();
+  }
+  ListaDiParole lista;
   return cicloMenu(lista);
 }

@@ -29,7 +29,7 @@ signed char sceltaDelTasto(int tasto) {
 // Shows the menu (with the list's drawing, when it is on) and returns the
 // key pressed, narrowed to a signed 8-bit character: '\0' for a key that
 // sent several bytes, 'e' once the keyboard is gone.
-signed char menu(Lista<std::string>& lista) {
+signed char menu(ListaDiParole& lista) {
   titolo();
   std::cout << "\n\n\t\tMenu'\n"
             << "\n\t1 - aggiungi in testa\n"
@@ -49,21 +49,21 @@ signed char menu(Lista<std::string>& lista) {
 // a copy of the list that shares its nodes, as they are declared to.
 struct Voce {
   signed char tasto;
-  Tocco (*schermata)(Lista<std::string>&);
+  Tocco (*schermata)(ListaDiParole&);
 };
 constexpr Voce voci[] = {
     {'1', aggiungiTesta},
     {'2', eliminaTesta},
     {'3', aggiungiCoda},
     {'4', eliminaCoda},
-    {'5', [](Lista<std::string>& lista) { return cercaPosizione(lista); }},
+    {'5', [](ListaDiParole& lista) { return cercaPosizione(lista); }},
     {'6', modificaDato},
-    {'v', [](Lista<std::string>& lista) { return visualizza(lista); }},
+    {'v', [](ListaDiParole& lista) { return visualizza(lista); }},
 };
 
 // What every screen repeats: the title before it, then its own text and
 // operation, then the drawing of what it touched and the key wait.
-void eseguiSchermata(const Voce& voce, Lista<std::string>& lista) {
+void eseguiSchermata(const Voce& voce, ListaDiParole& lista) {
   titolo();
   const Tocco tocco = voce.schermata(lista);
   disegna(lista, tocco);
@@ -72,7 +72,7 @@ void eseguiSchermata(const Voce& voce, Lista<std::string>& lista) {
 
 }  // namespace
 
-int cicloMenu(Lista<std::string>& lista) {
+int cicloMenu(ListaDiParole& lista) {
   for (;;) {
     const signed char scelta = menu(lista);
     if (scelta == 'e') {

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "lista.h"
+#include "lista_di_parole.h"
 
 // Shows the menu and runs the chosen screens until 'e'; returns 1, the
 // program's exit status.
-int cicloMenu(Lista<std::string>& lista);
+int cicloMenu(ListaDiParole& lista);
 
 #endif  // FRONT_MENU_H

@@ -25,9 +25,10 @@ constexpr int opzioneVersione = 'V';
 // abbreviated where no other begins the same way (--dis), -- ending them.
 // The leading '+' stops at the first argument that is not an option, and
 // ':' tells a missing argument apart (no option takes one).
-constexpr char corte[] = "+:dh";
+constexpr char corte[] = "+:dph";
 constexpr option lunghe[] = {
     {"disegno", no_argument, nullptr, 'd'},
+    {"passo", no_argument, nullptr, 'p'},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, opzioneVersione},
     {nullptr, 0, nullptr, 0},
@@ -66,6 +67,10 @@ RigaDiComando leggiRigaDiComando(std::span<const char* const> argomenti) {
       case 'd':
         riga.disegno = true;
         break;
+      case 'p':
+        riga.passo = true;
+        riga.disegno = true;
+        break;
       case 'h':
         riga.azione = RigaDiComando::Azione::aiuto;
         return riga;
@@ -87,7 +92,7 @@ RigaDiComando leggiRigaDiComando(std::span<const char* const> argomenti) {
 }
 
 std::string testoAiuto() {
-  return "Uso: lista [-d | --disegno]\n"
+  return "Uso: lista [-d | --disegno] [-p | --passo]\n"
          "     lista -h | --help\n"
          "     lista --version\n"
          "\n"
@@ -106,6 +111,9 @@ std::string testoAiuto() {
          "\n"
          "Opzioni:\n"
          "  -d, --disegno   dopo ogni schermata disegna i nodi della lista\n"
+         "  -p, --passo     mostra passo per passo come ogni operazione cambia i\n"
+         "                  puntatori della lista (con il disegno): Spazio o Invio\n"
+         "                  per il passo dopo, q o Esc per vedere subito la fine\n"
          "  -h, --help      mostra questo aiuto ed esce\n"
          "      --version   mostra la versione ed esce\n"
          "Le opzioni brevi si possono unire (-dh), quelle lunghe abbreviare (--dis);\n"

@@ -1,6 +1,8 @@
 // The command line:
 //
-//   lista [-d | --disegno]     the program, with the list's drawing or not
+//   lista [-d | --disegno] [-p | --passo]
+//                              the program, with the list's drawing or not,
+//                              and each operation step by step or not
 //   lista -h | --help          what the program is, its keys, options and exit statuses
 //   lista --version            the program's name and version
 //
@@ -16,6 +18,7 @@ struct RigaDiComando {
   enum class Azione { avvia, aiuto, versione, errore };
   Azione azione = Azione::avvia;
   bool disegno = false;
+  bool passo = false;
   std::string errore;  // with errore: the line for standard error
 };
 

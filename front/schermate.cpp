@@ -3,6 +3,7 @@
 // tests/testi.h.
 #include <cstdint>
 #include <iostream>
+#include <iterator>
 #include <limits>
 #include <new>
 #include <optional>
@@ -15,7 +16,7 @@
 
 namespace {
 
-using ListaDiTesti = Lista<std::string>;
+using ListaDiTesti = ListaDiParole;
 
 // The one error code of the program: a position outside the list.
 constexpr int posizioneNonCorretta = 1;
@@ -96,12 +97,16 @@ Tocco aggiungi(ListaDiTesti& lista, Estremo estremo) {
 }
 
 // The word a removal at this end takes away, for the drawing to show; read
-// only when there is a drawing and a word.
+// only when there is a drawing and a word, walking the list as a reader
+// does, so that step mode shows the removal's own steps alone.
 Tocco toltoDa(ListaDiTesti& lista, Estremo estremo) {
   Tocco tocco;
   if (disegnoAttivo() && lista.length() > 0) {
     try {
-      tocco.tolto = lista.elementAt(estremo == Estremo::testa ? 0 : lista.length() - 1);
+      const ListaDiTesti& letta = lista;
+      tocco.tolto = estremo == Estremo::testa
+                        ? *letta.begin()
+                        : *std::next(letta.begin(), lista.length() - 1);
     } catch (const std::bad_alloc&) {
       // The drawing goes without the removed word.
     }

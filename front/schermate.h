@@ -8,19 +8,19 @@
 #include <string>
 
 #include "disegno.h"
-#include "lista.h"
+#include "lista_di_parole.h"
 
 // Clears the console and writes the title.
 void titolo();
 
 // The screens that change the list take it by reference; the two that only
 // read it take a copy that shares its nodes.
-Tocco aggiungiTesta(Lista<std::string>& lista);
-Tocco eliminaTesta(Lista<std::string>& lista);
-Tocco aggiungiCoda(Lista<std::string>& lista);
-Tocco eliminaCoda(Lista<std::string>& lista);
-Tocco cercaPosizione(Lista<std::string> lista);
-Tocco modificaDato(Lista<std::string>& lista);
-Tocco visualizza(Lista<std::string> lista);
+Tocco aggiungiTesta(ListaDiParole& lista);
+Tocco eliminaTesta(ListaDiParole& lista);
+Tocco aggiungiCoda(ListaDiParole& lista);
+Tocco eliminaCoda(ListaDiParole& lista);
+Tocco cercaPosizione(ListaDiParole lista);
+Tocco modificaDato(ListaDiParole& lista);
+Tocco visualizza(ListaDiParole lista);
 
 #endif  // FRONT_SCHERMATE_H

@@ -34,7 +34,7 @@ TEST_F(Limiti, CentomilaElementiInseritiMostratiERimossi) {
   for (std::int32_t i = 0; i < quanti; ++i) {
     ingresso_ << 'p' << i << '\n';
   }
-  Lista<std::string> lista;
+  ListaDiParole lista;
   for (std::int32_t i = 0; i < quanti; ++i) {
     aggiungiTesta(lista);
   }
@@ -58,7 +58,7 @@ TEST_F(Limiti, CentomilaElementiInseritiMostratiERimossi) {
 TEST_F(Limiti, UnaParolaDiUnMebibyte) {
   const std::string parola(std::size_t{1} << 20U, 'w');
   ingresso_ << "  " << parola << " resto\n";
-  Lista<std::string> lista;
+  ListaDiParole lista;
   aggiungiCoda(lista);
   uscita_.prendi();
   visualizza(lista);

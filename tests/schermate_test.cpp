@@ -68,7 +68,7 @@ bool siPuoNegare() {
 }
 
 using Testi = std::vector<std::string>;
-using ListaDiTesti = Lista<std::string>;
+using ListaDiTesti = ListaDiParole;
 
 using testi::attualeAlla;
 using testi::datoAlla;

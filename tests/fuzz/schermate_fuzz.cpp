@@ -104,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t quan
   auto* cerrPrima = std::cerr.rdbuf(err.rdbuf());
   std::cin.clear();
 
-  Lista<std::string> lista;
+  ListaDiParole lista;
   controlla(cicloMenu(lista) == 1);
   long conteggio = 0;
   controllaSchermate(out.str(), conteggio);

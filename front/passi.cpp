@@ -1,0 +1,274 @@
+#include "passi.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <iostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "lista_di_parole.h"
+
+namespace {
+
+using passiLista::Azione;
+using passiLista::Operazione;
+using Passo = ListaDiParole::Passo;
+
+// Moves of a walk shown one by one before the rest is summed up, besides
+// the last.
+constexpr std::int32_t mossePrimaDelSalto = 2;
+
+bool attivi = false;
+
+// One frame: the step, and the list as the step left it, copied, since the
+// frames are shown once the operation has ended.
+struct Fotogramma {
+  std::size_t operazione = 0;  // which operation of the screen, from 0
+  Operazione tipo = Operazione::pushTesta;
+  std::string codice;
+  std::string spiegazione;
+  std::int32_t nodi = 0;
+  std::int32_t lunghezza = 0;
+  std::vector<std::pair<std::int32_t, std::string>> parole;
+  Segni segni;
+};
+
+// The frames of the screen so far, and the walk under way.
+struct Registro {
+  std::vector<Fotogramma> fotogrammi;
+  std::size_t operazione = 0;
+  bool guasto = false;  // memory ran out: this screen shows no frames
+  std::int32_t mosse = 0;
+};
+Registro registro;
+
+const char* nomeDi(Operazione operazione) {
+  switch (operazione) {
+    case Operazione::pushTesta:
+      return "push_Testa";
+    case Operazione::pushCoda:
+      return "push_Coda";
+    case Operazione::popTesta:
+      return "pop_Testa";
+    case Operazione::popCoda:
+      return "pop_Coda";
+    case Operazione::elementAt:
+      return "elementAt";
+    case Operazione::modificaAt:
+      return "modificaAt";
+  }
+  return "";
+}
+
+// 9995 as "9.995", as an Italian reader writes it.
+std::string conPunti(std::int32_t numero) {
+  std::string cifre = std::to_string(numero);
+  for (auto i = static_cast<std::ptrdiff_t>(cifre.size()) - 3; i > 0; i -= 3) {
+    cifre.insert(static_cast<std::size_t>(i), ".");
+  }
+  return cifre;
+}
+
+// The step as a line of the code that does it, and what it does.
+std::pair<std::string, std::string> testoDi(const Passo& passo) {
+  const std::string cammino = passo.puntatori[0].nome == nullptr ? "" : passo.puntatori[0].nome;
+  switch (passo.azione) {
+    case Azione::nuovoNodo:
+      return {"nuovo = new nodo", "nodo nuovo, fuori dalla catena"};
+    case Azione::nuovoNextNull:
+      return {"nuovo->next = nullptr", "sarà l'ultimo nodo"};
+    case Azione::nuovoNextTesta:
+      return {"nuovo->next = testa", "punta al primo nodo"};
+    case Azione::testaSulNuovo:
+      return {"testa = nuovo", "il nodo nuovo è il primo"};
+    case Azione::camminoDallaTesta:
+      return {cammino + " = testa", "si parte dal primo nodo"};
+    case Azione::avanza:
+    case Azione::fineCammino:
+      return {cammino + " = " + cammino + "->next", "un nodo più avanti"};
+    case Azione::collegaInCoda:
+      return {"corrente->next = nuovo", "l'ultimo punta al nuovo"};
+    case Azione::lunghezzaPiuUno:
+      return {"++lunghezza", "un nodo in più"};
+    case Azione::lunghezzaMenoUno:
+      return {"--lunghezza", "un nodo in meno"};
+    case Azione::listaVuota:
+      return {"testa == nullptr", "la lista è vuota"};
+    case Azione::toltoLaTesta:
+      return {"tolto = testa", "si toglie il primo nodo"};
+    case Azione::testaAvanti:
+      return {"testa = testa->next", "il secondo diventa il primo"};
+    case Azione::testaNulla:
+      return {"testa = nullptr", "la catena resta vuota"};
+    case Azione::toltoDopo:
+      return {"tolto = penultimo->next", "si toglie l'ultimo nodo"};
+    case Azione::staccaUltimo:
+      return {"penultimo->next = nullptr", "il penultimo è l'ultimo"};
+    case Azione::rilasciato:
+      return {"delete tolto", "memoria del nodo rilasciata"};
+    case Azione::trovato:
+      return {"return corrente->dato", "la parola è copiata"};
+    case Azione::modificato:
+      return {"corrente->dato = valore", "la parola è sostituita"};
+    case Azione::oltreLaFine:
+      return {"corrente == nullptr", "nessun nodo alla posizione"};
+  }
+  return {};
+}
+
+// The last step of each operation: the next step begins another.
+bool ultimoPasso(Azione azione) {
+  switch (azione) {
+    case Azione::lunghezzaPiuUno:
+    case Azione::lunghezzaMenoUno:
+    case Azione::listaVuota:
+    case Azione::trovato:
+    case Azione::modificato:
+    case Azione::oltreLaFine:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// A frame of the step, with the walking pointer moved back by indietro
+// nodes (for the frame that sums up a walk).
+void aggiungi(const Passo& passo, std::pair<std::string, std::string> testo,
+              std::int32_t indietro = 0) {
+  Fotogramma fotogramma;
+  fotogramma.operazione = registro.operazione;
+  fotogramma.tipo = passo.operazione;
+  fotogramma.codice = std::move(testo.first);
+  fotogramma.spiegazione = std::move(testo.second);
+  fotogramma.nodi = passo.nodi;
+  fotogramma.lunghezza = passo.lunghezza;
+  for (const auto& puntatore : passo.puntatori) {
+    if (puntatore.nome != nullptr && puntatore.posizione >= 0) {
+      fotogramma.segni.nomi.emplace_back(puntatore.posizione - indietro, puntatore.nome);
+    }
+  }
+  if (passo.aParte != nullptr) {
+    fotogramma.segni.aParte =
+        NodoAParte{*passo.aParte, passo.nomeAParte, passo.seguitoAParte};
+  }
+  for (const Letto& letto :
+       leggiNodi(passo.lista.begin(), passo.lista.end(), passo.nodi, fotogramma.segni)) {
+    fotogramma.parole.emplace_back(letto.posizione, std::string(letto.parola));
+  }
+  registro.fotogrammi.push_back(std::move(fotogramma));
+}
+
+// A walk: its first moves one by one; then, once it stops, the moves
+// between summed up in one frame, and the last.
+void registraCammino(const Passo& passo) {
+  if (passo.azione == Azione::avanza) {
+    ++registro.mosse;
+    if (registro.mosse <= mossePrimaDelSalto) {
+      aggiungi(passo, testoDi(passo));
+    }
+    return;
+  }
+  const std::int32_t saltate = registro.mosse - mossePrimaDelSalto - 1;
+  if (saltate > 0) {
+    aggiungi(passo,
+             {"... avanza di " + conPunti(saltate) + (saltate == 1 ? " nodo ..." : " nodi ..."), ""},
+             1);
+  }
+  if (registro.mosse > mossePrimaDelSalto) {
+    aggiungi(passo, testoDi(passo));
+  }
+  registro.mosse = 0;
+}
+
+// The rows of a frame: its line, then the drawing in the rows left.
+std::vector<RigaDelDisegno> righeDi(const Fotogramma& fotogramma, std::size_t numero,
+                                    std::size_t totale, const console::Aspetto& aspetto,
+                                    std::optional<int> righe) {
+  std::vector<Letto> letti;
+  letti.reserve(fotogramma.parole.size());
+  for (const auto& [posizione, parola] : fotogramma.parole) {
+    letti.push_back({posizione, parola});
+  }
+  std::string riga = std::string(nomeDi(fotogramma.tipo)) + ", passo " + std::to_string(numero) +
+                     " di " + std::to_string(totale) + " : " + fotogramma.codice;
+  if (!fotogramma.spiegazione.empty()) {
+    riga += "  (" + fotogramma.spiegazione + ")";
+  }
+  std::vector<RigaDelDisegno> disegnate{{{rigaEntro(std::move(riga), aspetto), false}}};
+  // With no last row, half the height: a frame names pointers and may hold
+  // a node apart, and every frame should have room for both.
+  const int righeDelDisegno = righe.value_or(aspetto.righe / 2 + 1) - 1;
+  auto sotto = disegnoDi(letti, fotogramma.nodi, fotogramma.lunghezza, fotogramma.segni, aspetto,
+                         righeDelDisegno);
+  if (!sotto.empty() && sotto.front().empty()) {
+    sotto.erase(sotto.begin());  // no empty row inside a frame
+  }
+  disegnate.insert(disegnate.end(), sotto.begin(), sotto.end());
+  return disegnate;
+}
+
+// Waits for the key that shows the next frame: true for Space or Enter,
+// false for q, Esc or the end of the keyboard (the rest at once).
+bool avanti() {
+  for (;;) {
+    const int tasto = console::leggiTasto();
+    if (tasto == ' ' || tasto == '\r' || tasto == '\n') {
+      return true;
+    }
+    if (tasto == 'q' || tasto == '\x1b' || tasto == console::fineTasti) {
+      return false;
+    }
+  }
+}
+
+}  // namespace
+
+void OsservatorePassi::passo(const Passo& passo) noexcept {
+  if (!attivi || registro.guasto) {
+    return;
+  }
+  try {
+    if (passo.azione == Azione::avanza || passo.azione == Azione::fineCammino) {
+      registraCammino(passo);
+    } else {
+      aggiungi(passo, testoDi(passo));
+    }
+  } catch (...) {
+    // No memory for the frames: the operation goes on unseen.
+    registro.guasto = true;
+    registro.fotogrammi.clear();
+  }
+  if (ultimoPasso(passo.azione)) {
+    ++registro.operazione;
+  }
+}
+
+void attivaPassi() {
+  attivi = true;
+  attivaDisegno();
+}
+
+bool passiAttivi() { return attivi; }
+
+void mostraPassi(Blocchi& blocchi, const console::Aspetto& aspetto, std::optional<int> righe) {
+  std::vector<Fotogramma> fotogrammi = std::move(registro.fotogrammi);
+  registro = Registro{};
+  if (fotogrammi.empty() || (righe && *righe < 1)) {
+    return;
+  }
+  for (std::size_t i = 0; i < fotogrammi.size(); ++i) {
+    std::size_t primo = i;
+    while (primo > 0 && fotogrammi[primo - 1].operazione == fotogrammi[i].operazione) {
+      --primo;
+    }
+    std::size_t dopo = i + 1;
+    while (dopo < fotogrammi.size() && fotogrammi[dopo].operazione == fotogrammi[i].operazione) {
+      ++dopo;
+    }
+    blocchi.scrivi(righeDi(fotogrammi[i], i - primo + 1, dopo - primo, aspetto, righe));
+    if (aspetto.riscrive && !avanti()) {
+      return;
+    }
+  }
+}

@@ -289,8 +289,8 @@ void cancellaRighe(int righe) {
     return;  // standard output is not a console
   }
   const COORD inizio{0, static_cast<SHORT>(std::max(info.dwCursorPosition.Y - righe, 0))};
-  const DWORD celle = static_cast<DWORD>(info.dwSize.X) *
-                      static_cast<DWORD>(std::max(info.dwSize.Y - inizio.Y, 0));
+  const DWORD celle =
+      static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(std::max(info.dwSize.Y - inizio.Y, 0));
   DWORD scritte = 0;
   FillConsoleOutputCharacterW(schermo, L' ', celle, inizio, &scritte);
   FillConsoleOutputAttribute(schermo, info.wAttributes, celle, inizio, &scritte);

@@ -34,8 +34,8 @@ class Cursore {
   int riga_ = 0;
   int colonna_ = 0;  // the width itself: the row is full, the next character wraps
   bool inSequenza_ = false;
-  bool inCsi_ = false;   // after ESC [
-  int parametro_ = 0;    // its number so far
+  bool inCsi_ = false;             // after ESC [
+  int parametro_ = 0;              // its number so far
   std::array<char, 4> sospesi_{};  // a character not yet whole
   std::size_t quantiSospesi_ = 0;
 };

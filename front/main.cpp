@@ -7,9 +7,9 @@
 
 #include "console.h"
 #include "disegno.h"
-#include "passi.h"
 #include "lista.h"
 #include "menu.h"
+#include "passi.h"
 #include "riga_di_comando.h"
 
 namespace {

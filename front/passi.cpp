@@ -149,8 +149,7 @@ void aggiungi(const Passo& passo, std::pair<std::string, std::string> testo,
     }
   }
   if (passo.aParte != nullptr) {
-    fotogramma.segni.aParte =
-        NodoAParte{*passo.aParte, passo.nomeAParte, passo.seguitoAParte};
+    fotogramma.segni.aParte = NodoAParte{*passo.aParte, passo.nomeAParte, passo.seguitoAParte};
   }
   for (const Letto& letto :
        leggiNodi(passo.lista.begin(), passo.lista.end(), passo.nodi, fotogramma.segni)) {
@@ -171,9 +170,9 @@ void registraCammino(const Passo& passo) {
   }
   const std::int32_t saltate = registro.mosse - mossePrimaDelSalto - 1;
   if (saltate > 0) {
-    aggiungi(passo,
-             {"... avanza di " + conPunti(saltate) + (saltate == 1 ? " nodo ..." : " nodi ..."), ""},
-             1);
+    aggiungi(
+        passo,
+        {"... avanza di " + conPunti(saltate) + (saltate == 1 ? " nodo ..." : " nodi ..."), ""}, 1);
   }
   if (registro.mosse > mossePrimaDelSalto) {
     aggiungi(passo, testoDi(passo));

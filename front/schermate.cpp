@@ -104,9 +104,8 @@ Tocco toltoDa(ListaDiTesti& lista, Estremo estremo) {
   if (disegnoAttivo() && lista.length() > 0) {
     try {
       const ListaDiTesti& letta = lista;
-      tocco.tolto = estremo == Estremo::testa
-                        ? *letta.begin()
-                        : *std::next(letta.begin(), lista.length() - 1);
+      tocco.tolto = estremo == Estremo::testa ? *letta.begin()
+                                              : *std::next(letta.begin(), lista.length() - 1);
     } catch (const std::bad_alloc&) {
       // The drawing goes without the removed word.
     }

@@ -110,9 +110,9 @@ class Lista {
   struct Passo {
     passiLista::Operazione operazione;
     passiLista::Azione azione;
-    const Lista& lista;       // as the step leaves it
-    std::int32_t lunghezza;   // the count, as the step leaves it
-    std::int32_t nodi;        // the nodes reached from testa now
+    const Lista& lista;      // as the step leaves it
+    std::int32_t lunghezza;  // the count, as the step leaves it
+    std::int32_t nodi;       // the nodes reached from testa now
     std::array<passiLista::Puntatore, 2> puntatori{};
     const T* aParte = nullptr;  // the word of a node outside the chain
     const char* nomeAParte = nullptr;

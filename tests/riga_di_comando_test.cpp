@@ -17,6 +17,7 @@ struct Caso {
   Azione azione;
   bool disegno;
   std::string errore;  // the line for standard error, without the pointer to --help
+  bool passo = false;
 };
 
 std::ostream& operator<<(std::ostream& os, const Caso& caso) {
@@ -41,6 +42,11 @@ const Caso casi[] = {
     {{"-dh"}, Azione::aiuto, true, ""},
     {{"-hd"}, Azione::aiuto, false, ""},
     {{"-h", "--bogus"}, Azione::aiuto, false, ""},
+    {{"-p"}, Azione::avvia, true, "", true},
+    {{"--passo"}, Azione::avvia, true, "", true},
+    {{"--pa"}, Azione::avvia, true, "", true},
+    {{"-dp"}, Azione::avvia, true, "", true},
+    {{"--passo=si"}, Azione::errore, false, "l'opzione non accetta argomenti '--passo=si'"},
     {{"--version"}, Azione::versione, false, ""},
     {{"--v"}, Azione::versione, false, ""},
     {{"--disegno=x"}, Azione::errore, false, "l'opzione non accetta argomenti '--disegno=x'"},
@@ -66,6 +72,7 @@ TEST_P(RigaDiComandoLetta, FaCioCheDice) {
   const RigaDiComando riga = leggiRigaDiComando(caso.argomenti);
   EXPECT_EQ(riga.azione, caso.azione);
   EXPECT_EQ(riga.disegno, caso.disegno);
+  EXPECT_EQ(riga.passo, caso.passo);
   const std::string errore =
       caso.errore.empty()
           ? ""

@@ -313,6 +313,43 @@ def disegno_nelle_righe_libere(programma, t):
         esci(s, "disegno nelle righe libere")
 
 
+def attendi_righe(s, righe):
+    """Waits until the screen shows these rows, the rest blank."""
+    atteso = [r.ljust(s.colonne) for r in righe] + [" " * s.colonne] * (s.righe - len(righe))
+    limite = time.monotonic() + ATTESA
+    while time.monotonic() < limite:
+        if [r.ljust(s.colonne) for r in s.schermo.display] == atteso:
+            return
+        s.leggi(0.1)
+    diverse = [f"  atteso {a.rstrip()!r}\n  visto   {v.rstrip()!r}"
+               for a, v in zip(atteso, s.schermo.display) if a.rstrip() != v.rstrip()]
+    sys.exit("sessione_wine: lo schermo non è quello atteso\n" + "\n".join(diverse))
+
+
+def passo_per_passo(programma):
+    """lista.exe --passo shows the frames of an insertion at the tail, one
+    per Space, as the POSIX build does: tests/passi holds the screens the
+    POSIX build shows, frame by frame."""
+    file = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "passi",
+                        "terminale_80x40_inserimento_in_coda.txt")
+    with open(file, encoding="utf-8") as f:
+        schermi = [blocco.split("\n") for blocco in f.read().split("\n=====\n") if blocco]
+    s = Sessione(programma, argomenti=["--passo"], righe=40, colonne=80)
+    for parola in (b"uno\r", b"due\r", b"tre\r"):
+        s.premi(b"3")
+        s.premi(parola)
+        s.premi(b"q")  # the frames of these insertions, skipped
+        s.premi(b"x")
+    s.premi(b"3")
+    s.premi(b"quattro\r")
+    for numero, righe in enumerate(schermi):
+        attendi_righe(s, righe)
+        if numero + 1 < len(schermi):
+            s.premi(b" ")
+    s.premi(b"x")
+    esci(s, "passo per passo")
+
+
 def main():
     t = testi_del_programma()
     programma = sys.argv[1]
@@ -323,7 +360,9 @@ def main():
     ctrl_c(programma, t)
     disegno(programma, t)
     disegno_nelle_righe_libere(programma, t)
-    print("sessione_wine: tasti, righe, ogni carattere, redirezione, Ctrl-C e disegno come su POSIX")
+    passo_per_passo(programma)
+    print("sessione_wine: tasti, righe, ogni carattere, redirezione, Ctrl-C, disegno e passi"
+          " come su POSIX")
 
 
 if __name__ == "__main__":

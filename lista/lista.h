@@ -108,11 +108,11 @@ class Lista {
  public:
   // One step of an operation, as reported to the observer.
   struct Passo {
-    passiLista::Operazione operazione;
-    passiLista::Azione azione;
-    const Lista& lista;      // as the step leaves it
-    std::int32_t lunghezza;  // the count, as the step leaves it
-    std::int32_t nodi;       // the nodes reached from testa now
+    passiLista::Operazione operazione{};
+    passiLista::Azione azione{};
+    const Lista& lista;          // as the step leaves it
+    std::int32_t lunghezza = 0;  // the count, as the step leaves it
+    std::int32_t nodi = 0;       // the nodes reached from testa now
     std::array<passiLista::Puntatore, 2> puntatori{};
     const T* aParte = nullptr;  // the word of a node outside the chain
     const char* nomeAParte = nullptr;

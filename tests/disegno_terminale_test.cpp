@@ -303,16 +303,13 @@ INSTANTIATE_TEST_SUITE_P(Disegno, DisegnoConRigheDigitate,
 // Words of wide characters, marks of zero width and a stray byte: every
 // box's edges stay in line, as the terminal lays the characters out.
 TEST(DisegnoSulTerminale, ICaratteriLarghiENulliNonSpostanoIBordi) {
+  // The hexadecimal escapes end where a letter could continue them.
+  const std::string razzo = "\xf0\x9f\x9a\x80";
+  const std::string spazioNullo = "\xe2\x80\x8b";
+  const std::string csi = "\x9b";
   const std::vector<std::string> parole{
-      "a\xf0\x9f\x9a\x80"
-      "b",
-      "\xe2\x9c\x85",
-      "e\xcc\x81",
-      "x\xe2\x80\x8b"
-      "y",
-      "\xe6\x97\xa5\xe6\x9c\xac",
-      "ab\x9b"
-      "cd"};
+      "a" + razzo + "b",          "\xe2\x9c\x85",   "e\xcc\x81", "x" + spazioNullo + "y",
+      "\xe6\x97\xa5\xe6\x9c\xac", "ab" + csi + "cd"};
   pty::Sessione sessione(pty::Opzioni{
       .ambiente = {{"TERM", "xterm"}}, .argomenti = {"--disegno"}, .dimensioni = {{200, 60}}});
   for (const auto& parola : parole) {

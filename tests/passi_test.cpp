@@ -22,8 +22,6 @@
 
 namespace {
 
-using pty::comeSulTerminale;
-
 // Runs the program with standard output to a pipe and standard input from
 // a file holding these lines; the keys are pressed one by one. Returns what
 // the program wrote.
@@ -268,7 +266,7 @@ struct Mossa {
 // each screen reads (a replacement at a wrong position reads no word), and
 // a last look at the whole list.
 std::vector<Mossa> mosseACaso() {
-  std::mt19937 caso(20261215);
+  std::mt19937 caso(20261215);  // NOLINT(cert-msc32-c,cert-msc51-cpp): the same session every run
   std::vector<std::string> modello;
   std::vector<Mossa> mosse;
   const std::string scelte = "1234566";

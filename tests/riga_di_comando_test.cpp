@@ -12,6 +12,7 @@ namespace {
 
 using Azione = RigaDiComando::Azione;
 
+// NOLINTNEXTLINE(clang-analyzer-optin.performance.Padding): a row of a test table
 struct Caso {
   std::vector<const char*> argomenti;
   Azione azione;

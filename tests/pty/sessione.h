@@ -196,7 +196,7 @@ struct Ridimensionamento {
 };
 struct Schermo {
   std::vector<std::string> righe;
-  std::vector<bool> ultimaColonna;  // for each row: something in its last cell
+  std::vector<bool> ultimaColonna;      // for each row: something in its last cell
   std::vector<std::vector<int>> bordi;  // for each row: the cells holding '+' or '|'
 
   int colonna = 0;

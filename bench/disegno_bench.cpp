@@ -108,13 +108,10 @@ int main(int argc, char** argv) {
     }
     std::cout.rdbuf(uscita);
   }
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+  const auto mediane = eseguiTutti(argc, argv);
+  if (!mediane) {
     return 1;
   }
-  Mediane reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  stampaRapporti(reporter.mediane);
+  stampaRapporti(*mediane);
   return 0;
 }

@@ -280,13 +280,10 @@ void stampaRapporti(const std::map<std::string, double>& mediane) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+  const auto mediane = eseguiTutti(argc, argv);
+  if (!mediane) {
     return 1;
   }
-  Mediane reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  stampaRapporti(reporter.mediane);
+  stampaRapporti(*mediane);
   return 0;
 }

@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <map>
+#include <optional>
 #include <streambuf>
 #include <string>
 #include <vector>
@@ -31,5 +32,18 @@ class Mediane : public benchmark::ConsoleReporter {
   }
   std::map<std::string, double> mediane;
 };
+
+// Runs the benchmarks the command line names and gives their medians;
+// nothing when it holds an argument Google Benchmark does not know.
+inline std::optional<std::map<std::string, double>> eseguiTutti(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+    return std::nullopt;
+  }
+  Mediane reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return reporter.mediane;
+}
 
 #endif  // BENCH_MEDIANE_H

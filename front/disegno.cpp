@@ -183,14 +183,23 @@ class Disegnatore {
       return std::nullopt;
     }
     preparaNodi();
-    const std::int32_t tutti = (nodi_ + 1) / 2;
-    for (std::int32_t k = std::min(tutti, perLato); k >= 1; --k) {
+    // More nodes from each end never take fewer rows: the most that fit are
+    // found by halving.
+    const auto stanno = [this, righe](std::int32_t k) {
       Scatole scatole = scegli(k);
-      if (inRighe(scatole) && scatole.righe <= righe) {
-        return scatole;
-      }
+      return inRighe(scatole) && scatole.righe <= righe ? std::optional<Scatole>(scatole)
+                                                        : std::nullopt;
+    };
+    std::int32_t alto = std::min((nodi_ + 1) / 2, perLato);
+    if (auto tutte = stanno(alto)) {
+      return tutte;
     }
-    return std::nullopt;
+    std::int32_t basso = 0;  // the most known to fit; 0: none
+    while (alto - basso > 1) {
+      const std::int32_t mezzo = basso + (alto - basso) / 2;
+      (stanno(mezzo) ? basso : alto) = mezzo;
+    }
+    return basso > 0 ? stanno(basso) : std::nullopt;
   }
 
   void preparaNodi() {
@@ -403,15 +412,22 @@ std::string rigaEntro(std::string testo, const console::Aspetto& aspetto) {
   return entro(std::move(testo), colonneUtili(aspetto));
 }
 
-bool daMostrare(std::int32_t posizione, std::int32_t nodi, const Segni& segni) {
+std::vector<std::int32_t> posizioniSegnate(const Segni& segni) {
+  std::vector<std::int32_t> segnate;
   // Next to a marked node, a node that may stand in for a gap of one.
-  const auto vicina = [posizione](std::int32_t segnata) {
-    return posizione >= segnata - 1 && posizione <= segnata + 1;
+  const auto conVicine = [&segnate](std::int32_t posizione) {
+    for (std::int32_t vicina = posizione - 1; vicina <= posizione + 1; ++vicina) {
+      segnate.push_back(vicina);
+    }
   };
-  return posizione < perLato || posizione >= nodi - perLato ||
-         (segni.toccato && vicina(*segni.toccato)) ||
-         std::any_of(segni.nomi.begin(), segni.nomi.end(),
-                     [&vicina](const auto& nome) { return vicina(nome.first); });
+  if (segni.toccato) {
+    conVicine(*segni.toccato);
+  }
+  for (const auto& nome : segni.nomi) {
+    conVicine(nome.first);
+  }
+  std::sort(segnate.begin(), segnate.end());
+  return segnate;
 }
 
 std::vector<RigaDelDisegno> disegnoDi(const std::vector<Letto>& letti, std::int32_t nodi,

@@ -80,22 +80,40 @@ struct Letto {
 // At most this many nodes are drawn from each end of a long chain.
 inline constexpr std::int32_t nodiPerLato = 32;
 
-// Whether the drawing may show the node at this position of a chain of
-// nodi nodes: the first and last nodiPerLato, and those it marks or names
-// with their neighbours.
-bool daMostrare(std::int32_t posizione, std::int32_t nodi, const Segni& segni);
+// The positions the drawing must show of a chain, whatever it leaves out:
+// those it marks or names, with their neighbours; in order.
+std::vector<std::int32_t> posizioniSegnate(const Segni& segni);
 
 // The nodes the drawing may show, read in one pass from the head of a chain
-// of nodi nodes; nothing is copied on the way.
+// of nodi nodes: the first and last nodiPerLato, and the marked ones.
+// Nothing is copied on the way, and a node in the middle costs a compare.
 template <typename Iteratore>
 std::vector<Letto> leggiNodi(Iteratore nodo, Iteratore fine, std::int32_t nodi,
                              const Segni& segni) {
+  std::vector<std::int32_t> mete = posizioniSegnate(segni);
+  mete.push_back(nodi - nodiPerLato);  // then the last ones, each
   std::vector<Letto> letti;
-  letti.reserve(static_cast<std::size_t>(std::min(nodi, 2 * nodiPerLato + 9)));
-  for (std::int32_t i = 0; nodo != fine && i < nodi; ++nodo, ++i) {
-    if (daMostrare(i, nodi, segni)) {
-      letti.push_back({i, *nodo});
+  letti.reserve(static_cast<std::size_t>(std::min(nodi, 2 * nodiPerLato)) + mete.size());
+  std::int32_t i = 0;
+  for (; nodo != fine && i < std::min(nodi, nodiPerLato); ++nodo, ++i) {
+    letti.push_back({i, *nodo});
+  }
+  // The middle: straight to each node that must be shown, in a walk that
+  // does no more than count.
+  for (const std::int32_t meta : mete) {
+    for (; nodo != fine && i < meta; ++nodo, ++i) {
     }
+    if (nodo == fine || i >= nodi) {
+      break;
+    }
+    if (i == meta && i < nodi - nodiPerLato) {
+      letti.push_back({i, *nodo});
+      ++nodo;
+      ++i;
+    }
+  }
+  for (; nodo != fine && i < nodi; ++nodo, ++i) {
+    letti.push_back({i, *nodo});
   }
   return letti;
 }

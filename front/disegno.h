@@ -90,27 +90,33 @@ std::vector<std::int32_t> posizioniSegnate(const Segni& segni);
 template <typename Iteratore>
 std::vector<Letto> leggiNodi(Iteratore nodo, Iteratore fine, std::int32_t nodi,
                              const Segni& segni) {
-  std::vector<std::int32_t> mete = posizioniSegnate(segni);
-  mete.push_back(nodi - nodiPerLato);  // then the last ones, each
+  const std::vector<std::int32_t> segnate = posizioniSegnate(segni);
+  const std::int32_t ultimi = std::max(nodi - nodiPerLato, nodiPerLato);
   std::vector<Letto> letti;
-  letti.reserve(static_cast<std::size_t>(std::min(nodi, 2 * nodiPerLato)) + mete.size());
+  letti.reserve(static_cast<std::size_t>(std::min(nodi, 2 * nodiPerLato)) + segnate.size());
   std::int32_t i = 0;
   for (; nodo != fine && i < std::min(nodi, nodiPerLato); ++nodo, ++i) {
     letti.push_back({i, *nodo});
   }
-  // The middle: straight to each node that must be shown, in a walk that
-  // does no more than count.
-  for (const std::int32_t meta : mete) {
-    for (; nodo != fine && i < meta; ++nodo, ++i) {
+  // The middle: straight to each marked node, in a walk that does no more
+  // than count; then to the last ones.
+  for (const std::int32_t segnata : segnate) {
+    if (segnata < i) {
+      continue;  // among the first, or already read
     }
-    if (nodo == fine || i >= nodi) {
-      break;
+    if (segnata >= ultimi) {
+      break;  // among the last
     }
-    if (i == meta && i < nodi - nodiPerLato) {
-      letti.push_back({i, *nodo});
-      ++nodo;
-      ++i;
+    for (; nodo != fine && i < segnata; ++nodo, ++i) {
     }
+    if (nodo == fine) {
+      return letti;
+    }
+    letti.push_back({i, *nodo});
+    ++nodo;
+    ++i;
+  }
+  for (; nodo != fine && i < ultimi; ++nodo, ++i) {
   }
   for (; nodo != fine && i < nodi; ++nodo, ++i) {
     letti.push_back({i, *nodo});

@@ -303,6 +303,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         CasoLunga{"Mille", 1000, {80, 24, false}, {}, {}},
         CasoLunga{"MilleConIlNodoToccatoInMezzo", 1000, {80, 24, false}, conPosizione(500), {}},
+        CasoLunga{"MilleConLUltimoToccato", 1000, {80, 24, false}, conPosizione(999), {}},
+        CasoLunga{"MilleConIlPrimoToccato", 1000, {80, 24, false}, conPosizione(0), {}},
         CasoLunga{"MilleSuUnaConsoleAlta", 1000, {200, 60, false}, {}, 50},
         CasoLunga{"CentomilaTuttaLAltezza", 100000, {200, 60, false}, conPosizione(77777), 50},
         CasoLunga{"SessantaSuUnaConsoleStretta", 60, {40, 24, false}, {}, {}},

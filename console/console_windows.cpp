@@ -235,6 +235,22 @@ bool apri() {
   return true;
 }
 
+namespace {
+
+// Blanks the console's buffer from the start of a row to its end, and puts
+// the cursor there.
+void svuotaDallaRiga(HANDLE schermo, const CONSOLE_SCREEN_BUFFER_INFO& info, int riga) {
+  const COORD inizio{0, static_cast<SHORT>(riga)};
+  const DWORD celle =
+      static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(std::max(info.dwSize.Y - riga, 0));
+  DWORD scritte = 0;
+  FillConsoleOutputCharacterW(schermo, L' ', celle, inizio, &scritte);
+  FillConsoleOutputAttribute(schermo, info.wAttributes, celle, inizio, &scritte);
+  SetConsoleCursorPosition(schermo, inizio);
+}
+
+}  // namespace
+
 void pulisci() {
   HANDLE schermo = GetStdHandle(STD_OUTPUT_HANDLE);
   CONSOLE_SCREEN_BUFFER_INFO info{};
@@ -242,12 +258,7 @@ void pulisci() {
     return;  // standard output is not a console
   }
   std::cout.flush();
-  const DWORD celle = static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(info.dwSize.Y);
-  const COORD origine{0, 0};
-  DWORD scritte = 0;
-  FillConsoleOutputCharacterW(schermo, L' ', celle, origine, &scritte);
-  FillConsoleOutputAttribute(schermo, info.wAttributes, celle, origine, &scritte);
-  SetConsoleCursorPosition(schermo, origine);
+  svuotaDallaRiga(schermo, info, 0);
 }
 
 // The window's size, not the buffer's: what the user sees. (The POSIX
@@ -288,13 +299,7 @@ void cancellaRighe(int righe) {
   if (GetConsoleScreenBufferInfo(schermo, &info) == 0) {
     return;  // standard output is not a console
   }
-  const COORD inizio{0, static_cast<SHORT>(std::max(info.dwCursorPosition.Y - righe, 0))};
-  const DWORD celle =
-      static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(std::max(info.dwSize.Y - inizio.Y, 0));
-  DWORD scritte = 0;
-  FillConsoleOutputCharacterW(schermo, L' ', celle, inizio, &scritte);
-  FillConsoleOutputAttribute(schermo, info.wAttributes, celle, inizio, &scritte);
-  SetConsoleCursorPosition(schermo, inizio);
+  svuotaDallaRiga(schermo, info, std::max(info.dwCursorPosition.Y - righe, 0));
 }
 
 // Reverse video as a console attribute, where POSIX writes ESC [ 7 m: the

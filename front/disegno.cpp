@@ -20,7 +20,6 @@ constexpr std::string_view freccia = "-->";
 constexpr std::string_view fine = " null";
 constexpr std::string_view puntini = "...";
 constexpr std::string_view eliminato = "nodo eliminato : ";
-constexpr std::int32_t perLato = nodiPerLato;
 
 bool attivo = false;
 
@@ -56,14 +55,18 @@ Pezzo parolaMostrata(const std::string& parola, bool toccata, const console::Asp
           toccata && aspetto.inverso};
 }
 
-// A drawn line cut to massimo columns, the reverse video kept where the
-// text is kept.
-RigaDelDisegno tagliata(RigaDelDisegno riga, std::size_t massimo) {
+std::size_t colonneDi(const RigaDelDisegno& riga) {
   std::size_t totale = 0;
   for (const Pezzo& pezzo : riga) {
     totale += console::colonne(pezzo.testo);
   }
-  if (totale <= massimo) {
+  return totale;
+}
+
+// A drawn line cut to massimo columns, the reverse video kept where the
+// text is kept.
+RigaDelDisegno tagliata(RigaDelDisegno riga, std::size_t massimo) {
+  if (colonneDi(riga) <= massimo) {
     return riga;
   }
   const std::size_t resta = massimo >= puntini.size() ? massimo - puntini.size() : massimo;
@@ -85,12 +88,17 @@ RigaDelDisegno tagliata(RigaDelDisegno riga, std::size_t massimo) {
   return cortata;
 }
 
-std::size_t colonneDi(const RigaDelDisegno& riga) {
-  std::size_t totale = 0;
-  for (const Pezzo& pezzo : riga) {
-    totale += console::colonne(pezzo.testo);
+// The positions of the nodes the segni mark or name, in order.
+std::vector<std::int32_t> posizioniMarcate(const Segni& segni) {
+  std::vector<std::int32_t> marcate;
+  if (segni.toccato) {
+    marcate.push_back(*segni.toccato);
   }
-  return totale;
+  for (const auto& nome : segni.nomi) {
+    marcate.push_back(nome.first);
+  }
+  std::sort(marcate.begin(), marcate.end());
+  return marcate;
 }
 
 // One node's box, or the count of the nodes left out: three rows of the
@@ -145,6 +153,7 @@ class Disegnatore {
       : nodi_(nodi),
         lunghezza_(lunghezza),
         segni_(segni),
+        marcate_(posizioniMarcate(segni)),
         aspetto_(aspetto),
         utili_(colonneUtili(aspetto)),
         letti_(letti) {}
@@ -190,7 +199,7 @@ class Disegnatore {
       return inRighe(scatole) && scatole.righe <= righe ? std::optional<Scatole>(scatole)
                                                         : std::nullopt;
     };
-    std::int32_t alto = std::min((nodi_ + 1) / 2, perLato);
+    std::int32_t alto = std::min((nodi_ + 1) / 2, nodiPerLato);
     if (auto tutte = stanno(alto)) {
       return tutte;
     }
@@ -355,9 +364,7 @@ class Disegnatore {
   // A node the drawing must show, whatever it leaves out: the touched one,
   // and those a pointer names.
   bool segnata(std::int32_t posizione) const {
-    return segni_.toccato == posizione ||
-           std::any_of(segni_.nomi.begin(), segni_.nomi.end(),
-                       [posizione](const auto& nome) { return nome.first == posizione; });
+    return std::binary_search(marcate_.begin(), marcate_.end(), posizione);
   }
 
   // A box with a row under it: the pointers' names, or the '^' of the
@@ -399,6 +406,7 @@ class Disegnatore {
   std::int32_t nodi_;
   std::int32_t lunghezza_;
   const Segni& segni_;
+  std::vector<std::int32_t> marcate_;
   const console::Aspetto& aspetto_;
   std::size_t utili_;
   const std::vector<Letto>& letti_;
@@ -413,18 +421,12 @@ std::string rigaEntro(std::string testo, const console::Aspetto& aspetto) {
 }
 
 std::vector<std::int32_t> posizioniSegnate(const Segni& segni) {
-  std::vector<std::int32_t> segnate;
   // Next to a marked node, a node that may stand in for a gap of one.
-  const auto conVicine = [&segnate](std::int32_t posizione) {
-    for (std::int32_t vicina = posizione - 1; vicina <= posizione + 1; ++vicina) {
+  std::vector<std::int32_t> segnate;
+  for (const std::int32_t marcata : posizioniMarcate(segni)) {
+    for (std::int32_t vicina = marcata - 1; vicina <= marcata + 1; ++vicina) {
       segnate.push_back(vicina);
     }
-  };
-  if (segni.toccato) {
-    conVicine(*segni.toccato);
-  }
-  for (const auto& nome : segni.nomi) {
-    conVicine(nome.first);
   }
   std::sort(segnate.begin(), segnate.end());
   return segnate;

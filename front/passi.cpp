@@ -256,16 +256,16 @@ void mostraPassi(Blocchi& blocchi, const console::Aspetto& aspetto, std::optiona
   if (fotogrammi.empty() || (righe && *righe < 1)) {
     return;
   }
+  // The frames of each operation, for "passo 3 di 7".
+  std::vector<std::size_t> perOperazione(fotogrammi.back().operazione + 1);
+  for (const Fotogramma& fotogramma : fotogrammi) {
+    ++perOperazione[fotogramma.operazione];
+  }
+  std::size_t numero = 0;
   for (std::size_t i = 0; i < fotogrammi.size(); ++i) {
-    std::size_t primo = i;
-    while (primo > 0 && fotogrammi[primo - 1].operazione == fotogrammi[i].operazione) {
-      --primo;
-    }
-    std::size_t dopo = i + 1;
-    while (dopo < fotogrammi.size() && fotogrammi[dopo].operazione == fotogrammi[i].operazione) {
-      ++dopo;
-    }
-    blocchi.scrivi(righeDi(fotogrammi[i], i - primo + 1, dopo - primo, aspetto, righe));
+    const std::size_t operazione = fotogrammi[i].operazione;
+    numero = i > 0 && fotogrammi[i - 1].operazione == operazione ? numero + 1 : 1;
+    blocchi.scrivi(righeDi(fotogrammi[i], numero, perOperazione[operazione], aspetto, righe));
     if (aspetto.riscrive && !avanti()) {
       return;
     }

@@ -102,9 +102,7 @@ Sessione esegui(const Caso& caso, bool conDisegno) {
     sessione.attendiTesto(pty::comeSulTerminale(testi::totale(caso.lunghezza)));
     sessione.attendiTesto(pty::comeSulTerminale(schermi::menu));
   }
-  sessione.attendiTasto();
-  sessione.terminaleGrezzo();
-  const std::size_t inizio = sessione.terminale().rfind(testi::puliziaTerminale);
+  const std::size_t inizio = sessione.terminaleInAttesa().rfind(testi::puliziaTerminale);
   Sessione risultato;
   risultato.liste.push_back(lista);  // the menu
   for (const Passo& passo : passi) {
@@ -114,9 +112,7 @@ Sessione esegui(const Caso& caso, bool conDisegno) {
     sessione.premi("x");
     risultato.liste.push_back(lista);  // the menu after it
   }
-  sessione.attendiTasto();
-  sessione.terminaleGrezzo();
-  const std::string terminale = sessione.terminale().substr(inizio);
+  const std::string terminale = sessione.terminaleInAttesa().substr(inizio);
   sessione.premi("e");
   sessione.attendiFine();
   risultato.schermi = pty::schermateDi(terminale, caso.dimensioni.colonne, caso.dimensioni.righe);
@@ -176,10 +172,7 @@ int confronta(const Sessione& senza, const Sessione& con) {
     SCOPED_TRACE(testing::Message() << "schermata " << s);
     const auto& righeSenza = senza.schermi[s].righe;
     const auto& righeCon = con.schermi[s].righe;
-    std::string mostrato;
-    for (const auto& riga : righeCon) {
-      mostrato += riga + "\n";
-    }
+    const std::string mostrato = con.schermi[s].testo();
     std::vector<std::string> aggiunte;
     std::size_t ultimaScritta = 0;
     for (std::size_t r = 0; r < righeSenza.size(); ++r) {
@@ -272,9 +265,7 @@ Sessione digitata(const CasoDigitato& caso, bool conDisegno) {
   for (const char* tasto : {"3", "", "\r", "x", "1", "uno\r", "x", "5", "1\r"}) {
     sessione.premi(*tasto == '\0' ? std::string_view(parola) : std::string_view(tasto));
   }
-  sessione.attendiTasto();
-  sessione.terminaleGrezzo();
-  const std::string terminale = sessione.terminale();
+  const std::string terminale = sessione.terminaleInAttesa();
   sessione.premi("x");
   sessione.premi("e");
   sessione.attendiFine();
@@ -317,17 +308,10 @@ TEST(DisegnoSulTerminale, ICaratteriLarghiENulliNonSpostanoIBordi) {
     sessione.premi(parola + "\r");
     sessione.premi("x");
   }
-  sessione.attendiTasto();
-  sessione.terminaleGrezzo();
-  const std::string terminale = sessione.terminale();
+  const pty::Schermo schermo = sessione.schermoInAttesa(200, 60);
   sessione.premi("e");
   sessione.attendiFine();
-  const pty::Schermo schermo =
-      pty::schermoDi(terminale.substr(terminale.rfind(testi::puliziaTerminale)), 200, 60);
-  std::string mostrato;
-  for (const auto& riga : schermo.righe) {
-    mostrato += riga + "\n";
-  }
+  const std::string mostrato = schermo.testo();
   const auto sopra =
       std::find_if(schermo.righe.begin(), schermo.righe.end(),
                    [](const std::string& riga) { return riga.find("+[0]") != std::string::npos; });

@@ -307,23 +307,15 @@ TEST(Disegno, MilleElementiSenzaSpingereViaLoSchermo) {
   for (int fatti = 100; fatti <= 1000; fatti += 100) {
     sessione.attendiTesto(comeSulTerminale(testi::totale(fatti)));
   }
-  sessione.attendiTasto();
-  sessione.terminaleGrezzo();  // every byte written before the wait
+  const pty::Schermo schermo = sessione.schermoInAttesa(80, 24);
   const std::string terminale = sessione.terminale();
-  const std::string ultimo = terminale.substr(terminale.rfind(pulisci));
-  const pty::Schermo schermo = pty::schermoDi(ultimo, 80, 24);
   EXPECT_EQ(schermo.righe[1], "                Esercitazione di laboratorio : Oggetto Lista");
-  std::string visto;
-  for (const auto& riga : schermo.righe) {
-    visto += riga + "\n";
-  }
+  const std::string visto = schermo.testo();
   EXPECT_NE(visto.find("| p0 |"), std::string::npos) << visto;
   EXPECT_NE(visto.find("| p999 |"), std::string::npos) << visto;
   EXPECT_NE(visto.find(testi::disegnoNodi), std::string::npos) << visto;
   sessione.premi("x");
-  sessione.attendiTasto();
-  sessione.terminaleGrezzo();
-  const std::string menuSenzaDisegno = sessione.terminale().substr(terminale.size());
+  const std::string menuSenzaDisegno = sessione.terminaleInAttesa().substr(terminale.size());
   sessione.premi("e");
   sessione.attendiFine();
   EXPECT_EQ(menuSenzaDisegno, comeSulTerminale(menu)) << menuSenzaDisegno;

@@ -154,22 +154,6 @@ TEST(Passi, UnLungoCamminoRiassunto) {
       << ricerca;
 }
 
-// On a terminal: what the screen shows now, from its last clear.
-pty::Schermo schermoOra(pty::Sessione& sessione, int colonne, int righe) {
-  sessione.attendiTasto();
-  sessione.terminaleGrezzo();
-  const std::string terminale = sessione.terminale();
-  return pty::schermoDi(terminale.substr(terminale.rfind(testi::puliziaTerminale)), colonne, righe);
-}
-
-std::string testoDi(const pty::Schermo& schermo) {
-  std::string testo;
-  for (const auto& riga : schermo.righe) {
-    testo += riga + "\n";
-  }
-  return testo;
-}
-
 // An insertion at the tail on three nodes, on an 80x40 terminal: the frames
 // come one per key, each in place of the last, below the screen's text; the
 // screen after the last is the one without step mode. fermaA: the frame at
@@ -181,7 +165,7 @@ std::vector<pty::Schermo> passoPerPasso(const std::vector<std::string>& argoment
     sessione.premi("3");
     sessione.premi(parola);
     for (int i = 0;
-         i < 20 && testoDi(schermoOra(sessione, 80, 40)).find(", passo ") != std::string::npos;
+         i < 20 && sessione.schermoInAttesa(80, 40).testo().find(", passo ") != std::string::npos;
          ++i) {
       sessione.premi("q");
     }
@@ -189,10 +173,10 @@ std::vector<pty::Schermo> passoPerPasso(const std::vector<std::string>& argoment
   }
   sessione.premi("3");
   sessione.premi("quattro\r");
-  std::vector<pty::Schermo> schermi{schermoOra(sessione, 80, 40)};
-  for (int passo = 1; testoDi(schermi.back()).find(", passo ") != std::string::npos; ++passo) {
+  std::vector<pty::Schermo> schermi{sessione.schermoInAttesa(80, 40)};
+  for (int passo = 1; schermi.back().testo().find(", passo ") != std::string::npos; ++passo) {
     sessione.premi(passo == fermaA ? "q" : " ");
-    schermi.push_back(schermoOra(sessione, 80, 40));
+    schermi.push_back(sessione.schermoInAttesa(80, 40));
     if (schermi.size() > 20) {
       break;
     }
@@ -207,7 +191,7 @@ TEST(Passi, SulTerminaleUnFotogrammaPerTastoAlPostoDelPrecedente) {
   const std::vector<pty::Schermo> passi = passoPerPasso({"--passo"}, 0);
   const std::vector<pty::Schermo> senza = passoPerPasso({"--disegno"}, 0);
   ASSERT_EQ(senza.size(), 1U);
-  ASSERT_EQ(passi.size(), 8U) << testoDi(passi.back());
+  ASSERT_EQ(passi.size(), 8U) << passi.back().testo();
   const std::vector<std::string>& finale = senza.front().righe;
   // The screen's own text: up to the line of the count.
   const auto testoSchermata =
@@ -218,7 +202,7 @@ TEST(Passi, SulTerminaleUnFotogrammaPerTastoAlPostoDelPrecedente) {
                                             }) -
                                finale.begin() + 1);
   for (std::size_t i = 0; i + 1 < passi.size(); ++i) {
-    SCOPED_TRACE(testoDi(passi[i]));
+    SCOPED_TRACE(passi[i].testo());
     const std::string riga = "push_Coda, passo " + std::to_string(i + 1) + " di 7 : ";
     EXPECT_EQ(passi[i].righe[testoSchermata + 1].rfind(riga, 0), 0U);
     for (std::size_t r = 0; r < testoSchermata; ++r) {
@@ -234,7 +218,7 @@ TEST(Passi, SulTerminaleUnFotogrammaPerTastoAlPostoDelPrecedente) {
   // (tests/wine/sessione_wine.py reads this file too).
   std::string schermi;
   for (const auto& schermo : passi) {
-    std::string testo = testoDi(schermo);
+    std::string testo = schermo.testo();
     testo.erase(testo.find_last_not_of('\n') + 1);
     schermi += testo + "\n=====\n";
   }
@@ -320,10 +304,10 @@ std::vector<std::vector<std::string>> schermateACaso(const char* opzione) {
     for (const auto& riga : mossa.righe) {
       sessione.premi(riga + "\r");
     }
-    pty::Schermo schermo = schermoOra(sessione, 80, 40);
-    if (testoDi(schermo).find(", passo ") != std::string::npos) {
+    pty::Schermo schermo = sessione.schermoInAttesa(80, 40);
+    if (schermo.testo().find(", passo ") != std::string::npos) {
       sessione.premi("q");
-      schermo = schermoOra(sessione, 80, 40);
+      schermo = sessione.schermoInAttesa(80, 40);
     }
     schermi.push_back(schermo.righe);
     sessione.premi("x");

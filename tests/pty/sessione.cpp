@@ -21,6 +21,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "testi.h"
+
 namespace pty {
 namespace {
 
@@ -742,6 +744,26 @@ void Sessione::ridimensiona(int colonne, int righe) const {
 std::string Sessione::terminale() {
   leggiDisponibile(0);
   return terminale_;
+}
+
+std::string Sessione::terminaleInAttesa() {
+  attendiTasto();
+  terminaleGrezzo();  // up to the program's last byte
+  return terminale();
+}
+
+Schermo Sessione::schermoInAttesa(int colonne, int righe) {
+  const std::string visto = terminaleInAttesa();
+  const std::size_t pulizia = visto.rfind(testi::puliziaTerminale);
+  return schermoDi(pulizia == std::string::npos ? visto : visto.substr(pulizia), colonne, righe);
+}
+
+std::string Schermo::testo() const {
+  std::string testo;
+  for (const auto& scritta : righe) {
+    testo += scritta + "\n";
+  }
+  return testo;
 }
 
 std::string Sessione::terminaleGrezzo() {

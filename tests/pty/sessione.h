@@ -64,6 +64,8 @@ struct Fine {
   rusage risorse{};
 };
 
+struct Schermo;
+
 class Sessione {
  public:
   explicit Sessione(const Opzioni& opzioni = {});
@@ -94,6 +96,11 @@ class Sessione {
   // that the program has written so far.
   std::string terminale();
   std::string terminaleGrezzo();
+  // Waits until the program waits for a key, then gives the terminal's text
+  // to the program's last byte; and what a terminal of colonne by righe
+  // shows of it from its last clear.
+  std::string terminaleInAttesa();
+  Schermo schermoInAttesa(int colonne, int righe);
   std::string errori();
   std::string uscitaInPipe();
 
@@ -201,6 +208,9 @@ struct Schermo {
 
   int colonna = 0;
   int riga = 0;
+
+  // The rows, each ending in a new line.
+  std::string testo() const;
 };
 Schermo schermoDi(std::string_view byte, int colonne, int righe,
                   const std::vector<Ridimensionamento>& ridimensionamenti = {});

@@ -99,6 +99,11 @@ Sessione esegui(const Caso& caso, bool conDisegno) {
     riempimento += "x";
     sessione.attendiTasto();
     sessione.digita(riempimento);
+    // Waited for a hundred screens at a time, each wait with its own
+    // deadline: a slow machine only makes the test longer.
+    for (int fatti = std::min(100, caso.lunghezza); fatti < caso.lunghezza; fatti += 100) {
+      sessione.attendiTesto(pty::comeSulTerminale(testi::totale(fatti)));
+    }
     sessione.attendiTesto(pty::comeSulTerminale(testi::totale(caso.lunghezza)));
     sessione.attendiTesto(pty::comeSulTerminale(schermi::menu));
   }

@@ -128,19 +128,13 @@ TEST(Passi, UnLungoCamminoRiassunto) {
   std::string tasti;
   for (int i = 0; i < 1000; ++i) {
     righe += "p" + std::to_string(i) + "\n";
-    tasti += "3x";
+    tasti += "1x";  // at the head: no walk of its own to show
   }
   righe += "999\n";
   tasti += "5xe";
-  const pty::FileTemporaneo ingresso(righe);
-  pty::Sessione sessione(pty::Opzioni{.ingressoDaFile = ingresso.nome(),
-                                      .uscitaInPipe = true,
-                                      .ambiente = {{"TERM", "xterm"}},
-                                      .argomenti = {"--passo"}});
-  sessione.attendiTasto();
-  sessione.digita(tasti);
-  sessione.attendiFine();
-  const std::string ricerca = schermata(sessione.uscitaInPipe(), 2001);
+  // Each key waits for the one before it to be read, with a deadline of its
+  // own: a slow machine only makes the test longer.
+  const std::string ricerca = schermata(redirezione({"--passo"}, righe, tasti), 2001);
   const std::regex intestazione("\nelementAt, passo (\\d+) di (\\d+) : ");
   std::vector<int> numeri;
   int totale = 0;

@@ -1,5 +1,7 @@
 #include "tasti.h"
 
+#include <string_view>
+
 #include "colonne.h"
 #include "console.h"
 
@@ -8,6 +10,11 @@ namespace {
 
 constexpr int esc = 0x1b;
 constexpr int bel = 0x07;
+// The 8-bit forms of ESC [ and ESC O, sent by terminals set for 8-bit
+// controls, as single bytes or as the UTF-8 of U+009B and U+008F.
+constexpr int csi8 = 0x9b;
+constexpr int ss3_8 = 0x8f;
+constexpr unsigned char c2 = 0xc2;  // the UTF-8 of U+0080 to U+00BF starts with it
 
 // Reads the bytes of one key, keeping them in the key.
 class Lettore {
@@ -45,6 +52,14 @@ class Lettore {
     if (primo == esc) {
       return dopoEscape();
     }
+    if (primo == csi8) {
+      restoCsi();
+      return tastoEsteso;
+    }
+    if (primo == ss3_8) {
+      restoSs3();
+      return tastoEsteso;
+    }
     if (primo >= 0xC2 && primo <= 0xF4) {
       return restoUtf8(primo);
     }
@@ -61,6 +76,9 @@ class Lettore {
     }
     if (secondo == '[') {
       restoCsi();
+      if (tasto_.byte.ends_with(inizioIncollato)) {
+        return restoIncollato();
+      }
     } else if (secondo == 'O') {
       restoSs3();
     } else if (apreStringa(secondo)) {
@@ -119,7 +137,30 @@ class Lettore {
     }
   }
 
-  // The continuation bytes of a UTF-8 character whose first byte is primo.
+  // A paste, after its opening marker: one key however long, read through
+  // its closing marker with no wait for each byte (a long paste arrives in
+  // pieces) and thrown away, so that nothing of it is left for the keys,
+  // prompts or shell after it. The key's bytes are the two markers. A paste
+  // whose closing marker never comes ends with the source.
+  int restoIncollato() {
+    std::size_t trovati = 0;  // how much of the closing marker has arrived
+    while (trovati < fineIncollato.size()) {
+      const int byte = fonte_.leggi(-1);
+      if (byte < 0) {
+        return fineTasti;
+      }
+      if (byte == static_cast<unsigned char>(fineIncollato[trovati])) {
+        ++trovati;
+      } else {
+        trovati = byte == esc ? 1 : 0;  // ESC is only at the marker's start
+      }
+    }
+    tasto_.byte += fineIncollato;
+    return tastoEsteso;
+  }
+
+  // The continuation bytes of a UTF-8 character whose first byte is primo;
+  // U+009B and U+008F go on as the 8-bit CSI and SS3 they stand for.
   int restoUtf8(int primo) {
     const std::size_t quanti = lunghezzaUtf8(static_cast<unsigned char>(primo)) - 1;
     for (std::size_t i = 0; i < quanti; ++i) {
@@ -130,6 +171,11 @@ class Lettore {
       if (!continuazione(static_cast<unsigned char>(byte))) {
         rimanda(byte);
         break;
+      }
+      if (primo == c2 && byte == csi8) {
+        restoCsi();
+      } else if (primo == c2 && byte == ss3_8) {
+        restoSs3();
       }
     }
     return tastoEsteso;

@@ -1,13 +1,16 @@
 // One key press from the bytes a terminal sends for it: an escape sequence
 // (an arrow, a function key, also ESC O 1;2P and the Linux console's
-// ESC [ [ A), Alt with a key (ESC and the key), a mouse report, a terminal's
-// answer string (OSC, DCS, APC, PM, SOS, to BEL or ESC \) and a UTF-8
-// character are each one key. A lone ESC is a key once nothing follows it
-// within attesaSeguitoMs.
+// ESC [ [ A, and their 8-bit forms, CSI and SS3 as single bytes or in
+// UTF-8), Alt with a key (ESC and the key), a mouse report, a terminal's
+// answer string (OSC, DCS, APC, PM, SOS, to BEL or ESC \), a bracketed
+// paste (ESC [ 200 ~ to ESC [ 201 ~, however long) and a UTF-8 character
+// are each one key. A lone ESC is a key once nothing follows it within
+// attesaSeguitoMs.
 #ifndef CONSOLE_TASTI_H
 #define CONSOLE_TASTI_H
 
 #include <string>
+#include <string_view>
 
 namespace console {
 
@@ -17,6 +20,11 @@ namespace console {
 // ttimeoutlen and most full-screen programs: a sequence split on a slow
 // link still arrives whole, and a person does not notice the wait.
 inline constexpr int attesaSeguitoMs = 100;
+
+// Bracketed paste: a terminal that was asked for it (ESC [ ? 2004 h) sends
+// a paste between these two markers.
+inline constexpr std::string_view inizioIncollato = "\x1b[200~";
+inline constexpr std::string_view fineIncollato = "\x1b[201~";
 
 // Where the bytes of keys come from.
 class FonteDiByte {

@@ -165,6 +165,58 @@ const Caso casi[] = {
     {.nome = "ContinuazioneSola", .raffiche = {"\x80"}, .codice = 0x80, .byte = "\x80"},
     {.nome = "ByteLatin1", .raffiche = {"\xe9"}, .codice = tastoEsteso, .byte = "\xe9"},
     {.nome = "FineDeiTasti", .raffiche = {}, .codice = fineTasti},
+    // 8-bit CSI and SS3, as bytes and in UTF-8: F1 sent as CSI 11 ~ is one
+    // key, and its '1' no menu key.
+    {.nome = "Csi8Bit",
+     .raffiche = {"\x9b"
+                  "11~x"},
+     .codice = tastoEsteso,
+     .byte = "\x9b"
+             "11~",
+     .resto = "x"},
+    {.nome = "Ss38Bit",
+     .raffiche = {"\x8fPx"},
+     .codice = tastoEsteso,
+     .byte = "\x8fP",
+     .resto = "x"},
+    {.nome = "Csi8BitInUtf8",
+     .raffiche = {"\xc2\x9b"
+                  "11~x"},
+     .codice = tastoEsteso,
+     .byte = "\xc2\x9b"
+             "11~",
+     .resto = "x"},
+    {.nome = "Ss38BitInUtf8",
+     .raffiche = {"\xc2\x8fPx"},
+     .codice = tastoEsteso,
+     .byte = "\xc2\x8fP",
+     .resto = "x"},
+    {.nome = "Csi8BitDaSolo",
+     .raffiche = {"\x9b", "1"},
+     .codice = tastoEsteso,
+     .byte = "\x9b",
+     .resto = "1"},
+    // A bracketed paste is one key, read through its closing marker however
+    // it arrives; what it held is gone, what follows it is the next key.
+    {.nome = "Incollato",
+     .raffiche = {"\x1b[200~elenco\recho MARK > f\r\x1b[201~e"},
+     .codice = tastoEsteso,
+     .byte = "\x1b[200~\x1b[201~",
+     .resto = "e"},
+    {.nome = "IncollatoAPezziConSequenzeDentro",
+     .raffiche = {"\x1b[200~1ciao\x1b", "[Ax\x1b\x1b[20", "1", "~v"},
+     .codice = tastoEsteso,
+     .byte = "\x1b[200~\x1b[201~",
+     .resto = "v"},
+    {.nome = "IncollatoConAlt",
+     .raffiche = {"\x1b\x1b[200~e\x1b[201~x"},
+     .codice = tastoEsteso,
+     .byte = "\x1b\x1b[200~\x1b[201~",
+     .resto = "x"},
+    {.nome = "IncollatoSenzaFine",
+     .raffiche = {"\x1b[200~abc", "e"},
+     .codice = fineTasti,
+     .byte = "\x1b[200~"},
 };
 
 class Decodifica : public testing::TestWithParam<Caso> {};

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <iterator>
 #include <limits>
+#include <locale>
 #include <new>
 #include <optional>
 #include <string>
@@ -21,15 +22,51 @@ using ListaDiTesti = ListaDiParole;
 // The one error code of the program: a position outside the list.
 constexpr int posizioneNonCorretta = 1;
 
+// Throws away what is left of a word on standard input, up to the blank or
+// the new line after it, without keeping any of it.
+void scartaRestoDellaParola() {
+  std::streambuf* ingresso = std::cin.rdbuf();
+  const auto& classico = std::locale::classic();
+  for (auto c = ingresso->sgetc(); !std::char_traits<char>::eq_int_type(c, EOF);
+       c = ingresso->snextc()) {
+    if (std::isspace(std::char_traits<char>::to_char_type(c), classico)) {
+      return;
+    }
+  }
+}
+
+// The stream's exceptions for the life of the object: badbit, so that an
+// allocation that fails in the middle of an extraction reaches the screen
+// as the bad_alloc it is, instead of a read that found nothing.
+class EccezioniDiLettura {
+ public:
+  EccezioniDiLettura() { std::cin.exceptions(std::ios::badbit); }
+  ~EccezioniDiLettura() { std::cin.exceptions(std::ios::goodbit); }
+  EccezioniDiLettura(const EccezioniDiLettura&) = delete;
+  EccezioniDiLettura& operator=(const EccezioniDiLettura&) = delete;
+  EccezioniDiLettura(EccezioniDiLettura&&) = delete;
+  EccezioniDiLettura& operator=(EccezioniDiLettura&&) = delete;
+};
+
 // Reads one word into testo. Returns false, and leaves testo as it was, when
 // no word came before the end of input. The stream is made good first, so an
 // end of input or a failed read at an earlier prompt does not carry over:
-// every prompt waits for its own input.
+// every prompt waits for its own input. When memory runs out on the way,
+// the rest of the word is thrown away, so that no later prompt takes a
+// piece of it, and bad_alloc goes on to the screen.
 bool leggiParola(std::string& testo) {
   std::cin.clear();
   std::string parola;
-  if (!(std::cin >> parola)) {
-    return false;
+  try {
+    const EccezioniDiLettura eccezioni;
+    if (!(std::cin >> parola)) {
+      return false;
+    }
+  } catch (const std::bad_alloc&) {
+    std::cin.clear();
+    parola = std::string();
+    scartaRestoDellaParola();
+    throw;
   }
   testo = std::move(parola);
   return true;

@@ -367,9 +367,13 @@ TEST_P(Schermata, ScriveLeSueRighe) {
 INSTANTIATE_TEST_SUITE_P(Schermate, Schermata, testing::ValuesIn(casi),
                          [](const auto& caso) { return std::string(caso.param.nome); });
 
-// The allocation refused: an insertion's node, or the copy of an element of
-// 100 bytes that a look-up makes.
-enum class Allocazione { nodo, copiaDiCento };
+// The allocation refused: an insertion's node, the copy of an element of
+// 100 bytes that a look-up makes, or the first block of a long word being
+// read (the stream reads a word in blocks of 128 bytes).
+enum class Allocazione { nodo, copiaDiCento, bloccoDiParola };
+
+// A word longer than one block, and what follows it on its line.
+const std::string lunga(300, 'p');
 
 // The size of the last allocation that fai makes, as operator new sees it.
 template <typename Fai>
@@ -386,6 +390,11 @@ std::size_t dimensione(Allocazione allocazione) {
     const std::size_t delNodo = dimensioneDi([&] { lista.push_Testa("a"); });
     svuota(lista);
     return delNodo;
+  }
+  if (allocazione == Allocazione::bloccoDiParola) {
+    std::istringstream ingresso(lunga);
+    std::string parola;
+    return dimensioneDi([&] { ingresso >> parola; });
   }
   return dimensioneDi([] { [[maybe_unused]] const std::string copia = cento; });
 }
@@ -436,6 +445,24 @@ const CasoMemoria senzaMemoria[] = {
      .dopo = {"a", cento},
      .resto = " nuovo\n",
      .negata = Allocazione::copiaDiCento},
+    // The word itself does not fit: nothing of it is stored, now or at a
+    // later prompt.
+    {.nome = "aggiungiTesta_senza_memoria_per_la_parola",
+     .schermata = aggiungiTesta,
+     .prima = {"a"},
+     .ingresso = lunga + " dopo\n",
+     .uscita = inTesta + totale(1) + "\n",
+     .dopo = {"a"},
+     .resto = " dopo\n",
+     .negata = Allocazione::bloccoDiParola},
+    {.nome = "modifica_senza_memoria_per_la_parola",
+     .schermata = modificaDato,
+     .prima = {"a"},
+     .ingresso = "0 " + lunga + "\tdopo\n",
+     .uscita = promptModifica + attualeAlla(0, "a") + testi::chiediNuovo,
+     .dopo = {"a"},
+     .resto = "\tdopo\n",
+     .negata = Allocazione::bloccoDiParola},
 };
 
 class SenzaMemoria : public testing::TestWithParam<CasoMemoria> {};

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <readline/history.h>
 #include <readline/readline.h>
+#include <sys/ioctl.h>
 #include <sys/select.h>
 #include <unistd.h>
 
@@ -52,8 +53,7 @@ namespace {
 FILE* ingressoReadline = nullptr;
 bool erroriSulTerminale = false;
 FILE* uscitaReadline = nullptr;
-int terminaleDiRiserva = -1;  // the terminal and /dev/null, for primoRidisegno
-int nulla = -1;
+bool muto = false;           // what readline writes goes nowhere: primoRidisegno
 bool incollaVoluto = false;  // enable-bracketed-paste, readline's own setting
 
 // What readline's handler received when a line ended: the line, or null at
@@ -100,8 +100,13 @@ extern "C" int inserisciByte(int /*volte*/, int byte) {
   return 0;
 }
 
+// A NUL byte is dropped alone: readline takes a paste as a C string, and
+// would lose all of it after a NUL.
 extern "C" int byteDelTerminale(FILE* /*flusso*/) {
-  const int byte = terminale::byteDelTerminale().leggi(-1);
+  int byte = 0;
+  do {
+    byte = terminale::byteDelTerminale().leggi(-1);
+  } while (byte == 0);
   if (quantiSospesi > 0 && (byte < 0 || !continuazione(static_cast<unsigned char>(byte)))) {
     inserisciSospesi(quantiSospesi);
   }
@@ -124,6 +129,27 @@ extern "C" void rimettiTerminale() {
   }
 }
 
+// Readline 8.2 divides by zero as it draws a line on a terminal of one row
+// and two columns. It is told of two rows wherever the terminal has one, and
+// draws as if the line could go on below; elsewhere it measures the
+// terminal itself. ridisegna: after a resize, with the line drawn again.
+void misuraIlTerminale(bool ridisegna) {
+  winsize misure{};
+  if (ioctl(terminale::descrittore(), TIOCGWINSZ, &misure) != 0 || misure.ws_row != 1) {
+    if (ridisegna) {
+      rl_resize_terminal();
+    } else {
+      rl_reset_screen_size();
+    }
+    return;
+  }
+  rl_set_screen_size(2, misure.ws_col);
+  if (ridisegna) {
+    std::fputc('\r', uscitaReadline);
+    rl_forced_update_display();
+  }
+}
+
 // Waits until a byte can be read (or the terminal is gone: the read will
 // tell). SIGCONT and SIGWINCH are let in only while waiting, so that none
 // is missed: after a continue the line is drawn again, after a resize
@@ -141,7 +167,7 @@ void attendiByte() {
       rl_forced_update_display();
     }
     if (terminale::ridimensionato()) {
-      rl_resize_terminal();
+      misuraIlTerminale(true);
     }
     if (terminale::byteDelTerminale().haRimandato()) {
       break;
@@ -164,17 +190,50 @@ void attendiByte() {
 // That redraw goes into nothing instead, drawing the prompt and the line
 // whole, so that readline's picture of the line agrees with the terminal.
 extern "C" void primoRidisegno() {
-  const int descrittore = fileno(uscitaReadline);
   rl_redisplay_function = rl_redisplay;
   std::fflush(uscitaReadline);
-  if (dup3(nulla, descrittore, O_CLOEXEC) < 0) {
-    rl_redisplay();
-    return;
-  }
+  muto = true;
   rl_forced_update_display();
   std::fflush(uscitaReadline);
-  dup3(terminaleDiRiserva, descrittore, O_CLOEXEC);
+  muto = false;
 }
+
+// Readline's output: to the terminal, and to the terminal's cursor model,
+// which so follows the echo whatever the inputrc makes of it (a byte above
+// 127 as an octal form with output-meta off, a mode string before the
+// prompt...). Nothing while muto.
+ssize_t scriviEco(void* /*biscotto*/, const char* byte, std::size_t quanti) {
+  if (muto) {
+    return static_cast<ssize_t>(quanti);
+  }
+  std::string_view resto(byte, quanti);
+  while (!resto.empty()) {
+    const ssize_t scritti = write(terminale::descrittore(), resto.data(), resto.size());
+    if (scritti < 0 && errno == EINTR) {
+      continue;
+    }
+    if (scritti <= 0) {
+      break;
+    }
+    tracciato::ecoDiReadline(resto.substr(0, static_cast<std::size_t>(scritti)));
+    resto.remove_prefix(static_cast<std::size_t>(scritti));
+  }
+  return resto.size() == quanti ? -1 : static_cast<ssize_t>(quanti - resto.size());
+}
+
+#ifdef __GLIBC__
+FILE* apriEco() {
+  cookie_io_functions_t funzioni{};
+  funzioni.write = scriviEco;
+  return fopencookie(nullptr, "w", funzioni);
+}
+#else
+// The BSDs and macOS: funopen.
+int scriviEcoBsd(void* biscotto, const char* byte, int quanti) {
+  return static_cast<int>(scriviEco(biscotto, byte, static_cast<std::size_t>(quanti)));
+}
+FILE* apriEco() { return funopen(nullptr, nullptr, scriviEcoBsd, nullptr, nullptr); }
+#endif
 
 struct LiberaConFree {
   // NOLINTNEXTLINE(cppcoreguidelines-no-malloc): readline's lines come from malloc
@@ -209,7 +268,7 @@ bool leggiRiga(std::string& riga) {
   [[maybe_unused]] static const bool inizializzata = (inizializzaReadline(), true);
   terminale::ripreso();  // what happened before this line is no news to it
   terminale::ridimensionato();
-  rl_reset_screen_size();
+  misuraIlTerminale(false);
   const std::string prompt = tracciato::ultimaRiga();
   rigaFinita = false;
   rigaLetta = nullptr;
@@ -221,7 +280,7 @@ bool leggiRiga(std::string& riga) {
     rl_callback_read_char();
   }
   const std::unique_ptr<char, LiberaConFree> letta(rigaLetta);
-  tracciato::rigaLetta(letta == nullptr ? std::string_view() : std::string_view(letta.get()));
+  tracciato::rigaLetta();
   // A line cut short by the terminal's end is not a line typed.
   if (letta == nullptr || terminale::byteDelTerminale().finiti()) {
     return false;
@@ -254,17 +313,14 @@ class IngressoDaReadline : public std::streambuf {
 
 // Readline's streams and settings, at start.
 bool preparaReadline() {
-  const int tty = terminale::descrittore();
-  const int ingresso = fcntl(tty, F_DUPFD_CLOEXEC, 0);
-  const int uscita = fcntl(tty, F_DUPFD_CLOEXEC, 0);
-  terminaleDiRiserva = fcntl(tty, F_DUPFD_CLOEXEC, 0);
-  nulla = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  const int ingresso = fcntl(terminale::descrittore(), F_DUPFD_CLOEXEC, 0);
   ingressoReadline = ingresso < 0 ? nullptr : fdopen(ingresso, "r");
-  uscitaReadline = uscita < 0 ? nullptr : fdopen(uscita, "w");
-  if (ingressoReadline == nullptr || uscitaReadline == nullptr || terminaleDiRiserva < 0 ||
-      nulla < 0) {
+  uscitaReadline = apriEco();
+  if (ingressoReadline == nullptr || uscitaReadline == nullptr) {
     return false;
   }
+  // Line by line, as a stream on a terminal is.
+  std::setvbuf(uscitaReadline, nullptr, _IOLBF, 0);
   rl_instream = ingressoReadline;
   rl_outstream = uscitaReadline;
   rl_readline_name = "lista";

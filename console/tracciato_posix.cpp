@@ -141,13 +141,9 @@ void tracciaErrori() { static const Sostituto<Tracciato> errori(std::cerr, std::
 
 void tracciaEco() { static const Sostituto<Eco> eco(std::cin, std::cin.rdbuf()); }
 
-void rigaLetta(std::string_view riga) {
-  if (riga.data() != nullptr) {
-    posizione.scritto(inFormaVisibile(riga));
-    posizione.scritto("\n");
-  }
-  rigaInCorso.svuota();
-}
+void ecoDiReadline(std::string_view byte) { posizione.scritto(byte); }
+
+void rigaLetta() { rigaInCorso.svuota(); }
 
 std::string ultimaRiga() { return rigaInCorso.comeMostrata(); }
 

@@ -21,9 +21,11 @@ void tracciaErrori();
 // echoed there by the terminal.
 void tracciaEco();
 
-// A line typed at a prompt ended (null: the end of input), its echo and the
-// new line after it on the terminal.
-void rigaLetta(std::string_view riga);
+// Bytes readline wrote on the terminal as a line was typed: its echo, its
+// redrawing, the new line that ends it.
+void ecoDiReadline(std::string_view byte);
+// A line typed at a prompt ended: the prompt's line is no longer the last.
+void rigaLetta();
 
 // The last line, as the terminal shows it, tabs as blanks.
 std::string ultimaRiga();

@@ -248,11 +248,14 @@ INSTANTIATE_TEST_SUITE_P(Disegno, DisegnoSulTerminale, testing::ValuesIn(casi())
 struct CasoDigitato {
   Dimensioni dimensioni;
   std::size_t lunghezzaParola;
+  std::string carattere = "w";  // the word is made of it
+  std::string inputrc;          // a setting of readline's, after the system's own
+  const char* nome = "";
 };
 
 std::ostream& operator<<(std::ostream& os, const CasoDigitato& caso) {
   return os << caso.dimensioni.colonne << "x" << caso.dimensioni.righe << "_parola"
-            << caso.lunghezzaParola;
+            << caso.lunghezzaParola << caso.nome;
 }
 
 Sessione digitata(const CasoDigitato& caso, bool conDisegno) {
@@ -260,11 +263,15 @@ Sessione digitata(const CasoDigitato& caso, bool conDisegno) {
   if (conDisegno) {
     argomenti.emplace_back("--disegno");
   }
+  const pty::FileTemporaneo inputrc("$include /etc/inputrc\n" + caso.inputrc + "\n");
   pty::Sessione sessione(
-      pty::Opzioni{.ambiente = {{"TERM", "xterm"}},
+      pty::Opzioni{.ambiente = {{"TERM", "xterm"}, {"INPUTRC", inputrc.nome()}},
                    .argomenti = argomenti,
                    .dimensioni = {{caso.dimensioni.colonne, caso.dimensioni.righe}}});
-  const std::string parola(caso.lunghezzaParola, 'w');
+  std::string parola;
+  for (std::size_t i = 0; i < caso.lunghezzaParola; ++i) {
+    parola += caso.carattere;
+  }
   Sessione risultato;
   risultato.liste = {{}, {parola}, {parola}, {"uno", parola}, {"uno", parola}, {"uno", parola}};
   for (const char* tasto : {"3", "", "\r", "x", "1", "uno\r", "x", "5", "1\r"}) {
@@ -289,12 +296,18 @@ TEST_P(DisegnoConRigheDigitate, ContaLeRigheDellEco) {
   EXPECT_GT(confronta(senza, con), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Disegno, DisegnoConRigheDigitate,
-                         testing::Values(CasoDigitato{{80, 14}, 5}, CasoDigitato{{80, 16}, 100},
-                                         CasoDigitato{{40, 24}, 5}, CasoDigitato{{40, 24}, 75},
-                                         CasoDigitato{{30, 20}, 2}, CasoDigitato{{80, 16}, 48},
-                                         CasoDigitato{{40, 24}, 8}),
-                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(
+    Disegno, DisegnoConRigheDigitate,
+    testing::Values(
+        CasoDigitato{{80, 14}, 5}, CasoDigitato{{80, 16}, 100}, CasoDigitato{{40, 24}, 5},
+        CasoDigitato{{40, 24}, 75}, CasoDigitato{{30, 20}, 2}, CasoDigitato{{80, 16}, 48},
+        CasoDigitato{{40, 24}, 8},
+        // Readline echoes each byte of 'é' as a
+        // four-column octal form, \303\251.
+        CasoDigitato{{80, 16}, 20, "\xc3\xa9", "set output-meta off", "_output_meta_off"},
+
+        CasoDigitato{{80, 16}, 45, "w", "set show-mode-in-prompt on", "_show_mode_in_prompt"}),
+    testing::PrintToStringParamName());
 
 // Words of wide characters, marks of zero width and a stray byte: every
 // box's edges stay in line, as the terminal lays the characters out.

@@ -17,6 +17,7 @@
 namespace {
 
 using pty::comeSulTerminale;
+using pty::incollato;
 using pty::stesseImpostazioni;
 using schermi::pulisci;
 
@@ -183,14 +184,6 @@ TEST(Prompt, CtrlRCercaTraLeRigheGiaScritte) {
   mostraEdEsci(sessione, {"secondo", "primo", "primo"});
 }
 
-// Text as a terminal with bracketed paste sends it when it is pasted.
-std::string incollato(std::string_view testo) {
-  std::string tasti = "\x1b[200~";
-  tasti += testo;
-  tasti += "\x1b[201~";
-  return tasti;
-}
-
 // A pasted text goes into the line whole, new lines and all: nothing of it
 // is a key (its 'e' would end the program), and after Enter the rest of the
 // paste feeds the next prompt, as a second word on the line does.
@@ -212,6 +205,23 @@ TEST(Prompt, UnTestoIncollatoRestaNellaRiga) {
   sessione.attendiTesto(comeSulTerminale(testi::schermoInCoda("") + testi::totale(3) + "\n"));
   sessione.premi("x");
   mostraEdEsci(sessione, {"uno", "e", "x"});
+}
+
+// A NUL byte, typed or pasted, is dropped alone: every byte after it is
+// kept, the rest of the paste and its new line included.
+TEST(Prompt, UnNulSiScartaDaSolo) {
+  pty::Sessione sessione(pty::Opzioni{.uscitaInPipe = true});
+  sessione.premi("1");
+  sessione.premi(std::string("x\0", 2));
+  sessione.premi(incollato(std::string("abc\0def ghi\njkl", 15)));
+  for (const char* tasto : {"\r", "x", "3", "x", "3", "x", "v", "x", "e"}) {
+    sessione.premi(tasto);
+  }
+  sessione.attendiFine();
+  EXPECT_TRUE(sessione.uscitaInPipe().ends_with(
+      testi::schermoMostra("") + testi::elemento(0, "xabcdef") + testi::elemento(1, "ghi") +
+      testi::elemento(2, "jkl") + testi::menu("")))
+      << sessione.uscitaInPipe();
 }
 
 // Tab inserts itself, typed or pasted: white space, so it ends the word, and

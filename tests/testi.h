@@ -109,6 +109,9 @@ inline std::string schermoModifica(std::string_view pulizia) {
 // The clear as the terminal receives it.
 inline const std::string puliziaTerminale = "\x1b[H\x1b[2J";
 
+// The marker a terminal sends before a paste, when asked for bracketed paste.
+inline constexpr std::string_view inizioIncollato = "\x1b[200~";
+
 // The words of the list's drawing (--disegno).
 inline const std::string disegnoLunghezza = "lunghezza";
 inline const std::string disegnoTesta = "testa";

@@ -342,6 +342,16 @@ std::string comeSulTerminale(std::string_view scritto) {
   return mostrato;
 }
 
+std::string incollato(std::string_view testo) {
+  return std::string(testi::inizioIncollato) + std::string(testo) + "\x1b[201~";
+}
+
+bool incollaAcceso(std::string_view grezzo) {
+  const std::size_t acceso = grezzo.rfind("\x1b[?2004h");
+  const std::size_t spento = grezzo.rfind("\x1b[?2004l");
+  return acceso != std::string_view::npos && (spento == std::string_view::npos || acceso > spento);
+}
+
 Sessione::Sessione(const Opzioni& opzioni) {
   controllaOpzioni(opzioni);
   std::array<int, 2> errori{-1, -1};
@@ -406,7 +416,7 @@ Sessione::Sessione(const Opzioni& opzioni) {
     rapportoFd_ = std::exchange(rapporto[0], -1);
     comandoFd_ = std::exchange(comando[1], -1);
     pid_ = figlio;
-    tracciato_ = opzioni.tracciaScritture.has_value();
+    programmaFiglio_ = opzioni.tracciaScritture.has_value() || opzioni.comandoShell.has_value();
     if (opzioni.comeLavoroDiShell) {
       shell_ = figlio;
       pid_ = ricevi(rapportoFd_, scadenza()).pid;
@@ -581,10 +591,10 @@ void Sessione::fallisci(std::string_view perche) {
                            "\n--- errori ---\n" + errori_);
 }
 
-// The program's own process: under strace, the tracer's child.
+// The program's own process: under strace or a shell, its child.
 pid_t Sessione::pidProgramma() {
-  if (!tracciato_ || programma_ > 0) {
-    return tracciato_ ? programma_ : pid_;
+  if (!programmaFiglio_ || programma_ > 0) {
+    return programmaFiglio_ ? programma_ : pid_;
   }
   std::ifstream figli("/proc/" + std::to_string(pid_) + "/task/" + std::to_string(pid_) +
                       "/children");
@@ -732,7 +742,27 @@ void Sessione::attendiTesto(std::string_view testo) {
   fallisci("il terminale non mostra: " + std::string(testo));
 }
 
-void Sessione::digita(std::string_view testo) { scriviTutto(master_, testo); }
+// The terminal's input queue is small: a long text goes in as the program
+// reads it, the program's output read meanwhile so that it never waits on
+// us. Each piece taken gives the rest a new deadline.
+void Sessione::digita(std::string_view testo) {
+  auto limite = scadenza();
+  while (!testo.empty()) {
+    const ssize_t scritti = write(master_, testo.data(), testo.size());
+    if (scritti > 0) {
+      testo.remove_prefix(static_cast<std::size_t>(scritti));
+      limite = scadenza();
+      continue;
+    }
+    if (scritti < 0 && errno != EAGAIN && errno != EINTR) {
+      throw std::runtime_error(std::string("write: ") + std::strerror(errno));
+    }
+    if (std::chrono::steady_clock::now() > limite) {
+      fallisci("il programma non legge quel che si digita");
+    }
+    leggiDisponibile(1);
+  }
+}
 
 void Sessione::ridimensiona(int colonne, int righe) const {
   winsize misure{};

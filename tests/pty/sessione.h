@@ -54,7 +54,8 @@ struct Opzioni {
   // no size.
   std::optional<std::pair<int, int>> dimensioni;
   // Run this command line with /bin/sh -c instead of the program, with the
-  // program's path in the variable LISTA.
+  // program's path in the variable LISTA. The shell's first child is taken
+  // for the program, for the waits on its state.
   std::optional<std::string> comandoShell;
 };
 
@@ -86,7 +87,8 @@ class Sessione {
   void premi(std::string_view tasto);
   // Waits until the terminal shows testo after everything already awaited.
   void attendiTesto(std::string_view testo);
-  // Types bytes into the terminal now, in one write.
+  // Types bytes into the terminal now: in one write, or in as many as the
+  // terminal takes while the program reads them, for a long paste.
   void digita(std::string_view testo);
 
   // Everything the terminal has shown, and everything on standard error (or
@@ -163,7 +165,7 @@ class Sessione {
   int rapportoFd_ = -1;  // the small shell's reports
   int comandoFd_ = -1;   // and our orders to it
   pid_t pid_ = -1;
-  bool tracciato_ = false;  // pid_ is strace, and the program its child
+  bool programmaFiglio_ = false;  // pid_ is strace or a shell, and the program its child
   pid_t programma_ = -1;
   pid_t shell_ = -1;  // the small shell, with comeLavoroDiShell
   std::optional<Fine> fine_;
@@ -227,6 +229,12 @@ bool stesseImpostazioni(const termios& a, const termios& b);
 // The program's bytes as a terminal with default settings shows them: each
 // new line becomes a carriage return and a new line.
 std::string comeSulTerminale(std::string_view scritto);
+
+// Text as a terminal with bracketed paste on sends it when it is pasted.
+std::string incollato(std::string_view testo);
+
+// True when the last switch of bracketed paste in these bytes turned it on.
+bool incollaAcceso(std::string_view grezzo);
 
 }  // namespace pty
 

@@ -82,6 +82,7 @@ struct Schermo {
   bool terminale = false;
   bool ilTerminale = false;
   bool conCursore = false;
+  bool incollaNeiTasti = false;  // the terminal brackets pastes: TERM set and not "dumb"
 };
 Schermo schermo;
 
@@ -95,6 +96,7 @@ void preparaFlussi() {
   schermo.terminale = isatty(STDOUT_FILENO) != 0;
   schermo.ilTerminale = eIlTerminale(STDOUT_FILENO);
   schermo.conCursore = schermo.ilTerminale && conSequenze;
+  schermo.incollaNeiTasti = conSequenze;
   const bool erroriSulTerminale = eIlTerminale(STDERR_FILENO);
   if (schermo.ilTerminale) {
     tracciato::tracciaUscita();
@@ -211,7 +213,7 @@ int leggiTasto() {
   if (fonte.finiti()) {
     return fineTasti;
   }
-  const terminale::ModoTasto modo;
+  const terminale::ModoTasto modo(schermo.incollaNeiTasti);
   return decodificaTasto(fonte).codice;
 }
 

@@ -5,7 +5,8 @@
 // The raw-mode recipe (entra, esci): the settings are saved, then ECHO and
 // ICANON are cleared (ISIG stays, so Ctrl-C works), VMIN 1 and VTIME 0,
 // set with TCSANOW so that keys typed ahead stay in the queue; a line being
-// typed also gets CR untranslated, and bracketed paste on. Only a key wait
+// typed also gets CR untranslated; and bracketed paste on, for a key wait
+// on a terminal that has it and for a line where readline wants it. Only a key wait
 // and a line being typed change the terminal, and the saved settings are
 // put back the moment the key or the line is read. Signals during a wait:
 //   - every catchable signal whose default action ends the process puts the
@@ -26,6 +27,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/select.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -56,8 +58,10 @@ termios salvato{};
 termios grezzo{};
 volatile std::sig_atomic_t inAttesa = 0;
 volatile std::sig_atomic_t continuato = 0;  // continued during a wait, in the foreground
-// Bracketed paste is on in the terminal while a line is typed, and goes off
-// with the settings whenever they are put back.
+volatile std::sig_atomic_t riprese = 0;     // how many times, for a paste in progress
+// Bracketed paste is on in the terminal while a key or a line is waited
+// for, where the wait asks for it, and goes off with the settings whenever
+// they are put back.
 volatile std::sig_atomic_t incollaAttivo = 0;
 volatile std::sig_atomic_t nuovaMisura = 0;  // the terminal's size changed
 sigset_t gestiti{};                          // every signal this file handles
@@ -94,7 +98,7 @@ void senzaFermarsi(std::string_view prima, const termios* impostazioni) {
   sigprocmask(SIG_SETMASK, &maschera, nullptr);
 }
 
-// Bracketed paste on, while a line being typed wants it; as it goes off.
+// Bracketed paste on, while the wait wants it; as it goes off.
 std::string_view incolla(bool si) { return incollaAttivo == 0 ? "" : si ? incollaSi : incollaNo; }
 
 // Puts the saved settings back if the terminal holds the key mode that this
@@ -147,6 +151,7 @@ extern "C" void allaRipresa(int /*segnale*/) {
   if (inAttesa != 0 && inPrimoPiano()) {
     senzaFermarsi(incolla(true), &grezzo);
     continuato = 1;
+    riprese = riprese + 1;
   }
   errno = errnoSalvato;
 }
@@ -286,7 +291,8 @@ bool ridimensionato() {
   return si;
 }
 
-// A byte from the terminal, or the one given back before it.
+// A byte from the terminal, or the one given back before it, or one of a
+// closing marker given in place of the one a stop threw away.
 int ByteDelTerminale::leggi(int attesaMs) {
   if (rimandato_ >= 0) {
     const int byte = rimandato_;
@@ -294,19 +300,24 @@ int ByteDelTerminale::leggi(int attesaMs) {
     return byte;
   }
   for (;;) {
-    if (attesaMs >= 0) {
-      pollfd pronto{tty, POLLIN, 0};
-      const int esito = poll(&pronto, 1, attesaMs);
-      if (esito == 0) {
-        return -1;
-      }
-      if (esito < 0 && errno == EINTR) {
-        continue;
-      }
+    if (!dati_.empty()) {
+      const char byte = dati_.front();
+      dati_.remove_prefix(1);
+      segui(byte);
+      return static_cast<unsigned char>(byte);
+    }
+    const int pronto = attendi(attesaMs);
+    if (pronto == 0) {
+      return -1;
+    }
+    if (pronto < 0) {
+      dati_ = fineIncollato;
+      continue;
     }
     unsigned char byte = 0;
     const ssize_t letti = read(tty, &byte, 1);
     if (letti == 1) {
+      segui(static_cast<char>(byte));
       return byte;
     }
     if (letti < 0 && (errno == EINTR || errno == EAGAIN)) {
@@ -314,6 +325,59 @@ int ByteDelTerminale::leggi(int attesaMs) {
     }
     finiti_ = true;
     return -1;
+  }
+}
+
+// A wait with no limit lets SIGCONT in only while it waits, so that a
+// continue in the middle of a paste is never missed: pselect, not read,
+// which would go on waiting after the handler (SA_RESTART). A wait with a
+// limit, for the rest of a key, is short: poll, and a continue that comes
+// just before it is seen at the next wait.
+int ByteDelTerminale::attendi(int attesaMs) {
+  sigset_t continua{};
+  sigset_t prima{};
+  sigemptyset(&continua);
+  sigaddset(&continua, SIGCONT);
+  sigprocmask(SIG_BLOCK, &continua, &prima);
+  int esito = 0;
+  for (;;) {
+    if (inIncollato_ && riprese != ripreseViste_) {
+      ripreseViste_ = riprese;
+      esito = -1;
+      break;
+    }
+    int visti = 0;
+    if (attesaMs >= 0) {
+      sigprocmask(SIG_SETMASK, &prima, nullptr);
+      pollfd pronto{tty, POLLIN, 0};
+      visti = poll(&pronto, 1, attesaMs);
+      sigprocmask(SIG_BLOCK, &continua, nullptr);
+    } else {
+      fd_set pronti;
+      FD_ZERO(&pronti);
+      FD_SET(tty, &pronti);
+      visti = pselect(tty + 1, &pronti, nullptr, nullptr, nullptr, &prima);
+    }
+    if (visti >= 0 || errno != EINTR) {
+      esito = visti == 0 ? 0 : 1;  // an error: the read will tell
+      break;
+    }
+  }
+  sigprocmask(SIG_SETMASK, &prima, nullptr);
+  return esito;
+}
+
+// Follows the markers of bracketed paste in the bytes read.
+void ByteDelTerminale::segui(char byte) {
+  ultimi_ += byte;
+  if (ultimi_.size() > inizioIncollato.size()) {
+    ultimi_.erase(0, 1);
+  }
+  if (ultimi_ == inizioIncollato) {
+    inIncollato_ = true;
+    ripreseViste_ = riprese;
+  } else if (ultimi_ == fineIncollato) {
+    inIncollato_ = false;
   }
 }
 

@@ -5,6 +5,9 @@
 #ifndef CONSOLE_TERMINALE_POSIX_H
 #define CONSOLE_TERMINALE_POSIX_H
 
+#include <string>
+#include <string_view>
+
 #include "tasti.h"
 
 namespace console::terminale {
@@ -25,10 +28,11 @@ enum class Modo { tasto, riga };
 bool entra(Modo modo, bool incolla = false);
 void esci();
 
-// The mode of a key wait for the life of the object.
+// The mode of a key wait for the life of the object, with bracketed paste
+// on when incolla (a paste is then one key: tasti.h).
 class ModoTasto {
  public:
-  ModoTasto() : attivo_(entra(Modo::tasto)) {}
+  explicit ModoTasto(bool incolla) : attivo_(entra(Modo::tasto, incolla)) {}
   ~ModoTasto() {
     if (attivo_) {
       esci();
@@ -49,19 +53,35 @@ class ModoTasto {
 bool ripreso();
 bool ridimensionato();
 
-// The terminal as a source of bytes, with the byte a key gave back.
+// The terminal as a source of bytes, with the byte a key gave back. It
+// follows the bracketed pastes that pass through it: a stop (Ctrl-Z) empties
+// the terminal's input queue, and with it the closing marker of a paste
+// still arriving, so when the process is continued in the middle of a paste
+// the closing marker is given in its place, and whoever reads the paste
+// (the key decoder, readline) ends it there.
 class ByteDelTerminale : public FonteDiByte {
  public:
   int leggi(int attesaMs) override;
   void rimanda(int byte) override { rimandato_ = byte; }
-  // A byte is waiting, given back: no need to wait for the terminal.
-  bool haRimandato() const { return rimandato_ >= 0; }
+  // A byte is waiting, given back or in place of a marker: no need to wait
+  // for the terminal.
+  bool haRimandato() const { return rimandato_ >= 0 || !dati_.empty(); }
   // The terminal is gone: reads end at once.
-  bool finiti() const { return finiti_ && rimandato_ < 0; }
+  bool finiti() const { return finiti_ && !haRimandato(); }
 
  private:
+  // Waits at most attesaMs (forever when < 0) for a byte to read; 0 when
+  // none came in time, 1 when one can be read, -1 when the process was
+  // continued in the middle of a paste.
+  int attendi(int attesaMs);
+  void segui(char byte);
+
   int rimandato_ = -1;
   bool finiti_ = false;
+  std::string ultimi_;        // the last bytes read, for the paste's markers
+  bool inIncollato_ = false;  // between a paste's markers
+  long ripreseViste_ = 0;     // the continues the paste knows of
+  std::string_view dati_;     // a closing marker given in place of the lost one
 };
 ByteDelTerminale& byteDelTerminale();
 

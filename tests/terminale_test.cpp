@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <string>
@@ -18,6 +19,8 @@
 namespace {
 
 using pty::comeSulTerminale;
+using pty::incollaAcceso;
+using pty::incollato;
 using pty::stesseImpostazioni;
 using schermi::menu;
 
@@ -48,6 +51,7 @@ TEST_P(SegnaleInAttesa, RimetteIlTerminaleEFinisceComeQuelSegnale) {
   ASSERT_TRUE(WIFSIGNALED(fine.stato)) << fine.stato;
   EXPECT_EQ(WTERMSIG(fine.stato), caso.segnale);
   EXPECT_TRUE(stesseImpostazioni(sessione.impostazioni(), sessione.impostazioniIniziali()));
+  EXPECT_FALSE(incollaAcceso(sessione.terminaleGrezzo()));
 }
 
 // Every catchable signal whose default action ends the process.
@@ -154,10 +158,14 @@ TEST(Terminale, CtrlZMentreSiRimetteIlTerminale) {
 TEST(Terminale, CtrlZFermaConIlTerminaleRimessoEFgRiprendeLAttesa) {
   pty::Sessione sessione(pty::Opzioni{.comeLavoroDiShell = true});
   sessione.attendiTasto();
+  EXPECT_TRUE(incollaAcceso(sessione.terminaleGrezzo()));
   sessione.digita("\x1a");
   sessione.attendiSospensione();
   EXPECT_TRUE(stesseImpostazioni(sessione.impostazioni(), sessione.impostazioniIniziali()));
+  EXPECT_FALSE(incollaAcceso(sessione.terminaleGrezzo()));
   sessione.riprendi();
+  sessione.attendiTasto();
+  EXPECT_TRUE(incollaAcceso(sessione.terminaleGrezzo()));
   sessione.premi("2");
   sessione.premi("x");
   sessione.premi("e");
@@ -282,6 +290,16 @@ const TastoComposto tastiComposti[] = {
     {"Apc", "\x1b_G1;e\x1b\\"},
     {"Pm", "\x1b^12\x1b\\"},
     {"Sos", "\x1bX2e\x1b\\"},
+    // 8-bit CSI and SS3, as bytes and as the UTF-8 of U+009B and U+008F.
+    {"F1Csi8Bit",
+     "\x9b"
+     "11~"},
+    {"F1Csi8BitInUtf8",
+     "\xc2\x9b"
+     "11~"},
+    {"F1Ss38Bit", "\x8fP"},
+    // A paste, whatever it holds: here two insertions and the show screen.
+    {"Incollato", incollato("1ciao\rx3mondo\rxv")},
 };
 
 class UnTastoSolo : public testing::TestWithParam<TastoComposto> {};
@@ -396,16 +414,156 @@ TEST(Terminale, UnaScritturaPerOgniPuntoDiAttesa) {
 
 class TerminaleSenzaPulizia : public testing::TestWithParam<std::optional<std::string>> {};
 
+// No sequence at all: neither the clear nor bracketed paste, so a paste
+// there is typed keys.
 TEST_P(TerminaleSenzaPulizia, IlTestoEsceSenzaSequenzaDiPulizia) {
   pty::Sessione sessione(pty::Opzioni{.ambiente = {{"TERM", GetParam()}}});
   sessione.premi("x");
   sessione.premi("e");
   sessione.attendiFine();
   EXPECT_EQ(sessione.terminale(), comeSulTerminale(testi::menu("") + testi::menu("")));
+  EXPECT_EQ(sessione.terminaleGrezzo(), sessione.terminale());
 }
 
 INSTANTIATE_TEST_SUITE_P(Terminale, TerminaleSenzaPulizia,
                          testing::Values(std::optional<std::string>("dumb"),
                                          std::optional<std::string>(""), std::nullopt));
+
+// A paste at a key wait is one key, read whole and thrown away: at the
+// menu nothing is selected, at a pause that pause ends. Nothing of it is
+// left for the shell that reads the terminal after the program: its 'e'
+// does not end the program, its second line is not run.
+struct CasoIncollato {
+  const char* nome;
+  std::vector<std::string> prima;  // the keys that lead to the wait
+  std::string schermi;             // what the terminal shows by the end
+};
+
+std::ostream& operator<<(std::ostream& os, const CasoIncollato& caso) { return os << caso.nome; }
+
+class IncollatoInAttesa : public testing::TestWithParam<CasoIncollato> {};
+
+TEST_P(IncollatoInAttesa, EUnTastoSoloENienteArrivaAllaShell) {
+  const CasoIncollato& caso = GetParam();
+  const pty::FileTemporaneo vicino;
+  const std::string segno = vicino.nome() + ".incollato";
+  pty::Sessione sessione(pty::Opzioni{
+      .comandoShell =
+          R"("$LISTA"; echo "stato $?"; while IFS= read -r riga; do eval "$riga"; done)"});
+  for (const auto& tasto : caso.prima) {
+    sessione.premi(tasto);
+  }
+  sessione.premi(incollato("elenco\necho MARK > " + segno + "\n"));
+  sessione.premi("e");
+  sessione.attendiTesto("stato 1");
+  sessione.digita("exit\n");
+  const pty::Fine fine = sessione.attendiFine();
+  ASSERT_TRUE(WIFEXITED(fine.stato));
+  EXPECT_EQ(WEXITSTATUS(fine.stato), 0) << sessione.errori();
+  EXPECT_FALSE(std::filesystem::exists(segno));
+  std::filesystem::remove(segno);
+  EXPECT_TRUE(sessione.terminale().starts_with(comeSulTerminale(caso.schermi) + "stato 1"))
+      << sessione.terminale();
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminale, IncollatoInAttesa,
+                         testing::Values(CasoIncollato{"AlMenu", {}, menu + menu},
+                                         CasoIncollato{
+                                             "AllaPausa", {"2"}, menu + eliminazione + menu}),
+                         [](const auto& caso) { return std::string(caso.param.nome); });
+
+// However long, a paste at the menu leaves nothing behind: the next prompt
+// waits for its own word.
+TEST(Terminale, UnIncollatoLungoAlMenuNonLasciaNulla) {
+  pty::Sessione sessione(pty::Opzioni{.uscitaInPipe = true});
+  sessione.premi(incollato(std::string(100'000, 'p') + "\r"));
+  for (const char* tasto : {"1", "parola\r", "x", "v", "x", "e"}) {
+    sessione.premi(tasto);
+  }
+  sessione.attendiFine();
+  EXPECT_EQ(sessione.uscitaInPipe(), testi::menu("") + testi::menu("") + testi::schermoInTesta("") +
+                                         testi::totale(1) + "\n" + testi::menu("") +
+                                         testi::schermoMostra("") + testi::elemento(0, "parola") +
+                                         testi::menu(""));
+}
+
+// Ctrl-Z empties the terminal's input queue, and with it the closing marker
+// of a paste still arriving: after fg the paste is over, and the next key
+// is a key. At a prompt, the line takes typing and Enter again, with what
+// of the paste had arrived.
+TEST(Terminale, CtrlZNelMezzoDiUnIncollatoEFg) {
+  pty::Sessione sessione(pty::Opzioni{.uscitaInPipe = true, .comeLavoroDiShell = true});
+  sessione.premi(std::string(testi::inizioIncollato) + "1ciao");
+  sessione.digita("\x1a");
+  sessione.attendiSospensione();
+  EXPECT_FALSE(incollaAcceso(sessione.terminaleGrezzo()));
+  sessione.riprendi();
+  sessione.premi("1");
+  sessione.premi(std::string(testi::inizioIncollato) + "abc");
+  sessione.digita("\x1a");
+  sessione.attendiSospensione();
+  EXPECT_FALSE(incollaAcceso(sessione.terminaleGrezzo()));
+  sessione.riprendi();
+  for (const char* tasto : {"ok", "\r", "x", "v", "x", "e"}) {
+    sessione.premi(tasto);
+  }
+  const pty::Fine fine = sessione.attendiFine();
+  ASSERT_TRUE(WIFEXITED(fine.stato));
+  EXPECT_EQ(WEXITSTATUS(fine.stato), 1);
+  EXPECT_EQ(sessione.uscitaInPipe(), testi::menu("") + testi::menu("") + testi::schermoInTesta("") +
+                                         testi::totale(1) + "\n" + testi::menu("") +
+                                         testi::schermoMostra("") + testi::elemento(0, "abcok") +
+                                         testi::menu(""));
+  EXPECT_TRUE(stesseImpostazioni(sessione.impostazioni(), sessione.impostazioniIniziali()));
+  EXPECT_FALSE(incollaAcceso(sessione.terminaleGrezzo()));
+}
+
+// No terminal size ends the program, from 1x1 up: at a prompt (resized in
+// the middle of a line), at the frames of step mode and at a pause, with
+// standard output on the terminal or redirected.
+struct CasoMisura {
+  int colonne;
+  int righe;
+  bool uscitaInPipe;
+};
+
+std::ostream& operator<<(std::ostream& os, const CasoMisura& caso) {
+  return os << caso.colonne << "x" << caso.righe << (caso.uscitaInPipe ? "_rediretta" : "");
+}
+
+class MisuraMinima : public testing::TestWithParam<CasoMisura> {};
+
+TEST_P(MisuraMinima, NonFaCadereIlProgramma) {
+  const CasoMisura& caso = GetParam();
+  pty::Sessione sessione(pty::Opzioni{.uscitaInPipe = caso.uscitaInPipe, .argomenti = {"--passo"}});
+  sessione.premi("1");
+  sessione.premi("ab");
+  sessione.ridimensiona(caso.colonne, caso.righe);
+  // 'q' ends the frames, then the pause, then draws the menu again.
+  for (const char* tasto : {"\xc3\xa9", "\r", "q", "q", "q", "3", "cd\r", "q", "q", "q", "2", "q",
+                            "q", "q", "v", "q"}) {
+    sessione.premi(tasto);
+  }
+  sessione.premi("e");
+  const pty::Fine fine = sessione.attendiFine();
+  ASSERT_TRUE(WIFEXITED(fine.stato)) << fine.stato;
+  EXPECT_EQ(WEXITSTATUS(fine.stato), 1);
+  EXPECT_TRUE(stesseImpostazioni(sessione.impostazioni(), sessione.impostazioniIniziali()));
+}
+
+std::vector<CasoMisura> misureMinime() {
+  std::vector<CasoMisura> tutte;
+  for (const bool uscitaInPipe : {false, true}) {
+    for (int righe = 1; righe <= 3; ++righe) {
+      for (int colonne = 1; colonne <= 4; ++colonne) {
+        tutte.push_back({colonne, righe, uscitaInPipe});
+      }
+    }
+  }
+  return tutte;
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminale, MisuraMinima, testing::ValuesIn(misureMinime()),
+                         testing::PrintToStringParamName());
 
 }  // namespace

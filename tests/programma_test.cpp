@@ -344,6 +344,35 @@ TEST(Programma, SenzaMemoriaPerUnaCopiaLaListaResta) {
   EXPECT_EQ(WEXITSTATUS(fine.stato), 1);
 }
 
+// Memory runs out while a word is read: the screen says so, the list is
+// as it was, and nothing of that word is stored, then or later; the next
+// word is.
+TEST(Programma, SenzaMemoriaPerLaParolaNienteNeResta) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer riserva più memoria virtuale di qualunque limite";
+#endif
+  const std::size_t lunghezza = std::size_t{30} << 20U;
+  const pty::FileTemporaneo ingresso(std::string(lunghezza, 'w') + " dopo\n");
+  pty::Sessione sessione(pty::Opzioni{.ingressoDaFile = ingresso.nome(), .uscitaInPipe = true});
+  sessione.attendiTasto();
+  sessione.limitaMemoria(sessione.memoriaVirtuale() + lunghezza / 2);
+  sessione.premi("1");
+  sessione.attendiTasto();
+  EXPECT_EQ(sessione.errori(), testi::memoriaEsaurita);
+  sessione.limitaMemoria(RLIM_INFINITY);
+  for (const char* tasto : {"x", "3", "x", "v", "x", "e"}) {
+    sessione.premi(tasto);
+  }
+  const pty::Fine fine = sessione.attendiFine();
+  ASSERT_TRUE(WIFEXITED(fine.stato));
+  EXPECT_EQ(WEXITSTATUS(fine.stato), 1);
+  EXPECT_EQ(sessione.uscitaInPipe(), testi::menu("") + testi::schermoInTesta("") +
+                                         testi::totale(0) + "\n" + testi::menu("") +
+                                         testi::schermoInCoda("") + testi::totale(1) + "\n" +
+                                         testi::menu("") + testi::schermoMostra("") +
+                                         testi::elemento(0, "dopo") + testi::menu(""));
+}
+
 // A word of 1 MiB from a redirected standard input, shown whole.
 TEST(Programma, UnaParolaDiUnMebibyteDaFile) {
   const std::string parola(std::size_t{1} << 20U, 'w');

@@ -2,6 +2,10 @@
 // standard input may be redirected and still never gives nor loses a key,
 // and the console's modes are never changed: nothing needs putting back.
 //
+// A paste reaches a console as plain key events, with no mark of its own:
+// at the menu or a pause it is typed keys, one after another. (A POSIX
+// terminal brackets a paste, and there it is one key: tasti.h.)
+//
 // The C run-time's _getwch returns 0xE0 both for 'a' with a grave accent
 // and as the first of the two codes of an arrow key; reading the events
 // that _getwch reads tells the two apart, and makes every key one key.

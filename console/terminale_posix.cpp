@@ -6,7 +6,8 @@
 // ICANON are cleared (ISIG stays, so Ctrl-C works), VMIN 1 and VTIME 0,
 // set with TCSANOW so that keys typed ahead stay in the queue; a line being
 // typed also gets CR untranslated; and bracketed paste on, for a key wait
-// on a terminal that has it and for a line where readline wants it. Only a key wait
+// on a terminal that has it and for a line where readline wants it. (A
+// Windows console marks no paste: there a paste is typed keys.) Only a key wait
 // and a line being typed change the terminal, and the saved settings are
 // put back the moment the key or the line is read. Signals during a wait:
 //   - every catchable signal whose default action ends the process puts the

@@ -485,6 +485,20 @@ TEST(Terminale, UnIncollatoLungoAlMenuNonLasciaNulla) {
                                          testi::totale(1) + "\n" + testi::menu("") +
                                          testi::schermoMostra("") + testi::elemento(0, "parola") +
                                          testi::menu(""));
+  EXPECT_FALSE(incollaAcceso(sessione.terminaleGrezzo()));
+}
+
+// Ctrl-C in the middle of a paste ends the program by SIGINT, with the
+// terminal and bracketed paste put back.
+TEST(Terminale, CtrlCNelMezzoDiUnIncollato) {
+  pty::Sessione sessione;
+  sessione.premi(std::string(testi::inizioIncollato) + "1ciao");
+  sessione.digita("\x03");
+  const pty::Fine fine = sessione.attendiFine();
+  ASSERT_TRUE(WIFSIGNALED(fine.stato)) << fine.stato;
+  EXPECT_EQ(WTERMSIG(fine.stato), SIGINT);
+  EXPECT_TRUE(stesseImpostazioni(sessione.impostazioni(), sessione.impostazioniIniziali()));
+  EXPECT_FALSE(incollaAcceso(sessione.terminaleGrezzo()));
 }
 
 // Ctrl-Z empties the terminal's input queue, and with it the closing marker

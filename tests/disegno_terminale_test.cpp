@@ -249,7 +249,7 @@ struct CasoDigitato {
   Dimensioni dimensioni;
   std::size_t lunghezzaParola;
   std::string carattere = "w";  // the word is made of it
-  std::string inputrc;          // a setting of readline's, after the system's own
+  std::string inputrc = {};     // a setting of readline's, after the system's own
   const char* nome = "";
 };
 

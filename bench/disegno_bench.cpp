@@ -54,10 +54,10 @@ void camminata(benchmark::State& stato) {
 void disegnoSu(benchmark::State& stato, const Console& console) {
   Lista<std::string>& lista = listaDi(stato.range(0));
   const std::int32_t lunghezza = lista.length();
-  Tocco tocco;
-  tocco.posizione = lunghezza / 2;
+  Segni segni;
+  segni.toccato = lunghezza / 2;
   while (stato.KeepRunning()) {
-    auto righe = disegno(lista, lunghezza, tocco, console.aspetto, console.righeLibere);
+    auto righe = disegno(lista, lunghezza, segni, console.aspetto, console.righeLibere);
     benchmark::DoNotOptimize(righe);
   }
 }

@@ -2,13 +2,11 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <iostream>
-#include <new>
 #include <string_view>
 #include <utility>
 
 #include "colonne.h"
-#include "passi.h"
+#include "nodi_mostrati.h"
 #include "visibile.h"
 
 namespace {
@@ -18,33 +16,12 @@ constexpr std::string_view inizioSeguito = "      ->";
 constexpr std::size_t margine = inizioTesta.size();
 constexpr std::string_view freccia = "-->";
 constexpr std::string_view fine = " null";
-constexpr std::string_view puntini = "...";
 constexpr std::string_view eliminato = "nodo eliminato : ";
-
-bool attivo = false;
-
-// The columns a drawn line may take: all but the console's last, so that
-// no console wraps it, whether it wraps at the last column or after it.
-std::size_t colonneUtili(const console::Aspetto& aspetto) {
-  return static_cast<std::size_t>(std::max(aspetto.colonne - 1, 1));
-}
 
 // The columns a word may take in its box: 16 on an 80-column console,
 // fewer on a narrow one.
 std::size_t parolaMassima(const console::Aspetto& aspetto) {
   return static_cast<std::size_t>(std::clamp(aspetto.colonne / 2 - 12, 4, 16));
-}
-
-// The text cut to at most massimo columns, between whole characters, with
-// "..." where something was left out.
-std::string entro(std::string testo, std::size_t massimo) {
-  if (console::colonne(testo) <= massimo) {
-    return testo;
-  }
-  if (massimo < puntini.size()) {
-    return std::string(console::inizioEntro(testo, massimo));
-  }
-  return std::string(console::inizioEntro(testo, massimo - puntini.size())) + std::string(puntini);
 }
 
 // The word as the drawing shows it: control characters and stray bytes in
@@ -53,52 +30,6 @@ std::string entro(std::string testo, std::size_t massimo) {
 Pezzo parolaMostrata(const std::string& parola, bool toccata, const console::Aspetto& aspetto) {
   return {entro(console::inFormaVisibile(parola), parolaMassima(aspetto)),
           toccata && aspetto.inverso};
-}
-
-std::size_t colonneDi(const RigaDelDisegno& riga) {
-  std::size_t totale = 0;
-  for (const Pezzo& pezzo : riga) {
-    totale += console::colonne(pezzo.testo);
-  }
-  return totale;
-}
-
-// A drawn line cut to massimo columns, the reverse video kept where the
-// text is kept.
-RigaDelDisegno tagliata(RigaDelDisegno riga, std::size_t massimo) {
-  if (colonneDi(riga) <= massimo) {
-    return riga;
-  }
-  const std::size_t resta = massimo >= puntini.size() ? massimo - puntini.size() : massimo;
-  RigaDelDisegno cortata;
-  std::size_t usate = 0;
-  for (Pezzo& pezzo : riga) {
-    const std::string_view inizio = console::inizioEntro(pezzo.testo, resta - usate);
-    usate += console::colonne(inizio);
-    if (!inizio.empty()) {
-      cortata.push_back({std::string(inizio), pezzo.inverso});
-    }
-    if (inizio.size() < pezzo.testo.size()) {
-      break;
-    }
-  }
-  if (massimo >= puntini.size()) {
-    cortata.push_back({std::string(puntini), false});
-  }
-  return cortata;
-}
-
-// The positions of the nodes the segni mark or name, in order.
-std::vector<std::int32_t> posizioniMarcate(const Segni& segni) {
-  std::vector<std::int32_t> marcate;
-  if (segni.toccato) {
-    marcate.push_back(*segni.toccato);
-  }
-  for (const auto& nome : segni.nomi) {
-    marcate.push_back(nome.first);
-  }
-  std::sort(marcate.begin(), marcate.end());
-  return marcate;
 }
 
 // One node's box, or the count of the nodes left out: three rows of the
@@ -228,8 +159,8 @@ class Disegnatore {
     }
   }
 
-  // The first k nodes, the touched one and the last k, with the count of
-  // those left out between them.
+  // The first k nodes, those marked or named, and the last k, with the
+  // count of those left out between them.
   Scatole scegli(std::int32_t k) {
     salti_.clear();
     salti_.reserve(letti_.size() + 1);  // the cells point here: it must not move
@@ -416,22 +347,6 @@ class Disegnatore {
 
 }  // namespace
 
-std::string rigaEntro(std::string testo, const console::Aspetto& aspetto) {
-  return entro(std::move(testo), colonneUtili(aspetto));
-}
-
-std::vector<std::int32_t> posizioniSegnate(const Segni& segni) {
-  // Next to a marked node, a node that may stand in for a gap of one.
-  std::vector<std::int32_t> segnate;
-  for (const std::int32_t marcata : posizioniMarcate(segni)) {
-    for (std::int32_t vicina = marcata - 1; vicina <= marcata + 1; ++vicina) {
-      segnate.push_back(vicina);
-    }
-  }
-  std::sort(segnate.begin(), segnate.end());
-  return segnate;
-}
-
 std::vector<RigaDelDisegno> disegnoDi(const std::vector<Letto>& letti, std::int32_t nodi,
                                       std::int32_t lunghezza, const Segni& segni,
                                       const console::Aspetto& aspetto, std::optional<int> righe) {
@@ -440,49 +355,4 @@ std::vector<RigaDelDisegno> disegnoDi(const std::vector<Letto>& letti, std::int3
   const int limite = righe.value_or(std::max(aspetto.righe / 3, 4) + 1);
   return Disegnatore(letti, nodi, lunghezza, segni, aspetto)
       .disegna(static_cast<std::size_t>(std::max(limite, 0)));
-}
-
-void Blocchi::scrivi(const std::vector<RigaDelDisegno>& righe) {
-  if (righe.empty()) {
-    return;
-  }
-  bool primaRiga = true;
-  if (riscrive_ && precedenti_ > 0) {
-    console::cancellaRighe(static_cast<int>(precedenti_) - 1);
-  } else {
-    std::cout << '\n';
-  }
-  for (const auto& riga : righe) {
-    if (!primaRiga) {
-      std::cout << '\n';
-    }
-    primaRiga = false;
-    for (const Pezzo& pezzo : riga) {
-      if (pezzo.inverso) {
-        console::scriviInverso(pezzo.testo);
-      } else {
-        std::cout << pezzo.testo;
-      }
-    }
-  }
-  precedenti_ = righe.size();
-}
-
-void attivaDisegno() { attivo = true; }
-
-bool disegnoAttivo() { return attivo; }
-
-void disegna(ListaDiParole& lista, const Tocco& tocco) {
-  if (!attivo) {
-    return;
-  }
-  try {
-    const console::Aspetto aspetto = console::aspetto();
-    const std::optional<int> righe = console::righeSottoIlCursore();
-    Blocchi blocchi(aspetto.riscrive);
-    mostraPassi(blocchi, aspetto, righe);
-    blocchi.scrivi(disegno(lista, lista.length(), tocco, aspetto, righe));
-  } catch (const std::bad_alloc&) {
-    // No room for the drawing: the screen stays as it is without it.
-  }
 }

@@ -6,8 +6,7 @@
 #include <string>
 
 #include "console.h"
-#include "disegno.h"
-#include "lista.h"
+#include "lista_di_parole.h"
 #include "menu.h"
 #include "passi.h"
 #include "riga_di_comando.h"
@@ -68,12 +67,8 @@ int main(int argc, char* argv[]) {
   if (!console::apri()) {
     return 2;
   }
-  if (comando.disegno) {
-    attivaDisegno();
-  }
-  if (comando.passo) {
-    attivaPassi();
-  }
-  ListaDiParole lista;
-  return cicloMenu(lista);
+  // In step mode the list reports its steps to the recorder.
+  Passi passi;
+  ListaDiParole lista(OsservatorePassi{comando.vista.passo ? &passi : nullptr});
+  return cicloMenu(lista, comando.vista, &passi);
 }

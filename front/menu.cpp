@@ -8,8 +8,8 @@
 #include <string>
 
 #include "console.h"
-#include "disegno.h"
 #include "schermate.h"
+#include "sotto.h"
 
 namespace {
 
@@ -26,10 +26,17 @@ signed char sceltaDelTasto(int tasto) {
   return static_cast<signed char>(tasto);
 }
 
+// What the loop hands to each screen and to what goes below it.
+struct Ciclo {
+  ListaDiParole& lista;
+  const Vista& vista;
+  Passi& passi;
+};
+
 // Shows the menu (with the list's drawing, when it is on) and returns the
 // key pressed, narrowed to a signed 8-bit character: '\0' for a key that
 // sent several bytes, 'e' once the keyboard is gone.
-signed char menu(ListaDiParole& lista) {
+signed char menu(const Ciclo& ciclo) {
   titolo();
   std::cout << "\n\n\t\tMenu'\n"
             << "\n\t1 - aggiungi in testa\n"
@@ -41,7 +48,7 @@ signed char menu(ListaDiParole& lista) {
             << "\n\tv - visualizza\n"
             << "\n\te - esci\n"
             << "\n\tdigita la scelta : ";
-  disegna(lista);
+  mostraSotto(ciclo.lista, {}, ciclo.vista, ciclo.passi);
   return sceltaDelTasto(console::leggiTasto());
 }
 
@@ -62,26 +69,29 @@ constexpr Voce voci[] = {
 };
 
 // What every screen repeats: the title before it, then its own text and
-// operation, then the drawing of what it touched and the key wait.
-void eseguiSchermata(const Voce& voce, ListaDiParole& lista) {
+// operation, then what goes below it (the frames of its steps, the drawing
+// of what it touched) and the key wait.
+void eseguiSchermata(const Voce& voce, const Ciclo& ciclo) {
   titolo();
-  const Tocco tocco = voce.schermata(lista);
-  disegna(lista, tocco);
+  const Tocco tocco = voce.schermata(ciclo.lista);
+  mostraSotto(ciclo.lista, tocco, ciclo.vista, ciclo.passi);
   console::leggiTasto();
 }
 
 }  // namespace
 
-int cicloMenu(ListaDiParole& lista) {
+int cicloMenu(ListaDiParole& lista, const Vista& vista, Passi* passi) {
+  Passi senzaPassi;  // for a vista without step mode: it records nothing
+  const Ciclo ciclo{lista, vista, passi != nullptr ? *passi : senzaPassi};
   for (;;) {
-    const signed char scelta = menu(lista);
+    const signed char scelta = menu(ciclo);
     if (scelta == 'e') {
       return 1;
     }
     const auto* const voce = std::find_if(std::begin(voci), std::end(voci),
                                           [scelta](const Voce& v) { return v.tasto == scelta; });
     if (voce != std::end(voci)) {
-      eseguiSchermata(*voce, lista);
+      eseguiSchermata(*voce, ciclo);
     }
   }
 }

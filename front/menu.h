@@ -2,12 +2,13 @@
 #ifndef FRONT_MENU_H
 #define FRONT_MENU_H
 
-#include <string>
-
 #include "lista_di_parole.h"
+#include "passi.h"
+#include "vista.h"
 
-// Shows the menu and runs the chosen screens until 'e'; returns 1, the
-// program's exit status.
-int cicloMenu(ListaDiParole& lista);
+// Shows the menu and runs the chosen screens until 'e', with what the vista
+// asks for below each of them (sotto.h); passi holds the frames the list's
+// observer records. Returns 1, the program's exit status.
+int cicloMenu(ListaDiParole& lista, const Vista& vista = {}, Passi* passi = nullptr);
 
 #endif  // FRONT_MENU_H

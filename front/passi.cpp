@@ -7,41 +7,18 @@
 #include <utility>
 #include <vector>
 
-#include "lista_di_parole.h"
+#include "disegno.h"
+#include "righe.h"
 
 namespace {
 
 using passiLista::Azione;
 using passiLista::Operazione;
-using Passo = ListaDiParole::Passo;
+using Passo = Passi::Passo;
 
 // Moves of a walk shown one by one before the rest is summed up, besides
 // the last.
 constexpr std::int32_t mossePrimaDelSalto = 2;
-
-bool attivi = false;
-
-// One frame: the step, and the list as the step left it, copied, since the
-// frames are shown once the operation has ended.
-struct Fotogramma {
-  std::size_t operazione = 0;  // which operation of the screen, from 0
-  Operazione tipo = Operazione::pushTesta;
-  std::string codice;
-  std::string spiegazione;
-  std::int32_t nodi = 0;
-  std::int32_t lunghezza = 0;
-  std::vector<std::pair<std::int32_t, std::string>> parole;
-  Segni segni;
-};
-
-// The frames of the screen so far, and the walk under way.
-struct Registro {
-  std::vector<Fotogramma> fotogrammi;
-  std::size_t operazione = 0;
-  bool guasto = false;  // memory ran out: this screen shows no frames
-  std::int32_t mosse = 0;
-};
-Registro registro;
 
 const char* nomeDi(Operazione operazione) {
   switch (operazione) {
@@ -132,12 +109,14 @@ bool ultimoPasso(Azione azione) {
   }
 }
 
+}  // namespace
+
 // A frame of the step, with the walking pointer moved back by indietro
 // nodes (for the frame that sums up a walk).
-void aggiungi(const Passo& passo, std::pair<std::string, std::string> testo,
-              std::int32_t indietro = 0) {
+void Passi::aggiungi(const Passo& passo, std::pair<std::string, std::string> testo,
+                     std::int32_t indietro) {
   Fotogramma fotogramma;
-  fotogramma.operazione = registro.operazione;
+  fotogramma.operazione = operazione_;
   fotogramma.tipo = passo.operazione;
   fotogramma.codice = std::move(testo.first);
   fotogramma.spiegazione = std::move(testo.second);
@@ -155,35 +134,35 @@ void aggiungi(const Passo& passo, std::pair<std::string, std::string> testo,
        leggiNodi(passo.lista.begin(), passo.lista.end(), passo.nodi, fotogramma.segni)) {
     fotogramma.parole.emplace_back(letto.posizione, std::string(letto.parola));
   }
-  registro.fotogrammi.push_back(std::move(fotogramma));
+  fotogrammi_.push_back(std::move(fotogramma));
 }
 
 // A walk: its first moves one by one; then, once it stops, the moves
 // between summed up in one frame, and the last.
-void registraCammino(const Passo& passo) {
+void Passi::registraCammino(const Passo& passo) {
   if (passo.azione == Azione::avanza) {
-    ++registro.mosse;
-    if (registro.mosse <= mossePrimaDelSalto) {
+    ++mosse_;
+    if (mosse_ <= mossePrimaDelSalto) {
       aggiungi(passo, testoDi(passo));
     }
     return;
   }
-  const std::int32_t saltate = registro.mosse - mossePrimaDelSalto - 1;
+  const std::int32_t saltate = mosse_ - mossePrimaDelSalto - 1;
   if (saltate > 0) {
     aggiungi(
         passo,
         {"... avanza di " + conPunti(saltate) + (saltate == 1 ? " nodo ..." : " nodi ..."), ""}, 1);
   }
-  if (registro.mosse > mossePrimaDelSalto) {
+  if (mosse_ > mossePrimaDelSalto) {
     aggiungi(passo, testoDi(passo));
   }
-  registro.mosse = 0;
+  mosse_ = 0;
 }
 
 // The rows of a frame: its line, then the drawing in the rows left.
-std::vector<RigaDelDisegno> righeDi(const Fotogramma& fotogramma, std::size_t numero,
-                                    std::size_t totale, const console::Aspetto& aspetto,
-                                    std::optional<int> righe) {
+std::vector<RigaDelDisegno> Passi::righeDi(const Fotogramma& fotogramma, std::size_t numero,
+                                           std::size_t totale, const console::Aspetto& aspetto,
+                                           std::optional<int> righe) {
   std::vector<Letto> letti;
   letti.reserve(fotogramma.parole.size());
   for (const auto& [posizione, parola] : fotogramma.parole) {
@@ -207,6 +186,8 @@ std::vector<RigaDelDisegno> righeDi(const Fotogramma& fotogramma, std::size_t nu
   return disegnate;
 }
 
+namespace {
+
 // Waits for the key that shows the next frame: true for Space or Enter,
 // false for q, Esc or the end of the keyboard (the rest at once).
 bool avanti() {
@@ -223,8 +204,10 @@ bool avanti() {
 
 }  // namespace
 
-void OsservatorePassi::passo(const Passo& passo) noexcept {
-  if (!attivi || registro.guasto) {
+void registraPasso(Passi& passi, const Passo& passo) noexcept { passi.registra(passo); }
+
+void Passi::registra(const Passo& passo) noexcept {
+  if (guasto_) {
     return;
   }
   try {
@@ -235,24 +218,17 @@ void OsservatorePassi::passo(const Passo& passo) noexcept {
     }
   } catch (...) {
     // No memory for the frames: the operation goes on unseen.
-    registro.guasto = true;
-    registro.fotogrammi.clear();
+    guasto_ = true;
+    fotogrammi_.clear();
   }
   if (ultimoPasso(passo.azione)) {
-    ++registro.operazione;
+    ++operazione_;
   }
 }
 
-void attivaPassi() {
-  attivi = true;
-  attivaDisegno();
-}
-
-bool passiAttivi() { return attivi; }
-
-void mostraPassi(Blocchi& blocchi, const console::Aspetto& aspetto, std::optional<int> righe) {
-  std::vector<Fotogramma> fotogrammi = std::move(registro.fotogrammi);
-  registro = Registro{};
+void Passi::mostra(Blocchi& blocchi, const console::Aspetto& aspetto, std::optional<int> righe) {
+  std::vector<Fotogramma> fotogrammi = std::move(fotogrammi_);
+  *this = Passi{};
   if (fotogrammi.empty() || (righe && *righe < 1)) {
     return;
   }

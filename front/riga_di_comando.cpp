@@ -65,11 +65,11 @@ RigaDiComando leggiRigaDiComando(std::span<const char* const> argomenti) {
   for (int opzione = 0; (opzione = getopt_long(argc, argv.data(), corte, lunghe, nullptr)) != -1;) {
     switch (opzione) {
       case 'd':
-        riga.disegno = true;
+        riga.vista.disegno = true;
         break;
       case 'p':
-        riga.passo = true;
-        riga.disegno = true;
+        riga.vista.passo = true;
+        riga.vista.disegno = true;
         break;
       case 'h':
         riga.azione = RigaDiComando::Azione::aiuto;

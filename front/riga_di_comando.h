@@ -14,11 +14,12 @@
 #include <span>
 #include <string>
 
+#include "vista.h"
+
 struct RigaDiComando {
   enum class Azione { avvia, aiuto, versione, errore };
   Azione azione = Azione::avvia;
-  bool disegno = false;
-  bool passo = false;
+  Vista vista;         // what is shown besides the screens
   std::string errore;  // with errore: the line for standard error
 };
 

@@ -12,7 +12,6 @@
 #include <utility>
 
 #include "console.h"
-#include "disegno.h"
 #include "schermate.h"
 
 namespace {
@@ -133,12 +132,12 @@ Tocco aggiungi(ListaDiTesti& lista, Estremo estremo) {
   return tocco;
 }
 
-// The word a removal at this end takes away, for the drawing to show; read
-// only when there is a drawing and a word, walking the list as a reader
-// does, so that step mode shows the removal's own steps alone.
+// The word a removal at this end takes away, where there is one; read
+// walking the list as a reader does, so that step mode shows the removal's
+// own steps alone. The removal at the tail walks the list anyway.
 Tocco toltoDa(ListaDiTesti& lista, Estremo estremo) {
   Tocco tocco;
-  if (disegnoAttivo() && lista.length() > 0) {
+  if (lista.length() > 0) {
     try {
       const ListaDiTesti& letta = lista;
       tocco.tolto = estremo == Estremo::testa ? *letta.begin()

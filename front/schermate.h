@@ -5,10 +5,18 @@
 #ifndef FRONT_SCHERMATE_H
 #define FRONT_SCHERMATE_H
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
-#include "disegno.h"
 #include "lista_di_parole.h"
+
+// What a screen did to the list, for whatever shows it afterwards (the
+// drawing marks it).
+struct Tocco {
+  std::optional<std::int32_t> posizione;  // the node inserted, looked up or replaced
+  std::optional<std::string> tolto;       // the word of the node removed
+};
 
 // Clears the console and writes the title.
 void titolo();

@@ -3,6 +3,7 @@
 // observer (see "Steps" below); the default observer does nothing.
 //
 //   Lista();                               an empty list
+//   explicit Lista(Osservatore o);         an empty list whose steps go to o
 //   void push_Testa(T valore);             insert before the first element
 //   void push_Coda(T valore);              insert after the last element
 //   int32_t pop_Testa();                   remove the first element: 1, or 0 if empty
@@ -28,14 +29,15 @@
 // that owns the nodes frees each one as it removes it.
 //
 // Steps: every insertion, removal, look-up and replacement calls
-// Osservatore::passo(const Passo&) after each step of its algorithm, in
+// passo(const Passo&) on its observer after each step of its algorithm, in
 // order: the node made, each link set, each move of a walking pointer, the
 // node released, the count changed. A Passo names the step and shows the
 // list as the step leaves it, the pointers the algorithm holds (by their
 // names in the code below and the positions they point to) and a node held
 // outside the chain. The observer must not throw; it may read the list
 // (begin, end) and nothing else. A walk also reports where it stopped
-// (fineCammino) before anything changes.
+// (fineCammino) before anything changes. The list holds its observer, and a
+// copy of the list a copy of it; the default one takes no room.
 #ifndef LISTA_LISTA_H
 #define LISTA_LISTA_H
 
@@ -86,7 +88,7 @@ enum class Azione {
 };
 
 // A pointer the algorithm holds, by its name in the code, and the position
-// of the node it points to in the chain.
+// of the node it points to in the chain (-1: null).
 struct Puntatore {
   const char* nome = nullptr;
   std::int32_t posizione = -1;
@@ -98,7 +100,7 @@ struct Puntatore {
 // costs nothing.
 struct NessunOsservatore {
   template <typename Passo>
-  static void passo(const Passo& /*passo*/) noexcept {}
+  void passo(const Passo& /*passo*/) const noexcept {}
 };
 
 template <typename T, typename Osservatore = NessunOsservatore>
@@ -153,6 +155,7 @@ class Lista {
   };
 
   Lista() = default;
+  explicit Lista(Osservatore osservatore) : osservatore_(std::move(osservatore)) {}
 
   // Insertions build each node whole, its value moved in from the argument,
   // before anyone links it: a copy that throws leaves the list as it was, and
@@ -306,7 +309,7 @@ class Lista {
   void riferisci(passiLista::Operazione operazione, passiLista::Azione azione, std::int32_t nodi,
                  std::array<passiLista::Puntatore, 2> puntatori = {}, const nodo* aParte = nullptr,
                  const char* nomeAParte = nullptr, std::int32_t seguitoAParte = -1) const noexcept {
-    Osservatore::passo(Passo{operazione, azione, *this, lunghezza, nodi, puntatori,
+    osservatore_.passo(Passo{operazione, azione, *this, lunghezza, nodi, puntatori,
                              aParte == nullptr ? nullptr : &aParte->dato, nomeAParte,
                              seguitoAParte});
   }
@@ -332,13 +335,12 @@ class Lista {
     while (corrente != nullptr && contatore != posizione) {
       corrente = corrente->next;
       ++contatore;
-      if (corrente != nullptr) {
-        riferisci(operazione, avanza, lunghezza, {{{"corrente", contatore}}});
-      }
+      riferisci(operazione, avanza, lunghezza,
+                {{{"corrente", corrente == nullptr ? -1 : contatore}}});
     }
     if (corrente == nullptr) {
-      riferisci(operazione, fineCammino, lunghezza);
-      riferisci(operazione, oltreLaFine, lunghezza);
+      riferisci(operazione, fineCammino, lunghezza, {{{"corrente", -1}}});
+      riferisci(operazione, oltreLaFine, lunghezza, {{{"corrente", -1}}});
     } else {
       riferisci(operazione, fineCammino, lunghezza, {{{"corrente", contatore}}});
     }
@@ -347,6 +349,7 @@ class Lista {
 
   std::int32_t lunghezza = 0;
   nodo* testa = nullptr;
+  [[no_unique_address]] Osservatore osservatore_{};
 };
 
 #endif  // LISTA_LISTA_H

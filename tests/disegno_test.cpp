@@ -15,6 +15,7 @@
 #include "cattura.h"
 #include "colonne.h"
 #include "console.h"
+#include "lista.h"
 #include "locale_utf8.h"
 
 namespace {
@@ -36,14 +37,14 @@ std::string comeTesto(const std::vector<RigaDelDisegno>& righe) {
 // The drawing of a list holding parole, in at most righe rows (none: no
 // last row); the list must come out of it as it went in, and nothing may
 // be written meanwhile.
-std::string disegnoDi(const std::vector<std::string>& parole, const Tocco& tocco,
+std::string disegnoDi(const std::vector<std::string>& parole, const Segni& segni,
                       console::Aspetto aspetto, std::optional<int> righe = std::nullopt) {
   Cattura uscita(std::cout);
   Lista<std::string> lista;
   // From the tail: no walk for each word.
   std::for_each(parole.rbegin(), parole.rend(),
                 [&lista](const std::string& parola) { lista.push_Testa(parola); });
-  const auto disegnate = disegno(lista, lista.length(), tocco, aspetto, righe);
+  const auto disegnate = disegno(lista, lista.length(), segni, aspetto, righe);
   EXPECT_EQ(uscita.prendi(), "");
   EXPECT_EQ(std::vector<std::string>(lista.begin(), lista.end()), parole);
   while (lista.pop_Testa() == 1) {
@@ -53,16 +54,16 @@ std::string disegnoDi(const std::vector<std::string>& parole, const Tocco& tocco
 
 // Built step by step: GCC 12 warns, wrongly, that a designated initializer
 // leaves the other optional uninitialized.
-Tocco conPosizione(std::int32_t posizione) {
-  Tocco tocco;
-  tocco.posizione = posizione;
-  return tocco;
+Segni conPosizione(std::int32_t posizione) {
+  Segni segni;
+  segni.toccato = posizione;
+  return segni;
 }
 
-Tocco conTolto(std::string parola) {
-  Tocco tocco;
-  tocco.tolto = std::move(parola);
-  return tocco;
+Segni conTolto(std::string parola) {
+  Segni segni;
+  segni.tolto = std::move(parola);
+  return segni;
 }
 
 const console::Aspetto semplice{80, 24, false};
@@ -71,7 +72,7 @@ const console::Aspetto inverso{80, 24, true};
 struct CasoDisegno {
   const char* nome;
   std::vector<std::string> parole;
-  Tocco tocco;
+  Segni segni;
   console::Aspetto aspetto;
   std::string atteso;
 };
@@ -82,7 +83,7 @@ class Disegno : public testing::TestWithParam<CasoDisegno> {};
 
 TEST_P(Disegno, EsattoPerUnaConsoleData) {
   const CasoDisegno& caso = GetParam();
-  EXPECT_EQ(disegnoDi(caso.parole, caso.tocco, caso.aspetto), caso.atteso);
+  EXPECT_EQ(disegnoDi(caso.parole, caso.segni, caso.aspetto), caso.atteso);
 }
 
 // clang-format off
@@ -170,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(Disegno, Disegno, testing::ValuesIn(disegni),
 
 struct CasoRighe {
   const char* nome;
-  Tocco tocco;
+  Segni segni;
   console::Aspetto aspetto;
   int righe;
   std::string atteso;
@@ -184,7 +185,7 @@ class RigheContate : public testing::TestWithParam<CasoRighe> {};
 // give way to one line, which itself is cut to the width; then nothing.
 TEST_P(RigheContate, SiRestringeAlleRigheLibere) {
   const CasoRighe& caso = GetParam();
-  EXPECT_EQ(disegnoDi({"uno", "due", "tre"}, caso.tocco, caso.aspetto, caso.righe), caso.atteso);
+  EXPECT_EQ(disegnoDi({"uno", "due", "tre"}, caso.segni, caso.aspetto, caso.righe), caso.atteso);
 }
 
 // clang-format off
@@ -267,7 +268,7 @@ struct CasoLunga {
   const char* nome;
   int lunghezza;
   console::Aspetto aspetto;
-  Tocco tocco;
+  Segni segni;
   std::optional<int> righe;
 };
 
@@ -281,7 +282,7 @@ class ListaLunga : public testing::TestWithParam<CasoLunga> {};
 TEST_P(ListaLunga, MostraGliEstremiEContaGliAltri) {
   const CasoLunga& caso = GetParam();
   const std::string testo =
-      disegnoDi(paroleNumerate(caso.lunghezza), caso.tocco, caso.aspetto, caso.righe);
+      disegnoDi(paroleNumerate(caso.lunghezza), caso.segni, caso.aspetto, caso.righe);
   const Contati contati = conta(testo);
   ASSERT_FALSE(contati.posizioni.empty()) << testo;
   EXPECT_EQ(contati.posizioni.front(), 0) << testo;
@@ -290,8 +291,8 @@ TEST_P(ListaLunga, MostraGliEstremiEContaGliAltri) {
   EXPECT_TRUE(std::is_sorted(contati.posizioni.begin(), contati.posizioni.end())) << testo;
   const int limite = caso.righe.value_or(caso.aspetto.righe / 3 + 1);
   EXPECT_LE(contati.righe, static_cast<std::size_t>(limite)) << testo;
-  if (caso.tocco.posizione) {
-    EXPECT_NE(std::find(contati.posizioni.begin(), contati.posizioni.end(), *caso.tocco.posizione),
+  if (caso.segni.toccato) {
+    EXPECT_NE(std::find(contati.posizioni.begin(), contati.posizioni.end(), *caso.segni.toccato),
               contati.posizioni.end())
         << testo;
     EXPECT_NE(testo.find("^^^"), std::string::npos) << testo;
@@ -342,11 +343,11 @@ TEST(Disegno, NessunaRigaPiuLargaDellaConsole) {
         for (const bool rovescio : {false, true}) {
           SCOPED_TRACE(testing::Message() << lunghezza << " nodi, " << colonne << "x" << righe
                                           << (rovescio ? " inverso" : ""));
-          Tocco tocco;
+          Segni segni;
           if (lunghezza > 0) {
-            tocco.posizione = lunghezza / 2;
+            segni.toccato = lunghezza / 2;
           }
-          const std::string testo = disegnoDi(lista, tocco, {colonne, 60, rovescio}, righe);
+          const std::string testo = disegnoDi(lista, segni, {colonne, 60, rovescio}, righe);
           std::size_t contate = 0;
           std::size_t inizio = 0;
           for (std::size_t a = testo.find('\n'); a != std::string::npos;

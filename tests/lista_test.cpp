@@ -313,13 +313,13 @@ TEST(Guasti, UnInserimentoFallitoLasciaLaListaComEra) {
 
 namespace {
 
-// An observer that writes down each step: the step, the pointers by name and
-// position, the node held apart, and the chain as the step left it.
+// An observer that writes down each step in passi: the step, the pointers by
+// name and position, the node held apart, and the chain as the step left it.
 struct Registratore {
-  static inline std::vector<std::string> passi;
+  std::vector<std::string>* passi = nullptr;
 
   template <typename Passo>
-  static void passo(const Passo& passo) noexcept {
+  void passo(const Passo& passo) const noexcept {
     std::string riga = nomeDi(passo.azione);
     for (const auto& puntatore : passo.puntatori) {
       if (puntatore.nome != nullptr) {
@@ -337,7 +337,7 @@ struct Registratore {
     }
     riga += "] " + std::to_string(passo.lunghezza);
     EXPECT_EQ(letti, passo.nodi) << riga;
-    passi.push_back(riga);
+    passi->push_back(riga);
   }
 
   static const char* nomeDi(passiLista::Azione azione) {
@@ -406,17 +406,18 @@ class Passi : public testing::TestWithParam<CasoPassi> {};
 TEST_P(Passi, NellOrdineDellAlgoritmo) {
   const CasoPassi& caso = GetParam();
   const Cattura silenzio(std::cout);
-  ListaOsservata lista;
+  std::vector<std::string> passi;
+  ListaOsservata lista(Registratore{&passi});
   for (const auto& parola : caso.prima) {
     lista.push_Coda(parola);
   }
-  Registratore::passi.clear();
+  passi.clear();
   try {
     caso.operazione(lista);
   } catch (const std::out_of_range&) {
     // elementAt with no node at the position: its steps are what is checked
   }
-  EXPECT_EQ(Registratore::passi, caso.passi);
+  EXPECT_EQ(passi, caso.passi);
   while (lista.pop_Testa() == 1) {
   }
 }
@@ -471,8 +472,9 @@ const CasoPassi casiPassi[] = {
     {"elementAt_fuori", {"a", "b"}, [](ListaOsservata& l) { l.elementAt(5); },
      {"camminoDallaTesta corrente@0 [a,b] 2",
       "avanza corrente@1 [a,b] 2",
-      "fineCammino [a,b] 2",
-      "oltreLaFine [a,b] 2"}},
+      "avanza corrente@-1 [a,b] 2",
+      "fineCammino corrente@-1 [a,b] 2",
+      "oltreLaFine corrente@-1 [a,b] 2"}},
     {"elementAt_vuota", {}, [](ListaOsservata& l) { l.elementAt(0); },
      {"listaVuota [] 0"}},
     {"modificaAt_0", {"a", "b"}, [](ListaOsservata& l) { l.modificaAt(0, "x"); },
@@ -481,12 +483,34 @@ const CasoPassi casiPassi[] = {
       "modificato corrente@0 [x,b] 2"}},
     {"modificaAt_negativa", {"a"}, [](ListaOsservata& l) { l.modificaAt(-1, "x"); },
      {"camminoDallaTesta corrente@0 [a] 1",
-      "fineCammino [a] 1",
-      "oltreLaFine [a] 1"}},
+      "avanza corrente@-1 [a] 1",
+      "fineCammino corrente@-1 [a] 1",
+      "oltreLaFine corrente@-1 [a] 1"}},
 };
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Lista, Passi, testing::ValuesIn(casiPassi),
                          [](const auto& caso) { return std::string(caso.param.nome); });
+
+// The list holds its observer: a copy of the list reports to the same one,
+// and the default observer takes no room, so a list is its two fields.
+TEST(Osservatore, UnaCopiaRiferisceAlloStesso) {
+  const Cattura silenzio(std::cout);
+  std::vector<std::string> passi;
+  ListaOsservata lista(Registratore{&passi});
+  lista.push_Testa("a");
+  passi.clear();
+  ListaOsservata copia = lista;
+  EXPECT_EQ(copia.elementAt(0), "a");
+  EXPECT_EQ(passi, (Testi{"camminoDallaTesta corrente@0 [a] 1", "fineCammino corrente@0 [a] 1",
+                          "trovato corrente@0 [a] 1"}));
+  EXPECT_EQ(lista.pop_Testa(), 1);
+}
+
+struct DueCampi {
+  std::int32_t lunghezza;
+  void* testa;
+};
+static_assert(sizeof(Lista<std::string>) == sizeof(DueCampi));
 
 }  // namespace

@@ -72,8 +72,8 @@ TEST_P(RigaDiComandoLetta, FaCioCheDice) {
   const Caso& caso = GetParam();
   const RigaDiComando riga = leggiRigaDiComando(caso.argomenti);
   EXPECT_EQ(riga.azione, caso.azione);
-  EXPECT_EQ(riga.disegno, caso.disegno);
-  EXPECT_EQ(riga.passo, caso.passo);
+  EXPECT_EQ(riga.vista.disegno, caso.disegno);
+  EXPECT_EQ(riga.vista.passo, caso.passo);
   const std::string errore =
       caso.errore.empty()
           ? ""
@@ -88,8 +88,8 @@ TEST(RigaDiComando, OgniLetturaRicominciaDaCapo) {
   const std::vector<const char*> sbagliata{"-x"};
   const std::vector<const char*> disegno{"-d"};
   EXPECT_EQ(leggiRigaDiComando(sbagliata).azione, Azione::errore);
-  EXPECT_TRUE(leggiRigaDiComando(disegno).disegno);
-  EXPECT_TRUE(leggiRigaDiComando(disegno).disegno);
+  EXPECT_TRUE(leggiRigaDiComando(disegno).vista.disegno);
+  EXPECT_TRUE(leggiRigaDiComando(disegno).vista.disegno);
 }
 
 }  // namespace

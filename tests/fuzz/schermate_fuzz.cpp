@@ -13,7 +13,6 @@
 #include <string_view>
 
 #include "console_finta.h"
-#include "disegno.h"
 #include "menu.h"
 #include "schermate.h"
 #include "testi.h"
@@ -87,7 +86,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t quan
   // The screens' marks start with '['; words must not forge them.
   std::erase(ingresso, '[');
 
-  attivaDisegno();
   auto& coda = console_finta::tasti();
   coda.clear();
   for (std::size_t i = 0; i < tasti.size() && i < tastiMassimi; ++i) {
@@ -105,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t quan
   std::cin.clear();
 
   ListaDiParole lista;
-  controlla(cicloMenu(lista) == 1);
+  controlla(cicloMenu(lista, Vista{.disegno = true}) == 1);
   long conteggio = 0;
   controllaSchermate(out.str(), conteggio);
   controlla(conteggio == lista.length() ||

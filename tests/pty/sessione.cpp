@@ -711,10 +711,14 @@ void Sessione::premi(std::string_view tasto) {
   // the terminal's queue holds none of its bytes. Only then can the next
   // wait not be this one seen again. (The queue alone would not do: the
   // terminal moves typed bytes into it a moment after they are written.)
+  // A program under a shell may end on the key before its reads are seen:
+  // its counts are gone with it.
   const auto limite = scadenza();
   while (std::chrono::steady_clock::now() < limite) {
     int inCoda = 0;
-    if (finita() || (letture() > prima && ioctl(slave_, TIOCINQ, &inCoda) == 0 && inCoda == 0)) {
+    const long ora = letture();
+    if (finita() || ora < 0 ||
+        (ora > prima && ioctl(slave_, TIOCINQ, &inCoda) == 0 && inCoda == 0)) {
       return;
     }
     leggiDisponibile(1);

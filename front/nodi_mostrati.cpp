@@ -1,0 +1,25 @@
+#include "nodi_mostrati.h"
+
+std::vector<std::int32_t> posizioniMarcate(const Segni& segni) {
+  std::vector<std::int32_t> marcate;
+  if (segni.toccato) {
+    marcate.push_back(*segni.toccato);
+  }
+  for (const auto& nome : segni.nomi) {
+    marcate.push_back(nome.first);
+  }
+  std::sort(marcate.begin(), marcate.end());
+  return marcate;
+}
+
+std::vector<std::int32_t> posizioniSegnate(const Segni& segni) {
+  // Next to a marked node, a node that may stand in for a gap of one.
+  std::vector<std::int32_t> segnate;
+  for (const std::int32_t marcata : posizioniMarcate(segni)) {
+    for (std::int32_t vicina = marcata - 1; vicina <= marcata + 1; ++vicina) {
+      segnate.push_back(vicina);
+    }
+  }
+  std::sort(segnate.begin(), segnate.end());
+  return segnate;
+}

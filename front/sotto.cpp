@@ -1,0 +1,29 @@
+#include "sotto.h"
+
+#include <new>
+#include <optional>
+
+#include "blocchi.h"
+#include "console.h"
+#include "disegno.h"
+#include "segni.h"
+
+void mostraSotto(ListaDiParole& lista, const Tocco& tocco, const Vista& vista, Passi& passi) {
+  if (!vista.disegno) {
+    return;
+  }
+  try {
+    const console::Aspetto aspetto = console::aspetto();
+    const std::optional<int> righe = console::righeSottoIlCursore();
+    Blocchi blocchi(aspetto.riscrive);
+    if (vista.passo) {
+      passi.mostra(blocchi, aspetto, righe);
+    }
+    Segni segni;
+    segni.toccato = tocco.posizione;
+    segni.tolto = tocco.tolto;
+    blocchi.scrivi(disegno(lista, lista.length(), segni, aspetto, righe));
+  } catch (const std::bad_alloc&) {
+    // No room for the drawing: the screen stays as it is without it.
+  }
+}

@@ -1,0 +1,13 @@
+// What the program shows besides its screens, as the command line asks:
+// the list's drawing (--disegno), and each operation step by step
+// (--passo, with the drawing). Built once, in main, and handed down from
+// the menu loop to whatever shows something.
+#ifndef FRONT_VISTA_H
+#define FRONT_VISTA_H
+
+struct Vista {
+  bool disegno = false;
+  bool passo = false;
+};
+
+#endif  // FRONT_VISTA_H

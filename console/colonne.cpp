@@ -32,30 +32,48 @@ std::size_t lunghezzaUtf8(unsigned char primo) {
   return 1;
 }
 
-std::optional<char32_t> leggiCarattere(std::string_view testo, std::size_t& i) {
-  constexpr char32_t minimi[] = {0, 0, 0x80, 0x800, 0x10000};  // below: an overlong form
-  const auto primo = static_cast<unsigned char>(testo[i]);
+bool seguitoValido(unsigned char primo, std::size_t posizione, unsigned char byte) {
+  if (posizione > 1) {
+    return continuazione(byte);
+  }
+  switch (primo) {
+    case 0xE0:
+      return byte >= 0xA0 && byte <= 0xBF;
+    case 0xED:
+      return byte >= 0x80 && byte <= 0x9F;
+    case 0xF0:
+      return byte >= 0x90 && byte <= 0xBF;
+    case 0xF4:
+      return byte >= 0x80 && byte <= 0x8F;
+    default:
+      return continuazione(byte);
+  }
+}
+
+InizioUtf8 comeInizia(std::string_view byte) {
+  const auto primo = static_cast<unsigned char>(byte.front());
   const std::size_t lunghezza = lunghezzaUtf8(primo);
   if (lunghezza == 1) {
-    ++i;
-    return primo < 0x80 ? std::optional<char32_t>(primo) : std::nullopt;
+    return primo < 0x80 ? InizioUtf8::intero : InizioUtf8::malformato;
   }
-  if (i + lunghezza > testo.size()) {
-    ++i;
-    return std::nullopt;
-  }
-  char32_t codice = primo & (0x7FU >> lunghezza);
-  for (std::size_t k = 1; k < lunghezza; ++k) {
-    const auto byte = static_cast<unsigned char>(testo[i + k]);
-    if (!continuazione(byte)) {
-      ++i;
-      return std::nullopt;
+  for (std::size_t k = 1; k < byte.size() && k < lunghezza; ++k) {
+    if (!seguitoValido(primo, k, static_cast<unsigned char>(byte[k]))) {
+      return InizioUtf8::malformato;
     }
-    codice = (codice << 6U) | (byte & 0x3FU);
   }
-  if (codice < minimi[lunghezza] || codice > 0x10FFFF || (codice >= 0xD800 && codice <= 0xDFFF)) {
+  return byte.size() < lunghezza ? InizioUtf8::incompleto : InizioUtf8::intero;
+}
+
+std::optional<char32_t> leggiCarattere(std::string_view testo, std::size_t& i) {
+  const auto primo = static_cast<unsigned char>(testo[i]);
+  const std::size_t lunghezza = lunghezzaUtf8(primo);
+  if (comeInizia(testo.substr(i, lunghezza)) != InizioUtf8::intero) {
     ++i;
     return std::nullopt;
+  }
+  char32_t codice = lunghezza == 1 ? primo : primo & (0x7FU >> lunghezza);
+  for (std::size_t k = 1; k < lunghezza; ++k) {
+    codice = (codice << 6U) | (static_cast<unsigned char>(testo[i + k]) & 0x3FU);
   }
   i += lunghezza;
   return codice;

@@ -1,6 +1,6 @@
-// UTF-8 characters and how many columns they take on a terminal, for
-// whatever must read keys or line up: the key reader and the drawing of the
-// list.
+// UTF-8 characters and how many columns they take on a terminal: the one
+// decoder of UTF-8 of the program, for whatever reads keys, shows words,
+// follows the terminal's cursor or lines the drawing up.
 #ifndef CONSOLE_COLONNE_H
 #define CONSOLE_COLONNE_H
 
@@ -16,6 +16,18 @@ std::size_t lunghezzaUtf8(unsigned char primo);
 
 // True for a byte that continues a UTF-8 character.
 inline bool continuazione(unsigned char byte) { return (byte & 0xC0U) == 0x80U; }
+
+// Whether byte may stand at posizione (1 to 3) in a character whose first
+// byte is primo: the ranges of well-formed UTF-8, which leave out overlong
+// forms, surrogates and codes beyond U+10FFFF.
+bool seguitoValido(unsigned char primo, std::size_t posizione, unsigned char byte);
+
+// How the bytes that start a character stand: a whole character, the start
+// of one still short of bytes, or no character (its first byte is then a
+// stray byte of its own). Every reader of UTF-8 here, whole texts or a byte
+// at a time, decides with this.
+enum class InizioUtf8 { intero, incompleto, malformato };
+InizioUtf8 comeInizia(std::string_view byte);
 
 // The character of testo at byte i, and i moved past it; nothing, and i moved
 // one byte on, where no well-formed character starts (overlong forms,

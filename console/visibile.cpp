@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <sstream>
 
+#include "colonne.h"
 #include "sostituto.h"
 
 namespace console {
@@ -28,38 +29,6 @@ std::array<char, 6> codiceC1(unsigned char secondo) {
 // \x00 to \xff.
 std::array<char, 4> byteEsadecimale(unsigned char byte) {
   return {'\\', 'x', cifre[byte >> 4U], cifre[byte & 0xFU]};
-}
-
-// The bytes a character that starts with primo has in all (2 to 4), or 0
-// for a byte that starts no well-formed character.
-std::size_t lunghezzaDalPrimo(unsigned char primo) {
-  if (primo >= 0xC2 && primo <= 0xDF) {
-    return 2;
-  }
-  if (primo >= 0xE0 && primo <= 0xEF) {
-    return 3;
-  }
-  if (primo >= 0xF0 && primo <= 0xF4) {
-    return 4;
-  }
-  return 0;
-}
-
-// Whether byte may follow primo as the second byte of a character: the
-// ranges that leave out overlong forms, surrogates and codes past U+10FFFF.
-bool secondoValido(unsigned char primo, unsigned char byte) {
-  switch (primo) {
-    case 0xE0:
-      return byte >= 0xA0 && byte <= 0xBF;
-    case 0xED:
-      return byte >= 0x80 && byte <= 0x9F;
-    case 0xF0:
-      return byte >= 0x90 && byte <= 0xBF;
-    case 0xF4:
-      return byte >= 0x80 && byte <= 0x8F;
-    default:
-      return byte >= 0x80 && byte <= 0xBF;
-  }
 }
 
 }  // namespace
@@ -108,34 +77,44 @@ void FiltroVisibile::comincia(unsigned char byte) {
     emetti(std::string_view(visibile.data(), visibile.size()));
     return;
   }
-  lunghezzaAttesa_ = lunghezzaDalPrimo(byte);
-  if (lunghezzaAttesa_ == 0) {
-    const auto visibile = byteEsadecimale(byte);
-    emetti(std::string_view(visibile.data(), visibile.size()));
-    return;
-  }
   sospesi_[0] = static_cast<char>(byte);
   quantiSospesi_ = 1;
+  esamina();
 }
 
 void FiltroVisibile::continua(unsigned char byte) {
-  const bool valido =
-      quantiSospesi_ == 1 ? secondoValido(primoSospeso(), byte) : byte >= 0x80 && byte <= 0xBF;
-  if (!valido) {
-    emettiSospesi();
-    comincia(byte);
-    return;
-  }
   sospesi_[quantiSospesi_++] = static_cast<char>(byte);
-  if (quantiSospesi_ < lunghezzaAttesa_) {
-    return;
-  }
-  quantiSospesi_ = 0;
-  if (primoSospeso() == 0xC2 && byte <= 0x9F) {
-    const auto visibile = codiceC1(byte);
-    emetti(std::string_view(visibile.data(), visibile.size()));
-  } else {
-    emetti(std::string_view(sospesi_.data(), lunghezzaAttesa_));
+  esamina();
+}
+
+// What the bytes held back make: a character still short of bytes waits; a
+// whole one goes out (a C1 control in visible form); a start that is no
+// character goes out byte by byte in visible form, and the byte that broke
+// it starts afresh.
+void FiltroVisibile::esamina() {
+  const std::string_view tenuti(sospesi_.data(), quantiSospesi_);
+  switch (comeInizia(tenuti)) {
+    case InizioUtf8::incompleto:
+      return;
+    case InizioUtf8::intero:
+      quantiSospesi_ = 0;
+      if (primoSospeso() == 0xC2 && static_cast<unsigned char>(tenuti[1]) <= 0x9F) {
+        const auto visibile = codiceC1(static_cast<unsigned char>(tenuti[1]));
+        emetti(std::string_view(visibile.data(), visibile.size()));
+      } else {
+        emetti(tenuti);
+      }
+      return;
+    case InizioUtf8::malformato:
+      if (quantiSospesi_ == 1) {
+        emettiSospesi();
+        return;
+      }
+      const auto ultimo = static_cast<unsigned char>(tenuti.back());
+      --quantiSospesi_;
+      emettiSospesi();
+      comincia(ultimo);
+      return;
   }
 }
 

@@ -11,8 +11,8 @@
 //
 // The program's own texts hold no control characters but the new line and
 // the tab, which a word can never hold (they end it), so those two pass
-// as they are; so does every other byte. The clear of the screen goes around
-// the filter.
+// as they are, and so does every well-formed character that is not a
+// control. The clear of the screen goes around the filter.
 #ifndef CONSOLE_VISIBILE_H
 #define CONSOLE_VISIBILE_H
 
@@ -50,14 +50,13 @@ class FiltroVisibile : public std::streambuf {
   void emettiSospesi();
   void comincia(unsigned char byte);
   void continua(unsigned char byte);
+  void esamina();
   unsigned char primoSospeso() const { return static_cast<unsigned char>(sospesi_[0]); }
 
   std::streambuf* destinazione_;
-  // The start of a UTF-8 character whose next bytes have not come yet, and
-  // how many bytes the whole character has.
+  // The start of a UTF-8 character whose next bytes have not come yet.
   std::array<char, 4> sospesi_{};
   std::size_t quantiSospesi_ = 0;
-  std::size_t lunghezzaAttesa_ = 0;
 };
 
 // Puts the filter between flusso and its buffer for the rest of the run

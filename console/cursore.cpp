@@ -16,44 +16,33 @@ void Cursore::scritto(std::string_view byte) {
   for (const char c : byte) {
     const auto b = static_cast<unsigned char>(c);
     if (quantiSospesi_ > 0) {
-      if (continuazione(b)) {
-        sospesi_[quantiSospesi_++] = c;
-        if (quantiSospesi_ < lunghezzaUtf8(static_cast<unsigned char>(sospesi_[0]))) {
+      sospesi_[quantiSospesi_++] = c;
+      const std::string_view tenuti(sospesi_.data(), quantiSospesi_);
+      switch (comeInizia(tenuti)) {
+        case InizioUtf8::incompleto:
+          continue;
+        case InizioUtf8::intero: {
+          std::size_t i = 0;
+          quantiSospesi_ = 0;
+          carattere(larghezzaCarattere(*leggiCarattere(tenuti, i)));
           continue;
         }
-        std::size_t i = 0;
-        const auto letto = leggiCarattere(std::string_view(sospesi_.data(), quantiSospesi_), i);
-        quantiSospesi_ = 0;
-        carattere(letto ? larghezzaCarattere(*letto) : 1);
-        continue;
+        case InizioUtf8::malformato:
+          quantiSospesi_ = 0;
+          carattere(1);  // a character cut short: the terminal shows one cell for it
+          break;
       }
-      quantiSospesi_ = 0;
-      carattere(1);  // a character cut short: the terminal shows one cell for it
     }
     byteSolo(b);
   }
 }
 
 void Cursore::byteSolo(unsigned char byte) {
-  if (inSequenza_) {
-    if (!inCsi_ && byte == '[') {
-      inCsi_ = true;
-      parametro_ = 0;
-    } else if (inCsi_ && byte >= '0' && byte <= '9') {
-      parametro_ = std::min(parametro_ * 10 + (byte - '0'), 1 << 20);
-    } else if (byte >= '@' && byte <= '~') {
-      if (inCsi_ && byte == 'A') {
-        riga_ = std::max(riga_ - std::max(parametro_, 1), 0);
-      }
-      inSequenza_ = false;
-      inCsi_ = false;
-    }
+  if (sequenze_.leggi(byte)) {
+    sequenza();
     return;
   }
   switch (byte) {
-    case '\x1b':
-      inSequenza_ = true;
-      return;
     case '\n':
       ++riga_;
       colonna_ = 0;
@@ -73,11 +62,31 @@ void Cursore::byteSolo(unsigned char byte) {
   if (byte < 0x20 || byte == 0x7F) {
     return;
   }
-  if (lunghezzaUtf8(byte) > 1) {
-    sospesi_[0] = static_cast<char>(byte);
+  sospesi_[0] = static_cast<char>(byte);
+  if (comeInizia(std::string_view(sospesi_.data(), 1)) == InizioUtf8::incompleto) {
     quantiSospesi_ = 1;
   } else {
     carattere(1);  // ASCII, or a byte that starts no character
+  }
+}
+
+// The end of a CSI that moves the cursor: n rows up, n columns right or
+// left (1 where n is 0 or missing), never past the screen's edges.
+void Cursore::sequenza() {
+  const int quanti = std::max(sequenze_.parametro(), 1);
+  const int colonna = std::min(colonna_, larghezza_ - 1);  // a pending wrap is undone
+  switch (sequenze_.finaleCsi()) {
+    case 'A':
+      riga_ = std::max(riga_ - quanti, 0);
+      return;
+    case 'C':
+      colonna_ = std::min(colonna + quanti, larghezza_ - 1);
+      return;
+    case 'D':
+      colonna_ = std::max(colonna - quanti, 0);
+      return;
+    default:
+      return;
   }
 }
 

@@ -3,12 +3,17 @@
 //                    redirected and still never gives nor loses a key), the
 //                    raw-mode recipe of a wait and the signals' rules;
 //   tasti            one key press from the bytes a terminal sends;
+//   flussi_posix     the buffers put in front of the standard streams, and
+//                    the chain they make;
 //   prompt_posix     the lines typed at prompts, with GNU readline (when
 //                    standard input is the terminal and TERM is set and not
 //                    "dumb"; elsewhere the terminal's own line mode stays, and
-//                    a Windows console edits its lines itself).
+//                    a Windows console edits its lines itself);
+//   tracciato_posix  what reached the terminal: the last line, and the
+//                    cursor model (cursore.h) the rows left free come from.
 // This file is the console's API: the check that there is a terminal, the
-// clear, the key wait, what standard output can show.
+// clear, the key wait, what standard output can show and the rows it has
+// left below its cursor.
 //
 // On a terminal, standard output goes through the filter of visibile.h.
 // The terminal's bytes are the program's: UTF-8 in, UTF-8 out. (The Windows
@@ -35,7 +40,7 @@
 #include <string_view>
 
 #include "console.h"
-#include "prompt_posix.h"
+#include "flussi_posix.h"
 #include "tasti.h"
 #include "terminale_posix.h"
 #include "tracciato_posix.h"
@@ -89,28 +94,19 @@ Schermo schermo;
 // The filter on standard output, when it is a terminal.
 FiltroVisibile* filtro = nullptr;
 
-// Every stream on the terminal, and standard input when it is the terminal
-// (on a terminal that can move its cursor), get their buffers for the run.
+// What the standard streams are, and their buffers for the run
+// (flussi_posix.cpp).
 void preparaFlussi() {
   const bool conSequenze = terminaleConSequenze();
   schermo.terminale = isatty(STDOUT_FILENO) != 0;
   schermo.ilTerminale = eIlTerminale(STDOUT_FILENO);
   schermo.conCursore = schermo.ilTerminale && conSequenze;
   schermo.incollaNeiTasti = conSequenze;
-  const bool erroriSulTerminale = eIlTerminale(STDERR_FILENO);
-  if (schermo.ilTerminale) {
-    tracciato::tracciaUscita();
-  }
-  if (erroriSulTerminale) {
-    tracciato::tracciaErrori();
-  }
-  if (schermo.terminale) {
-    filtro = &filtra(std::cout);
-  }
-  if (eIlTerminale(STDIN_FILENO) &&
-      !(conSequenze && prompt::leggiConReadline(erroriSulTerminale))) {
-    tracciato::tracciaEco();
-  }
+  filtro = flussi::collega({.uscitaTerminale = schermo.terminale,
+                            .uscitaNostra = schermo.ilTerminale,
+                            .erroriNostri = eIlTerminale(STDERR_FILENO),
+                            .ingressoNostro = eIlTerminale(STDIN_FILENO),
+                            .conSequenze = conSequenze});
 }
 
 // Characters as the terminal has them: LC_CTYPE from the environment, and

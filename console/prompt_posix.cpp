@@ -11,12 +11,10 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <cwchar>
 #include <iostream>
 #include <memory>
 #include <streambuf>
@@ -73,11 +71,11 @@ extern "C" void allaFineDellaRiga(char* riga) {
 // Latin-1, say). A well-formed character goes in whole; a byte that starts
 // none goes in as it is, and so do the first bytes of a character cut short
 // by the next key. Every byte typed is stored as typed.
-std::array<char, MB_LEN_MAX> sospesi{};  // the first bytes of a character
+std::array<char, 4> sospesi{};  // the first bytes of a character
 std::size_t quantiSospesi = 0;
 
 void inserisciSospesi(std::size_t quanti) {
-  std::array<char, MB_LEN_MAX + 1> testo{};
+  std::array<char, 5> testo{};
   std::copy_n(sospesi.begin(), quanti, testo.begin());
   rl_insert_text(testo.data());
   std::copy(sospesi.begin() + static_cast<std::ptrdiff_t>(quanti),
@@ -88,14 +86,16 @@ void inserisciSospesi(std::size_t quanti) {
 extern "C" int inserisciByte(int /*volte*/, int byte) {
   sospesi[quantiSospesi++] = static_cast<char>(byte);
   while (quantiSospesi > 0) {
-    std::mbstate_t stato{};
-    wchar_t carattere = 0;
-    const std::size_t esito = std::mbrtowc(&carattere, sospesi.data(), quantiSospesi, &stato);
-    if (esito == static_cast<std::size_t>(-2) && quantiSospesi < sospesi.size()) {
-      return 0;  // the rest of the character is still to come
+    switch (comeInizia(std::string_view(sospesi.data(), quantiSospesi))) {
+      case InizioUtf8::incompleto:
+        return 0;  // the rest of the character is still to come
+      case InizioUtf8::intero:
+        inserisciSospesi(quantiSospesi);
+        break;
+      case InizioUtf8::malformato:
+        inserisciSospesi(1);
+        break;
     }
-    const bool carattereIntero = esito != 0 && esito <= quantiSospesi;
-    inserisciSospesi(carattereIntero ? esito : 1);
   }
   return 0;
 }
@@ -293,26 +293,8 @@ bool leggiRiga(std::string& riga) {
   return true;
 }
 
-// Standard input's buffer when standard input is the terminal: each line
-// comes from readline, and the stream's own reads take it from here.
-class IngressoDaReadline : public std::streambuf {
- protected:
-  int_type underflow() override {
-    if (gptr() == egptr()) {
-      if (!leggiRiga(riga_)) {
-        return traits_type::eof();
-      }
-      setg(riga_.data(), riga_.data(), riga_.data() + riga_.size());
-    }
-    return traits_type::to_int_type(*gptr());
-  }
-
- private:
-  std::string riga_;
-};
-
 // Readline's streams and settings, at start.
-bool preparaReadline() {
+bool preparaFlussiDiReadline() {
   const int ingresso = fcntl(terminale::descrittore(), F_DUPFD_CLOEXEC, 0);
   ingressoReadline = ingresso < 0 ? nullptr : fdopen(ingresso, "r");
   uscitaReadline = apriEco();
@@ -337,13 +319,19 @@ bool preparaReadline() {
 
 }  // namespace
 
-bool leggiConReadline(bool erroriAlTerminale) {
-  erroriSulTerminale = erroriAlTerminale;
-  if (!preparaReadline()) {
-    return false;
+RigheDaReadline::int_type RigheDaReadline::underflow() {
+  if (gptr() == egptr()) {
+    if (!leggiRiga(riga_)) {
+      return traits_type::eof();
+    }
+    setg(riga_.data(), riga_.data(), riga_.data() + riga_.size());
   }
-  static const Sostituto<IngressoDaReadline> ingresso(std::cin);
-  return true;
+  return traits_type::to_int_type(*gptr());
+}
+
+bool preparaReadline(bool erroriAlTerminale) {
+  erroriSulTerminale = erroriAlTerminale;
+  return preparaFlussiDiReadline();
 }
 
 }  // namespace console::prompt

@@ -1,13 +1,14 @@
 #include "tracciato_posix.h"
 
-#include <algorithm>
-#include <cstddef>
-#include <cwchar>
-#include <iostream>
-#include <streambuf>
+#include <unistd.h>
 
-#include "sostituto.h"
-#include "visibile.h"
+#include <algorithm>
+#include <cerrno>
+#include <cstddef>
+#include <string>
+
+#include "colonne.h"
+#include "sequenze.h"
 
 namespace console::tracciato {
 namespace {
@@ -29,7 +30,6 @@ class UltimaRiga {
   std::string comeMostrata() const {
     std::string mostrata;
     std::size_t colonna = 0;
-    std::mbstate_t stato{};
     for (std::size_t i = 0; i < testo_.size();) {
       if (testo_[i] == '\t') {
         const std::size_t fino = (colonna / 8 + 1) * 8;
@@ -38,17 +38,10 @@ class UltimaRiga {
         ++i;
         continue;
       }
-      wchar_t carattere = 0;
-      const std::size_t quanti = std::mbrtowc(&carattere, &testo_[i], testo_.size() - i, &stato);
-      const bool valido = quanti != 0 && quanti < static_cast<std::size_t>(-2);
-      const std::size_t lunghezza = valido ? quanti : 1;
-      const int larghezza = valido ? wcwidth(carattere) : 1;
-      if (!valido) {
-        stato = std::mbstate_t{};
-      }
-      colonna += static_cast<std::size_t>(std::max(larghezza, 0));
-      mostrata.append(testo_, i, lunghezza);
-      i += lunghezza;
+      const std::size_t inizio = i;
+      leggiCarattere(testo_, i);
+      colonna += colonne(std::string_view(testo_).substr(inizio, i - inizio));
+      mostrata.append(testo_, inizio, i - inizio);
     }
     return mostrata;
   }
@@ -57,11 +50,10 @@ class UltimaRiga {
   static constexpr std::size_t massimo = 512;  // a prompt's line is far shorter
 
   void aggiungi(char byte) {
-    if (inSequenza_) {
-      inSequenza_ = !(byte >= '@' && byte <= '~' && byte != '[');
-    } else if (byte == '\x1b') {
-      inSequenza_ = true;
-    } else if (byte == '\n' || byte == '\r') {
+    if (sequenze_.leggi(static_cast<unsigned char>(byte))) {
+      return;
+    }
+    if (byte == '\n' || byte == '\r') {
       svuota();
     } else if (!troppoLunga_) {
       testo_ += byte;
@@ -74,7 +66,7 @@ class UltimaRiga {
 
   std::string testo_;
   bool troppoLunga_ = false;
-  bool inSequenza_ = false;  // within ESC [ ... final
+  Sequenze sequenze_;
 };
 
 UltimaRiga rigaInCorso;
@@ -86,60 +78,58 @@ void scritto(std::string_view byte) {
   posizione.scritto(byte);
 }
 
-// Passes every byte on to a stream buffer of the terminal, following it.
-class Tracciato : public std::streambuf {
- public:
-  explicit Tracciato(std::streambuf* destinazione) : destinazione_(destinazione) {}
-
- protected:
-  int_type overflow(int_type c) override {
-    if (traits_type::eq_int_type(c, traits_type::eof())) {
-      return traits_type::not_eof(c);
+// The terminal's own line mode echoes a control character as ^ and a
+// letter (DEL as ^?), every other byte as it is.
+std::string comeEcheggiato(std::string_view riga) {
+  std::string eco;
+  for (const char c : riga) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte < 0x20 && c != '\n' && c != '\t') || byte == 0x7F) {
+      eco += '^';
+      eco += static_cast<char>(byte ^ 0x40U);
+    } else {
+      eco += c;
     }
-    const char byte = traits_type::to_char_type(c);
-    scritto(std::string_view(&byte, 1));
-    return destinazione_->sputc(byte);
   }
-  std::streamsize xsputn(const char* s, std::streamsize n) override {
-    scritto(std::string_view(s, static_cast<std::size_t>(n)));
-    return destinazione_->sputn(s, n);
-  }
-  int sync() override { return destinazione_->pubsync(); }
-
- private:
-  std::streambuf* destinazione_;
-};
-
-// Takes standard input's bytes one at a time from its buffer, following
-// each as the terminal echoed it when it was typed.
-class Eco : public std::streambuf {
- public:
-  explicit Eco(std::streambuf* sorgente) : sorgente_(sorgente) {}
-
- protected:
-  int_type underflow() override {
-    const int_type letto = sorgente_->sbumpc();
-    if (traits_type::eq_int_type(letto, traits_type::eof())) {
-      return letto;
-    }
-    byte_ = traits_type::to_char_type(letto);
-    scritto(inFormaVisibile(std::string_view(&byte_, 1)));
-    setg(&byte_, &byte_, &byte_ + 1);
-    return letto;
-  }
-
- private:
-  std::streambuf* sorgente_;
-  char byte_ = 0;
-};
+  return eco;
+}
 
 }  // namespace
 
-void tracciaUscita() { static const Sostituto<Tracciato> uscita(std::cout, std::cout.rdbuf()); }
+Tracciato::int_type Tracciato::overflow(int_type c) {
+  if (traits_type::eq_int_type(c, traits_type::eof())) {
+    return traits_type::not_eof(c);
+  }
+  const char byte = traits_type::to_char_type(c);
+  scritto(std::string_view(&byte, 1));
+  return destinazione_->sputc(byte);
+}
 
-void tracciaErrori() { static const Sostituto<Tracciato> errori(std::cerr, std::cerr.rdbuf()); }
+std::streamsize Tracciato::xsputn(const char* s, std::streamsize n) {
+  scritto(std::string_view(s, static_cast<std::size_t>(n)));
+  return destinazione_->sputn(s, n);
+}
 
-void tracciaEco() { static const Sostituto<Eco> eco(std::cin, std::cin.rdbuf()); }
+int Tracciato::sync() { return destinazione_->pubsync(); }
+
+// In line mode a read gives a whole line, as the terminal echoed it when
+// Enter was pressed.
+Eco::int_type Eco::underflow() {
+  if (gptr() < egptr()) {
+    return traits_type::to_int_type(*gptr());
+  }
+  ssize_t letti = 0;
+  do {
+    letti = read(STDIN_FILENO, blocco_.data(), blocco_.size());
+  } while (letti < 0 && errno == EINTR);
+  if (letti <= 0) {
+    return traits_type::eof();
+  }
+  const std::string_view riga(blocco_.data(), static_cast<std::size_t>(letti));
+  scritto(comeEcheggiato(riga));
+  setg(blocco_.data(), blocco_.data(), blocco_.data() + letti);
+  return traits_type::to_int_type(*gptr());
+}
 
 void ecoDiReadline(std::string_view byte) { posizione.scritto(byte); }
 

@@ -6,6 +6,8 @@
 #ifndef CONSOLE_TRACCIATO_POSIX_H
 #define CONSOLE_TRACCIATO_POSIX_H
 
+#include <array>
+#include <streambuf>
 #include <string>
 #include <string_view>
 
@@ -13,13 +15,32 @@
 
 namespace console::tracciato {
 
-// Standard output, standard error: the stream reaches the terminal. For the
-// rest of the run.
-void tracciaUscita();
-void tracciaErrori();
-// Standard input is the terminal in its own line mode: each byte read was
-// echoed there by the terminal.
-void tracciaEco();
+// A buffer of standard output or standard error when the stream reaches
+// the terminal: it passes every byte on to the stream's own buffer,
+// following it.
+class Tracciato : public std::streambuf {
+ public:
+  explicit Tracciato(std::streambuf* destinazione) : destinazione_(destinazione) {}
+
+ protected:
+  int_type overflow(int_type c) override;
+  std::streamsize xsputn(const char* s, std::streamsize n) override;
+  int sync() override;
+
+ private:
+  std::streambuf* destinazione_;
+};
+
+// Standard input's buffer when it is the terminal in its own line mode: it
+// reads the terminal a line at a time, and follows each line as the
+// terminal echoed it when it was typed.
+class Eco : public std::streambuf {
+ protected:
+  int_type underflow() override;
+
+ private:
+  std::array<char, 4096> blocco_{};
+};
 
 // Bytes readline wrote on the terminal as a line was typed: its echo, its
 // redrawing, the new line that ends it.

@@ -309,6 +309,29 @@ INSTANTIATE_TEST_SUITE_P(
         CasoDigitato{{80, 16}, 45, "w", "set show-mode-in-prompt on", "_show_mode_in_prompt"}),
     testing::PrintToStringParamName());
 
+// The terminal's own line mode (TERM=dumb) echoes a word as it was typed:
+// each 'é' takes one column, and the rows below the echo are counted so. On
+// 17 rows the screen leaves the boxes just room enough; counted a column a
+// byte in visible form, it would leave room for one line only.
+TEST(DisegnoSulTerminale, NellaModalitaARigheDelTerminaleContaLEco) {
+  pty::Sessione sessione(pty::Opzioni{
+      .ambiente = {{"TERM", "dumb"}}, .argomenti = {"--disegno"}, .dimensioni = {{80, 17}}});
+  sessione.premi("1");
+  sessione.attendiTesto("stringa : ");
+  std::string parola;
+  for (int i = 0; i < 20; ++i) {
+    parola += "\xc3\xa9";
+  }
+  sessione.digita(parola + "\r");
+  const std::string visto = sessione.terminaleInAttesa();
+  const std::string schermata =
+      visto.substr(visto.rfind(pty::comeSulTerminale(testi::intestazioneInTesta)));
+  EXPECT_NE(schermata.find("+[0]"), std::string::npos) << schermata;
+  sessione.premi("x");
+  sessione.premi("e");
+  sessione.attendiFine();
+}
+
 // Words of wide characters, marks of zero width and a stray byte: every
 // box's edges stay in line, as the terminal lays the characters out.
 TEST(DisegnoSulTerminale, ICaratteriLarghiENulliNonSpostanoIBordi) {

@@ -347,12 +347,15 @@ class Disegnatore {
 
 }  // namespace
 
-std::vector<RigaDelDisegno> disegnoDi(const std::vector<Letto>& letti, std::int32_t nodi,
-                                      std::int32_t lunghezza, const Segni& segni,
-                                      const console::Aspetto& aspetto, std::optional<int> righe) {
+int righePerIlDisegno(const console::Aspetto& aspetto, std::optional<int> libere) {
   // With no last row, a third of the height: the count, three rows for each
   // row of nodes, the removed word, and the empty row before them.
-  const int limite = righe.value_or(std::max(aspetto.righe / 3, 4) + 1);
+  return libere.value_or(std::max(aspetto.righe / 3, 4) + 1);
+}
+
+std::vector<RigaDelDisegno> disegnoDi(const std::vector<Letto>& letti, std::int32_t nodi,
+                                      std::int32_t lunghezza, const Segni& segni,
+                                      const console::Aspetto& aspetto, int righe) {
   return Disegnatore(letti, nodi, lunghezza, segni, aspetto)
-      .disegna(static_cast<std::size_t>(std::max(limite, 0)));
+      .disegna(static_cast<std::size_t>(std::max(righe, 0)));
 }

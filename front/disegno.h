@@ -36,21 +36,25 @@
 #include "righe.h"
 #include "segni.h"
 
+// The rows a drawing may take below a screen's text: those the console has
+// left free there (console.h, righeSottoIlCursore), or, on an output with
+// no last row, about a third of the console's height.
+int righePerIlDisegno(const console::Aspetto& aspetto, std::optional<int> libere);
+
 // The drawing of a chain of nodi nodes, of which letti are read, with the
 // list's count lunghezza (the two differ only in the middle of an
-// operation), on a console of the given aspect, in at most righe rows; with
-// no such limit (an output with no last row), in about a third of the
-// aspect's height. Its rows, each to be written on a line of its own below
-// the screen's text: the first is empty where there is room to leave one.
+// operation), on a console of the given aspect, in at most righe rows. Its
+// rows, each to be written on a line of its own below the screen's text:
+// the first is empty where there is room to leave one.
 std::vector<RigaDelDisegno> disegnoDi(const std::vector<Letto>& letti, std::int32_t nodi,
                                       std::int32_t lunghezza, const Segni& segni,
-                                      const console::Aspetto& aspetto, std::optional<int> righe);
+                                      const console::Aspetto& aspetto, int righe);
 
 // The drawing of a whole list of lunghezza nodes, read in one pass from its
 // head; it changes nothing and writes none of the list's messages.
 template <typename L>
 std::vector<RigaDelDisegno> disegno(const L& lista, std::int32_t lunghezza, const Segni& segni,
-                                    const console::Aspetto& aspetto, std::optional<int> righe) {
+                                    const console::Aspetto& aspetto, int righe) {
   return disegnoDi(leggiNodi(lista.begin(), lista.end(), lunghezza, segni), lunghezza, lunghezza,
                    segni, aspetto, righe);
 }

@@ -162,7 +162,7 @@ void Passi::registraCammino(const Passo& passo) {
 // The rows of a frame: its line, then the drawing in the rows left.
 std::vector<RigaDelDisegno> Passi::righeDi(const Fotogramma& fotogramma, std::size_t numero,
                                            std::size_t totale, const console::Aspetto& aspetto,
-                                           std::optional<int> righe) {
+                                           int righe) {
   std::vector<Letto> letti;
   letti.reserve(fotogramma.parole.size());
   for (const auto& [posizione, parola] : fotogramma.parole) {
@@ -174,11 +174,8 @@ std::vector<RigaDelDisegno> Passi::righeDi(const Fotogramma& fotogramma, std::si
     riga += "  (" + fotogramma.spiegazione + ")";
   }
   std::vector<RigaDelDisegno> disegnate{{{rigaEntro(std::move(riga), aspetto), false}}};
-  // With no last row, half the height: a frame names pointers and may hold
-  // a node apart, and every frame should have room for both.
-  const int righeDelDisegno = righe.value_or(aspetto.righe / 2 + 1) - 1;
-  auto sotto = disegnoDi(letti, fotogramma.nodi, fotogramma.lunghezza, fotogramma.segni, aspetto,
-                         righeDelDisegno);
+  auto sotto =
+      disegnoDi(letti, fotogramma.nodi, fotogramma.lunghezza, fotogramma.segni, aspetto, righe - 1);
   if (!sotto.empty() && sotto.front().empty()) {
     sotto.erase(sotto.begin());  // no empty row inside a frame
   }
@@ -226,10 +223,14 @@ void Passi::registra(const Passo& passo) noexcept {
   }
 }
 
-void Passi::mostra(Blocchi& blocchi, const console::Aspetto& aspetto, std::optional<int> righe) {
+int Passi::righePerIFotogrammi(const console::Aspetto& aspetto, std::optional<int> libere) {
+  return libere.value_or(aspetto.righe / 2 + 1);
+}
+
+void Passi::mostra(Blocchi& blocchi, const console::Aspetto& aspetto, int righe) {
   std::vector<Fotogramma> fotogrammi = std::move(fotogrammi_);
   *this = Passi{};
-  if (fotogrammi.empty() || (righe && *righe < 1)) {
+  if (fotogrammi.empty() || righe < 1) {
     return;
   }
   // The frames of each operation, for "passo 3 di 7".

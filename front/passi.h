@@ -37,9 +37,14 @@ class Passi {
 
   void registra(const Passo& passo) noexcept;
 
-  // Shows the frames recorded since the last call, in the rows given (all
-  // the rows they need where there is no limit), then forgets them.
-  void mostra(Blocchi& blocchi, const console::Aspetto& aspetto, std::optional<int> righe);
+  // The rows a frame may take below a screen's text: those the console has
+  // left free there, or, on an output with no last row, half the console's
+  // height (a frame names pointers and may hold a node apart).
+  static int righePerIFotogrammi(const console::Aspetto& aspetto, std::optional<int> libere);
+
+  // Shows the frames recorded since the last call, each in at most righe
+  // rows, then forgets them.
+  void mostra(Blocchi& blocchi, const console::Aspetto& aspetto, int righe);
 
  private:
   // One frame: the step, and the list as the step left it, copied, since
@@ -60,7 +65,7 @@ class Passi {
   void registraCammino(const Passo& passo);
   static std::vector<RigaDelDisegno> righeDi(const Fotogramma& fotogramma, std::size_t numero,
                                              std::size_t totale, const console::Aspetto& aspetto,
-                                             std::optional<int> righe);
+                                             int righe);
 
   std::vector<Fotogramma> fotogrammi_;
   std::size_t operazione_ = 0;

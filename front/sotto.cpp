@@ -14,15 +14,16 @@ void mostraSotto(ListaDiParole& lista, const Tocco& tocco, const Vista& vista, P
   }
   try {
     const console::Aspetto aspetto = console::aspetto();
-    const std::optional<int> righe = console::righeSottoIlCursore();
+    const std::optional<int> libere = console::righeSottoIlCursore();
     Blocchi blocchi(aspetto.riscrive);
     if (vista.passo) {
-      passi.mostra(blocchi, aspetto, righe);
+      passi.mostra(blocchi, aspetto, Passi::righePerIFotogrammi(aspetto, libere));
     }
     Segni segni;
     segni.toccato = tocco.posizione;
     segni.tolto = tocco.tolto;
-    blocchi.scrivi(disegno(lista, lista.length(), segni, aspetto, righe));
+    blocchi.scrivi(
+        disegno(lista, lista.length(), segni, aspetto, righePerIlDisegno(aspetto, libere)));
   } catch (const std::bad_alloc&) {
     // No room for the drawing: the screen stays as it is without it.
   }

@@ -44,7 +44,8 @@ std::string disegnoDi(const std::vector<std::string>& parole, const Segni& segni
   // From the tail: no walk for each word.
   std::for_each(parole.rbegin(), parole.rend(),
                 [&lista](const std::string& parola) { lista.push_Testa(parola); });
-  const auto disegnate = disegno(lista, lista.length(), segni, aspetto, righe);
+  const auto disegnate =
+      disegno(lista, lista.length(), segni, aspetto, righePerIlDisegno(aspetto, righe));
   EXPECT_EQ(uscita.prendi(), "");
   EXPECT_EQ(std::vector<std::string>(lista.begin(), lista.end()), parole);
   while (lista.pop_Testa() == 1) {

@@ -12,8 +12,10 @@
 namespace console {
 
 // leggiTasto's results besides the codes 0-255 of one-byte keys.
-inline constexpr int tastoEsteso = 0x100;  // a key that sends several bytes: arrows, F1, 'è'...
-inline constexpr int fineTasti = -1;       // the keyboard is gone: the terminal closed or failed
+// A key of several bytes (an arrow, F1, 'è', a paste...), or a byte that
+// starts a character that never came whole.
+inline constexpr int tastoEsteso = 0x100;
+inline constexpr int fineTasti = -1;  // the keyboard is gone: the terminal closed or failed
 
 // What apri writes, on every platform, when there is no console.
 inline constexpr char testoSenzaConsole[] =

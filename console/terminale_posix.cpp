@@ -35,7 +35,6 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <ctime>
 #include <string_view>
 
 namespace console::terminale {
@@ -221,21 +220,6 @@ class SegnaliSospesi {
   sigset_t prima_{};
 };
 
-#ifdef LISTA_PROVA_PAUSA_DOPO_RIPRISTINO
-// Test builds only: holds the restore open until a Ctrl-Z has arrived (at
-// most 20 s), so that a test can send it at exactly that point.
-void pausaDiProva() {
-  for (int giri = 0; giri < 20'000; ++giri) {
-    sigset_t pendenti{};
-    sigpending(&pendenti);
-    if (sigismember(&pendenti, SIGTSTP) == 1) {
-      return;
-    }
-    const timespec unMillisecondo{0, 1'000'000};
-    nanosleep(&unMillisecondo, nullptr);
-  }
-}
-#endif
 
 }  // namespace
 
@@ -266,9 +250,7 @@ bool entra(Modo modo, bool conIncolla) {
 void esci() {
   const SegnaliSospesi sospesi;
   rimettiSeNostro();
-#ifdef LISTA_PROVA_PAUSA_DOPO_RIPRISTINO
-  pausaDiProva();
-#endif
+  dopoIlRipristino();
   inAttesa = 0;
   incollaAttivo = 0;
 }

@@ -28,6 +28,12 @@ enum class Modo { tasto, riga };
 bool entra(Modo modo, bool incolla = false);
 void esci();
 
+// Called by esci right after the settings are put back, with the signals
+// held: nothing in the program (dopo_ripristino.cpp). A test build of the
+// program holds that moment open instead (tests/pausa_dopo_ripristino.cpp),
+// so that a test can send Ctrl-Z at exactly that point.
+void dopoIlRipristino();
+
 // The mode of a key wait for the life of the object, with bracketed paste
 // on when incolla (a paste is then one key: tasti.h).
 class ModoTasto {

@@ -1,7 +1,9 @@
-// The list's drawing on real terminals of many sizes, rendered by a terminal
-// emulator (pyte): the same keys and lines with and without --disegno must
-// show the same screens, the drawing only adding rows below the screen's
-// own text, never reaching the last column, and drawing the right nodes.
+// The list's drawing (--disegno) on the real program: after every kind of
+// screen, byte for byte; and on real terminals of many sizes, rendered by a
+// terminal emulator (pyte), where the same keys and lines with and without
+// the drawing must show the same screens, the drawing only adding rows
+// below the screen's own text, never reaching the last column, and drawing
+// the right nodes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +20,10 @@
 
 namespace {
 
+using pty::comeSulTerminale;
+using pty::stesseImpostazioni;
+using schermi::menu;
+using schermi::pulisci;
 using Lista = std::vector<std::string>;
 
 struct Dimensioni {
@@ -363,6 +369,218 @@ TEST(DisegnoSulTerminale, ICaratteriLarghiENulliNonSpostanoIBordi) {
   EXPECT_EQ(schermo.bordi[r + 1], schermo.bordi[r]) << mostrato;
   EXPECT_EQ(schermo.bordi[r + 2], schermo.bordi[r]) << mostrato;
   EXPECT_NE(schermo.righe[r + 1].find("| ab\\x9bcd |"), std::string::npos) << mostrato;
+}
+
+// The drawings of one session, as an 80-column terminal that shows reverse
+// video receives them.
+const std::string inverso = "\x1b[7m";
+const std::string normale = "\x1b[27m";
+const std::string& listaVuota = testi::disegnoVuota;
+
+std::string soloUno(const std::string& parola) {
+  return "lunghezza : 1\n"
+         "        +[0]--+---+\n"
+         "testa ->| " +
+         parola +
+         " | o-+--> null\n"
+         "        +-----+---+\n";
+}
+
+std::string zeroEDue(const std::string& zero, const std::string& due) {
+  return "lunghezza : 2\n"
+         "        +[0]---+---+   +[1]--+---+\n"
+         "testa ->| " +
+         zero + " | o-+-->| " + due +
+         " | o-+--> null\n"
+         "        +------+---+   +-----+---+\n";
+}
+
+std::string unoEDue(const std::string& uno, const std::string& due) {
+  return "lunghezza : 2\n"
+         "        +[0]--+---+   +[1]--+---+\n"
+         "testa ->| " +
+         uno + " | o-+-->| " + due +
+         " | o-+--> null\n"
+         "        +-----+---+   +-----+---+\n";
+}
+
+std::string segnata(const std::string& parola) { return inverso + parola + normale; }
+
+// Below the screen's text: an empty row, then the drawing's rows, the
+// last one without a new line.
+std::string conDisegno(const std::string& schermo, const std::string& disegno) {
+  return schermo + "\n\n" + disegno.substr(0, disegno.size() - 1);
+}
+
+std::string tolta(const std::string& parola) {
+  return testi::disegnoEliminato + segnata(parola) + "\n";
+}
+
+// A terminal 40 rows high, so that the drawing fits below the menu too.
+TEST(Disegno, DopoOgniSchermataByteABByte) {
+  pty::Sessione sessione(pty::Opzioni{
+      .ambiente = {{"TERM", "xterm"}}, .argomenti = {"--disegno"}, .dimensioni = {{80, 40}}});
+  const std::string totale1 = testi::totale(1) + "\n";
+  const std::string totale2 = testi::totale(2) + "\n";
+  for (const char* tasto : {"1",   "uno\r",  "x", "3", "due\r", "x", "5", "1\r", "x", "6",
+                            "0\r", "zero\r", "x", "v", "x",     "2", "x", "4",   "x", "e"}) {
+    sessione.premi(tasto);
+  }
+  const pty::Fine fine = sessione.attendiFine();
+  const std::string atteso =
+      conDisegno(menu, listaVuota) +
+      conDisegno(testi::schermoInTesta(pulisci) + "uno\n" + totale1, soloUno(segnata("uno"))) +
+      conDisegno(menu, soloUno("uno")) +
+      conDisegno(testi::schermoInCoda(pulisci) + "due\n" + totale2,
+                 unoEDue("uno", segnata("due"))) +
+      conDisegno(menu, unoEDue("uno", "due")) +
+      conDisegno(testi::schermoCerca(pulisci) + "1\n" + testi::datoAlla(1, "due"),
+                 unoEDue("uno", segnata("due"))) +
+      conDisegno(menu, unoEDue("uno", "due")) +
+      conDisegno(testi::schermoModifica(pulisci) + "0\n" + testi::attualeAlla(0, "uno") +
+                     testi::chiediNuovo + "zero\n" + testi::modificato,
+                 zeroEDue(segnata("zero"), "due")) +
+      conDisegno(menu, zeroEDue("zero", "due")) +
+      conDisegno(
+          testi::schermoMostra(pulisci) + testi::elemento(0, "zero") + testi::elemento(1, "due"),
+          zeroEDue("zero", "due")) +
+      conDisegno(menu, zeroEDue("zero", "due")) +
+      conDisegno(testi::schermoTogliTesta(pulisci) + testi::eliminato + testi::totale(1),
+                 soloUno("due") + tolta("zero")) +
+      conDisegno(menu, soloUno("due")) +
+      conDisegno(testi::schermoTogliCoda(pulisci) + testi::eliminato + testi::totale(0),
+                 listaVuota + tolta("due")) +
+      conDisegno(menu, listaVuota);
+  EXPECT_EQ(sessione.terminale(), comeSulTerminale(atteso));
+  EXPECT_EQ(sessione.errori(), "");
+  ASSERT_TRUE(WIFEXITED(fine.stato));
+  EXPECT_EQ(WEXITSTATUS(fine.stato), 1);
+  EXPECT_TRUE(stesseImpostazioni(sessione.impostazioni(), sessione.impostazioniIniziali()));
+}
+
+// A look-up at a wrong position marks nothing.
+TEST(Disegno, PosizioneSbagliataNonSegnaNulla) {
+  pty::Sessione sessione(
+      pty::Opzioni{.ambiente = {{"TERM", "xterm"}}, .argomenti = {"-d"}, .dimensioni = {{80, 24}}});
+  for (const char* tasto : {"1", "uno\r", "x", "5", "7\r"}) {
+    sessione.premi(tasto);
+  }
+  sessione.attendiTesto(
+      comeSulTerminale(conDisegno(testi::schermoCerca(pulisci) + "7\n", soloUno("uno"))));
+  sessione.premi("x");
+  sessione.premi("e");
+  sessione.attendiFine();
+  EXPECT_EQ(sessione.errori(), testi::erroreUno);
+}
+
+// Where reverse video cannot be shown (TERM=dumb, or standard output not the
+// terminal) a row of '^' marks the touched node; without a size, the
+// drawing takes 80 columns.
+struct CasoSemplice {
+  const char* nome;
+  pty::Opzioni opzioni;
+};
+
+std::ostream& operator<<(std::ostream& os, const CasoSemplice& caso) { return os << caso.nome; }
+
+class DisegnoSemplice : public testing::TestWithParam<CasoSemplice> {};
+
+TEST_P(DisegnoSemplice, SegnaConCirconflessi) {
+  pty::Sessione sessione(GetParam().opzioni);
+  sessione.premi("1");
+  if (GetParam().opzioni.uscitaInPipe) {
+    sessione.premi("uno\r");
+  } else {
+    // A dumb terminal keeps its own line mode: no key wait to see.
+    sessione.attendiTesto("stringa : ");
+    sessione.digita("uno\r");
+  }
+  sessione.premi("x");
+  sessione.premi("e");
+  sessione.attendiFine();
+  const std::string segnato = soloUno("uno") + "        ^^^^^^^^^^^\n";
+  const std::string atteso =
+      conDisegno(testi::menu(""), listaVuota) +
+      conDisegno(testi::schermoInTesta("") + testi::totale(1) + "\n", segnato) +
+      conDisegno(testi::menu(""), soloUno("uno"));
+  if (GetParam().opzioni.uscitaInPipe) {
+    EXPECT_EQ(sessione.uscitaInPipe(), atteso);
+  } else {
+    std::string conEco = atteso;
+    conEco.insert(conEco.find("\tinserisci una stringa : ") + 25, "uno\n");
+    EXPECT_EQ(sessione.terminale(), comeSulTerminale(conEco));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Disegno, DisegnoSemplice,
+                         testing::Values(CasoSemplice{"TerminaleMuto",
+                                                      {.ambiente = {{"TERM", "dumb"}},
+                                                       .argomenti = {"--disegno"},
+                                                       .dimensioni = {{80, 40}}}},
+                                         CasoSemplice{"UscitaRediretta",
+                                                      {.uscitaInPipe = true,
+                                                       .ambiente = {{"TERM", "xterm"}},
+                                                       .argomenti = {"--disegno"}}}),
+                         [](const auto& caso) { return std::string(caso.param.nome); });
+
+// A terminal 40 columns wide: the rows of nodes wrap; a long word is cut
+// in its box, and shown whole by the list.
+TEST(Disegno, TerminaleStrettoEParolaLunga) {
+  pty::Sessione sessione(
+      pty::Opzioni{.ambiente = {{"TERM", "xterm"}}, .argomenti = {"-d"}, .dimensioni = {{40, 40}}});
+  for (const char* tasto : {"3", "uno\r", "x", "3", "due\r", "x", "3", "abcdefghijklmnopqrst\r"}) {
+    sessione.premi(tasto);
+  }
+  sessione.premi("x");
+  sessione.attendiTesto(comeSulTerminale(conDisegno(menu,
+                                                    "lunghezza : 3\n"
+                                                    "        +[0]--+---+   +[1]--+---+\n"
+                                                    "testa ->| uno | o-+-->| due | o-+-->\n"
+                                                    "        +-----+---+   +-----+---+\n"
+                                                    "        +[2]-------+---+\n"
+                                                    "      ->| abcde... | o-+--> null\n"
+                                                    "        +----------+---+\n")));
+  sessione.premi("v");
+  sessione.attendiTesto(comeSulTerminale(testi::elemento(2, "abcdefghijklmnopqrst")));
+  sessione.premi("x");
+  sessione.premi("e");
+  sessione.attendiFine();
+}
+
+// A thousand words from a file, on 80 by 24: the menu fills the terminal and
+// gets no drawing; each insertion's drawing takes the rows left below its
+// text, and the screen keeps its title.
+TEST(Disegno, MilleElementiSenzaSpingereViaLoSchermo) {
+  std::string parole;
+  std::string tasti;
+  for (int i = 0; i < 1000; ++i) {
+    parole += "p" + std::to_string(i) + "\n";
+    tasti += i == 0 ? "3" : "x3";
+  }
+  const pty::FileTemporaneo ingresso(parole);
+  pty::Sessione sessione(pty::Opzioni{.ingressoDaFile = ingresso.nome(),
+                                      .ambiente = {{"TERM", "xterm"}},
+                                      .argomenti = {"-d"},
+                                      .dimensioni = {{80, 24}}});
+  sessione.attendiTasto();
+  sessione.digita(tasti);
+  // A screen for each word: waited for a hundred at a time, each wait with
+  // its own deadline.
+  for (int fatti = 100; fatti <= 1000; fatti += 100) {
+    sessione.attendiTesto(comeSulTerminale(testi::totale(fatti)));
+  }
+  const pty::Schermo schermo = sessione.schermoInAttesa(80, 24);
+  const std::string terminale = sessione.terminale();
+  EXPECT_EQ(schermo.righe[1], "                Esercitazione di laboratorio : Oggetto Lista");
+  const std::string visto = schermo.testo();
+  EXPECT_NE(visto.find("| p0 |"), std::string::npos) << visto;
+  EXPECT_NE(visto.find("| p999 |"), std::string::npos) << visto;
+  EXPECT_NE(visto.find(testi::disegnoNodi), std::string::npos) << visto;
+  sessione.premi("x");
+  const std::string menuSenzaDisegno = sessione.terminaleInAttesa().substr(terminale.size());
+  sessione.premi("e");
+  sessione.attendiFine();
+  EXPECT_EQ(menuSenzaDisegno, comeSulTerminale(menu)) << menuSenzaDisegno;
 }
 
 }  // namespace

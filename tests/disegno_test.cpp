@@ -8,6 +8,7 @@
 #include <iostream>
 #include <optional>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -313,11 +314,27 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLunga{"MilleInQuattroRighe", 1000, {80, 24, false}, {}, 4}),
     [](const auto& caso) { return std::string(caso.param.nome); });
 
-// Where reverse video cannot be shown, the word "*a*" shown with nothing
-// marked and the word "a" marked are drawn apart.
+// True when a row of the drawing holds '^' and blanks only: the mark.
+bool conRigaDiSegni(const std::string& disegno) {
+  std::istringstream righe(disegno);
+  for (std::string riga; std::getline(righe, riga);) {
+    if (riga.find('^') != std::string::npos && riga.find_first_not_of(" ^") == std::string::npos) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Where reverse video cannot be shown, the mark is a row of '^' under the
+// touched node, in the boxes and in the one-line form: a row that no word
+// can make, since a word stays inside its box or its line.
 TEST(Disegno, NessunaParolaFingeIlSegno) {
-  EXPECT_NE(disegnoDi({"*a*"}, {}, semplice), disegnoDi({"a"}, conPosizione(0), semplice));
-  EXPECT_NE(disegnoDi({"*a*"}, {}, semplice, 1), disegnoDi({"a"}, conPosizione(0), semplice, 2));
+  for (const std::optional<int> righe : {std::optional<int>(), std::optional<int>(2)}) {
+    SCOPED_TRACE(righe.value_or(0));
+    EXPECT_TRUE(conRigaDiSegni(disegnoDi({"a"}, conPosizione(0), semplice, righe)));
+    EXPECT_FALSE(conRigaDiSegni(disegnoDi({"^^^^^^^^^^^"}, {}, semplice, righe)));
+    EXPECT_FALSE(conRigaDiSegni(disegnoDi({"a"}, {}, semplice, righe)));
+  }
 }
 
 // A list that fits is drawn whole.

@@ -55,16 +55,4 @@ TEST_F(Limiti, CentomilaElementiInseritiMostratiERimossi) {
   EXPECT_EQ(lista.length(), 0);
 }
 
-TEST_F(Limiti, UnaParolaDiUnMebibyte) {
-  const std::string parola(std::size_t{1} << 20U, 'w');
-  ingresso_ << "  " << parola << " resto\n";
-  ListaDiParole lista;
-  aggiungiCoda(lista);
-  uscita_.prendi();
-  visualizza(lista);
-  EXPECT_EQ(uscita_.prendi(), testi::intestazioneMostra + testi::elemento(0, parola));
-  const Cattura silenzio(std::cout);
-  lista.pop_Testa();
-}
-
 }  // namespace

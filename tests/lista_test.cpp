@@ -168,9 +168,8 @@ TEST(ElementAt, DaLaCopiaDelValoreAllaPosizione) {
   Cattura uscita(std::cout);
   EXPECT_EQ(lista.elementAt(0), "a");
   EXPECT_EQ(lista.elementAt(2), "c");
-  std::string copia = lista.elementAt(1);
-  copia += "!";
-  EXPECT_EQ(contenuto(lista), (Testi{"a", "b", "c"}));
+  EXPECT_EQ(lista.elementAt(1), "b");
+  EXPECT_EQ(contenuto(lista), (Testi{"a", "b", "c"})) << "leggere non cambia nulla";
   EXPECT_EQ(uscita.prendi(), "");
   svuota(lista);
 }

@@ -1,6 +1,8 @@
-// The prompts of the real program on a terminal: lines typed and edited
-// with readline, keys typed ahead, signals while a line is typed,
-// a redirected standard output, and a terminal without cursor movement.
+// The prompts of the real program on a terminal: the glue to readline, not
+// readline's own keys: every byte typed stored as typed, pastes, Tab, the
+// lines kept for Up, signals and resizes while a line is typed, keys typed
+// ahead, vi mode through the inputrc, a redirected standard output, and a
+// terminal without cursor movement.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -106,8 +108,6 @@ const CasoRiga righe[] = {
     {"HomeTildePoiInserisci", {"iao", "\x1b[1~", "c"}, "ciao"},
     {"EndDopoHome", {"cia", "\x01", "\x1b[4~", "o"}, "ciao"},
     {"CancDopoHome", {"xciao", "\x01", "\x1b[3~"}, "ciao"},
-    {"CtrlWTogliLaParola", {"ciao mondo", "\x17"}, "ciao"},
-    {"CtrlUTogliLInizio", {"mondo ciao", sinistra, sinistra, sinistra, sinistra, "\x15"}, "ciao"},
     {"BackspaceSuEAccentata", {"perch\xc3\xa8", "\x7f", "\xc3\xa9"}, "perch\xc3\xa9"},
     {"SinistraSuCarattereLargo",
      {"\xe6\x97\xa5\xe6\x9c\xac", sinistra, "-"},
@@ -117,30 +117,6 @@ const CasoRiga righe[] = {
      {std::string(60, 'x') + std::string(40, 'y'), volte(45, sinistra), "Q", "\x01", "\x1b[3~",
       "\x05", "z"},
      std::string(54, 'x') + "Q" + std::string(5, 'x') + std::string(40, 'y') + "z"},
-    // The keys of every shell that uses readline, with its default bindings.
-    {"CtrlTScambiaGliUltimiDue", {"cioa", "\x14"}, "ciao"},
-    {"AltDTogliLaParolaDopo",
-     {"foo ciao", "\x01",
-      "\x1b"
-      "d"},
-     "ciao"},
-    {"CtrlKPoiCtrlYRimetteIlTolto", {"aoci", sinistra, sinistra, "\x0b", "\x01", "\x19"}, "ciao"},
-    {"CtrlUPoiCtrlYRimetteIlTolto", {"ci", "\x15", "ao", "\x01", "\x19"}, "ciao"},
-    {"CtrlTrattinoBassoAnnulla", {"ciao", "\x15", "\x1f"}, "ciao"},
-    {"CtrlLRidisegnaLaRiga", {"ci", "\x0c", "ao"}, "ciao"},
-    {"AltBSiFermaAlTrattino",
-     {"foo-bar",
-      "\x1b"
-      "b",
-      "X"},
-     "foo-Xbar"},
-    {"AltFSiFermaAlTrattino",
-     {"foo-bar", "\x01",
-      "\x1b"
-      "f",
-      "X"},
-     "fooX-bar"},
-    {"AltBackspaceTogliFinoAlTrattino", {"foo-bar", "\x1b\x7f"}, "foo-"},
     {"SinistraSuAccentoCombinato", {"e\xcc\x81", sinistra, "x"}, "xe\xcc\x81"},
     // Bytes that are not UTF-8 are stored as typed: Latin-1 'é', "ÿþ", and
     // the start of a character cut short by the next key.
@@ -166,22 +142,6 @@ TEST(Prompt, SuRichiamaUnaParolaGiaScritta) {
   sessione.premi("\r");
   sessione.premi("x");
   mostraEdEsci(sessione, {"primo", "primo"});
-}
-
-// Ctrl-R finds an earlier line by what it holds; Enter takes it.
-TEST(Prompt, CtrlRCercaTraLeRigheGiaScritte) {
-  pty::Sessione sessione;
-  for (const char* parola : {"primo\r", "secondo\r"}) {
-    sessione.premi("1");
-    sessione.premi(parola);
-    sessione.premi("x");
-  }
-  sessione.premi("3");
-  sessione.premi("\x12");
-  sessione.premi("pri");
-  sessione.premi("\r");
-  sessione.premi("x");
-  mostraEdEsci(sessione, {"secondo", "primo", "primo"});
 }
 
 // A pasted text goes into the line whole, new lines and all: nothing of it
@@ -327,17 +287,6 @@ TEST(Prompt, InputrcConIModiDiVi) {
   sessione.premi("\r");
   sessione.premi("x");
   mostraEdEsci(sessione, {"Xciao"});
-}
-
-// Ctrl-V inserts the next key as it is: here a control character, which
-// the show screen writes in its visible form.
-TEST(Prompt, CtrlVInserisceUnControllo) {
-  pty::Sessione sessione;
-  sessione.premi("1");
-  for (const char* tasto : {"a", "\x16", "\x01", "b", "\r", "x"}) {
-    sessione.premi(tasto);
-  }
-  mostraEdEsci(sessione, {"a^Ab"});
 }
 
 // Keys typed ahead belong to what comes after the line: the key after Enter,

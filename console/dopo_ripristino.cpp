@@ -1,0 +1,7 @@
+#include "terminale_posix.h"
+
+namespace console::terminale {
+
+void dopoIlRipristino() {}
+
+}  // namespace console::terminale

@@ -168,7 +168,8 @@ class Lettore {
       if (byte < 0) {
         break;
       }
-      if (!continuazione(static_cast<unsigned char>(byte))) {
+      if (!seguitoValido(static_cast<unsigned char>(primo), i + 1,
+                         static_cast<unsigned char>(byte))) {
         rimanda(byte);
         break;
       }

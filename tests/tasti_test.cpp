@@ -158,6 +158,12 @@ const Caso casi[] = {
      .codice = tastoEsteso,
      .byte = "\xc3",
      .resto = "x"},
+    // An overlong form: the second byte starts the next key.
+    {.nome = "Utf8SovralungoSpezzato",
+     .raffiche = {"\xe0\x80x"},
+     .codice = tastoEsteso,
+     .byte = "\xe0",
+     .resto = "\x80x"},
     {.nome = "AltEAccentata",
      .raffiche = {"\x1b\xc3\xa8"},
      .codice = tastoEsteso,

@@ -220,7 +220,6 @@ class SegnaliSospesi {
   sigset_t prima_{};
 };
 
-
 }  // namespace
 
 bool entra(Modo modo, bool conIncolla) {

@@ -366,11 +366,12 @@ TEST(Programma, SenzaMemoriaPerLaParolaNienteNeResta) {
   const pty::Fine fine = sessione.attendiFine();
   ASSERT_TRUE(WIFEXITED(fine.stato));
   EXPECT_EQ(WEXITSTATUS(fine.stato), 1);
-  EXPECT_EQ(sessione.uscitaInPipe(), testi::menu("") + testi::schermoInTesta("") +
-                                         testi::totale(0) + "\n" + testi::menu("") +
-                                         testi::schermoInCoda("") + testi::totale(1) + "\n" +
-                                         testi::menu("") + testi::schermoMostra("") +
-                                         testi::elemento(0, "dopo") + testi::menu(""));
+  const std::string uscita = sessione.uscitaInPipe();
+  ASSERT_LT(uscita.size(), lunghezza / 2) << "un pezzo della parola è rimasto nella lista";
+  EXPECT_EQ(uscita, testi::menu("") + testi::schermoInTesta("") + testi::totale(0) + "\n" +
+                        testi::menu("") + testi::schermoInCoda("") + testi::totale(1) + "\n" +
+                        testi::menu("") + testi::schermoMostra("") + testi::elemento(0, "dopo") +
+                        testi::menu(""));
 }
 
 // A word of 1 MiB from a redirected standard input, shown whole.

@@ -55,7 +55,8 @@ std::pair<std::string, std::string> testoDi(const Passo& passo) {
     case Azione::nuovoNextNull:
       return {"nuovo->next = nullptr", "sarà l'ultimo nodo"};
     case Azione::nuovoNextTesta:
-      return {"nuovo->next = testa", "punta al primo nodo"};
+      return {"nuovo->next = testa",
+              passo.seguitoAParte < 0 ? "lista vuota: sarà l'ultimo" : "punta al primo nodo"};
     case Azione::testaSulNuovo:
       return {"testa = nuovo", "il nodo nuovo è il primo"};
     case Azione::camminoDallaTesta:
@@ -74,7 +75,8 @@ std::pair<std::string, std::string> testoDi(const Passo& passo) {
     case Azione::toltoLaTesta:
       return {"tolto = testa", "si toglie il primo nodo"};
     case Azione::testaAvanti:
-      return {"testa = testa->next", "il secondo diventa il primo"};
+      return {"testa = testa->next", passo.seguitoAParte < 0 ? "era l'unico: la catena è vuota"
+                                                             : "il secondo diventa il primo"};
     case Azione::testaNulla:
       return {"testa = nullptr", "la catena resta vuota"};
     case Azione::toltoDopo:

@@ -108,6 +108,8 @@ const std::vector<std::string> tre{"uno", "due", "tre"};
 INSTANTIATE_TEST_SUITE_P(
     Passi, Fotogrammi,
     testing::Values(CasoOperazione{"inserimento_in_testa", tre, "1", "zero\n"},
+                    CasoOperazione{"inserimento_in_testa_lista_vuota", {}, "1", "zero\n"},
+                    CasoOperazione{"rimozione_in_testa_ultimo_nodo", {"uno"}, "2", ""},
                     CasoOperazione{"inserimento_in_coda", tre, "3", "quattro\n"},
                     CasoOperazione{"rimozione_in_testa", tre, "2", ""},
                     CasoOperazione{"rimozione_in_coda", tre, "4", ""},

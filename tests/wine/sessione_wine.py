@@ -92,14 +92,17 @@ class Sessione:
             time.sleep(0.05)
         os.write(self.master, tasto)
 
-    def fine(self):
+    def fine(self, cosa):
+        """Waits until lista.exe has ended, and returns its status; when it
+        does not end, says after what, with the screen as it was left."""
         limite = time.monotonic() + ATTESA
         while time.monotonic() < limite:
             finito, stato = os.waitpid(self.pid, os.WNOHANG)
             if finito:
                 return os.waitstatus_to_exitcode(stato)
             self.leggi(0.1)
-        sys.exit("sessione_wine: lista.exe non finisce")
+        schermo = "\n".join(riga.rstrip() for riga in self.schermo.display if riga.strip())
+        sys.exit(f"sessione_wine: lista.exe non finisce dopo {cosa}; lo schermo:\n{schermo}")
 
 
 def percorso_windows(percorso):
@@ -142,7 +145,7 @@ def fine_pausa(s, t, tasto=b"x"):
 def esci(s, nome):
     """Chooses exit at the menu: lista.exe ends with status 1."""
     s.premi(b"e")
-    stato = s.fine()
+    stato = s.fine(f"'e' ({nome})")
     if stato != 1:
         sys.exit(f"sessione_wine: {nome} esce con {stato}, atteso 1")
 
@@ -246,7 +249,7 @@ def ctrl_c(programma, t):
             s.premi(tasto)
             s.attendi(attesa)
         s.premi(b"\x03")
-        stato = s.fine()
+        stato = s.fine(f"Ctrl-C dopo {tasti}")
         # STATUS_CONTROL_C_EXIT, 0xC000013A: Wine hands its low byte on.
         if stato != 0x3A:
             sys.exit(f"sessione_wine: Ctrl-C dopo {tasti} esce con {stato}, non 0x3A")

@@ -293,8 +293,11 @@ bool leggiRiga(std::string& riga) {
   return true;
 }
 
+}  // namespace
+
 // Readline's streams and settings, at start.
-bool preparaFlussiDiReadline() {
+bool preparaReadline(bool erroriAlTerminale) {
+  erroriSulTerminale = erroriAlTerminale;
   const int ingresso = fcntl(terminale::descrittore(), F_DUPFD_CLOEXEC, 0);
   ingressoReadline = ingresso < 0 ? nullptr : fdopen(ingresso, "r");
   uscitaReadline = apriEco();
@@ -317,8 +320,6 @@ bool preparaFlussiDiReadline() {
   return true;
 }
 
-}  // namespace
-
 RigheDaReadline::int_type RigheDaReadline::underflow() {
   if (gptr() == egptr()) {
     if (!leggiRiga(riga_)) {
@@ -327,11 +328,6 @@ RigheDaReadline::int_type RigheDaReadline::underflow() {
     setg(riga_.data(), riga_.data(), riga_.data() + riga_.size());
   }
   return traits_type::to_int_type(*gptr());
-}
-
-bool preparaReadline(bool erroriAlTerminale) {
-  erroriSulTerminale = erroriAlTerminale;
-  return preparaFlussiDiReadline();
 }
 
 }  // namespace console::prompt

@@ -310,43 +310,50 @@ int ByteDelTerminale::leggi(int attesaMs) {
   }
 }
 
-// A wait with no limit lets SIGCONT in only while it waits, so that a
-// continue in the middle of a paste is never missed: pselect, not read,
-// which would go on waiting after the handler (SA_RESTART). A wait with a
-// limit, for the rest of a key, is short: poll, and a continue that comes
-// just before it is seen at the next wait.
+// A wait with a limit, for the rest of a key, is short: poll, and a
+// continue that comes just before it is seen at the next wait. A wait with
+// no limit lets SIGCONT in only while it waits, so that a continue in the
+// middle of a paste is never missed: pselect, not read, which would go on
+// waiting after the handler (SA_RESTART).
 int ByteDelTerminale::attendi(int attesaMs) {
+  if (attesaMs >= 0) {
+    for (;;) {
+      if (continuatoNellIncollato()) {
+        return -1;
+      }
+      pollfd pronto{tty, POLLIN, 0};
+      const int visti = poll(&pronto, 1, attesaMs);
+      if (visti >= 0 || errno != EINTR) {
+        return visti == 0 ? 0 : 1;  // an error: the read will tell
+      }
+    }
+  }
   sigset_t continua{};
   sigset_t prima{};
   sigemptyset(&continua);
   sigaddset(&continua, SIGCONT);
   sigprocmask(SIG_BLOCK, &continua, &prima);
-  int esito = 0;
-  for (;;) {
-    if (inIncollato_ && riprese != ripreseViste_) {
-      ripreseViste_ = riprese;
-      esito = -1;
-      break;
-    }
-    int visti = 0;
-    if (attesaMs >= 0) {
-      sigprocmask(SIG_SETMASK, &prima, nullptr);
-      pollfd pronto{tty, POLLIN, 0};
-      visti = poll(&pronto, 1, attesaMs);
-      sigprocmask(SIG_BLOCK, &continua, nullptr);
-    } else {
-      fd_set pronti;
-      FD_ZERO(&pronti);
-      FD_SET(tty, &pronti);
-      visti = pselect(tty + 1, &pronti, nullptr, nullptr, nullptr, &prima);
-    }
-    if (visti >= 0 || errno != EINTR) {
-      esito = visti == 0 ? 0 : 1;  // an error: the read will tell
+  int esito = -1;
+  while (!continuatoNellIncollato()) {
+    fd_set pronti;
+    FD_ZERO(&pronti);
+    FD_SET(tty, &pronti);
+    if (pselect(tty + 1, &pronti, nullptr, nullptr, nullptr, &prima) >= 0 || errno != EINTR) {
+      esito = 1;  // an error: the read will tell
       break;
     }
   }
   sigprocmask(SIG_SETMASK, &prima, nullptr);
   return esito;
+}
+
+// True once, when the process was continued in the middle of a paste.
+bool ByteDelTerminale::continuatoNellIncollato() {
+  if (!inIncollato_ || riprese == ripreseViste_) {
+    return false;
+  }
+  ripreseViste_ = riprese;
+  return true;
 }
 
 // Follows the markers of bracketed paste in the bytes read.

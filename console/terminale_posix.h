@@ -80,6 +80,7 @@ class ByteDelTerminale : public FonteDiByte {
   // none came in time, 1 when one can be read, -1 when the process was
   // continued in the middle of a paste.
   int attendi(int attesaMs);
+  bool continuatoNellIncollato();
   void segui(char byte);
 
   int rimandato_ = -1;

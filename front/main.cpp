@@ -70,5 +70,5 @@ int main(int argc, char* argv[]) {
   // In step mode the list reports its steps to the recorder.
   Passi passi;
   ListaDiParole lista(OsservatorePassi{comando.vista.passo ? &passi : nullptr});
-  return cicloMenu(lista, comando.vista, &passi);
+  return cicloMenu(lista, comando.vista, passi);
 }

@@ -80,9 +80,8 @@ void eseguiSchermata(const Voce& voce, const Ciclo& ciclo) {
 
 }  // namespace
 
-int cicloMenu(ListaDiParole& lista, const Vista& vista, Passi* passi) {
-  Passi senzaPassi;  // for a vista without step mode: it records nothing
-  const Ciclo ciclo{lista, vista, passi != nullptr ? *passi : senzaPassi};
+int cicloMenu(ListaDiParole& lista, const Vista& vista, Passi& passi) {
+  const Ciclo ciclo{lista, vista, passi};
   for (;;) {
     const signed char scelta = menu(ciclo);
     if (scelta == 'e') {

@@ -6,6 +6,7 @@
 #ifndef CONSOLE_CONSOLE_H
 #define CONSOLE_CONSOLE_H
 
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -16,6 +17,15 @@ namespace console {
 // starts a character that never came whole.
 inline constexpr int tastoEsteso = 0x100;
 inline constexpr int fineTasti = -1;  // the keyboard is gone: the terminal closed or failed
+
+// attendiTasto's results besides leggiTasto's: four keys by name, and what
+// else ends its wait.
+inline constexpr int tastoDestra = 0x101;    // Right arrow
+inline constexpr int tastoSinistra = 0x102;  // Left arrow
+inline constexpr int tastoInizio = 0x103;    // Home
+inline constexpr int tastoFine = 0x104;      // End
+inline constexpr int nessunTasto = -2;       // none came in time
+inline constexpr int ridisegna = -3;  // the console changed size, or the program was continued
 
 // What apri writes, on every platform, when there is no console.
 inline constexpr char testoSenzaConsole[] =
@@ -37,6 +47,30 @@ void pulisci();
 // take, what is pending on standard input. Once the keyboard is gone,
 // returns fineTasti at once, every time.
 int leggiTasto();
+
+// As leggiTasto, but waits at most attesaMs (forever when < 0), gives the
+// four keys above by name, and also ends, with ridisegna, when the console
+// changed size or the program was continued (fg) since the last wait, for
+// whoever fills the console to draw it again.
+int attendiTasto(int attesaMs);
+
+// Holds what the console shows, so that it can be cleared and filled with
+// something else for a while (step mode's frames): when the object ends,
+// the console shows again what it showed, with the cursor where it was.
+// Does nothing where the console cannot be cleared (aspetto().riscrive).
+class SchermataTenuta {
+ public:
+  SchermataTenuta();
+  ~SchermataTenuta();
+  SchermataTenuta(const SchermataTenuta&) = delete;
+  SchermataTenuta& operator=(const SchermataTenuta&) = delete;
+  SchermataTenuta(SchermataTenuta&&) = delete;
+  SchermataTenuta& operator=(SchermataTenuta&&) = delete;
+
+ private:
+  struct Contenuto;
+  std::unique_ptr<Contenuto> contenuto_;
+};
 
 // What standard output can show, for what the program draws there: the
 // console's size, and whether it shows text in reverse video. When standard

@@ -35,6 +35,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -211,6 +212,49 @@ int leggiTasto() {
   }
   const terminale::ModoTasto modo(schermo.incollaNeiTasti);
   return decodificaTasto(fonte).codice;
+}
+
+// A change of size comes as SIGWINCH, a continue as SIGCONT, both noted by
+// the terminal layer and told here once (the Windows console tells a change
+// of size among its key events, and has no stop).
+int attendiTasto(int attesaMs) {
+  std::cout.flush();
+  auto& fonte = terminale::byteDelTerminale();
+  if (fonte.finiti()) {
+    return fineTasti;
+  }
+  const terminale::ModoTasto modo(schermo.incollaNeiTasti);
+  const int pronto = terminale::attendiTastoOCambio(attesaMs);
+  if (pronto <= 0) {
+    return pronto == 0 ? nessunTasto : ridisegna;
+  }
+  return codiceConNome(decodificaTasto(fonte));
+}
+
+// What the terminal shows is what reached it since the screen began
+// (tracciato_posix.h): kept, and written again after a clear. After a
+// change of size the terminal lays it out at its new width, as it did the
+// first time.
+struct SchermataTenuta::Contenuto {
+  std::string scritto;
+};
+
+SchermataTenuta::SchermataTenuta() {
+  if (!schermo.conCursore || filtro == nullptr) {
+    return;
+  }
+  std::cout.flush();
+  const std::string* scritto = tracciato::schermataScritta();
+  contenuto_ = std::make_unique<Contenuto>(Contenuto{scritto == nullptr ? "" : *scritto});
+}
+
+SchermataTenuta::~SchermataTenuta() {
+  if (contenuto_ == nullptr) {
+    return;
+  }
+  pulisci();
+  filtro->scriviGrezzo(contenuto_->scritto);
+  std::cout.flush();
 }
 
 }  // namespace console

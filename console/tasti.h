@@ -54,6 +54,10 @@ struct Tasto {
 // Reads one key from fonte, and no byte of the next one.
 Tasto decodificaTasto(FonteDiByte& fonte);
 
+// The key's code, with the arrows Right and Left, Home and End by name
+// (console.h: tastoDestra...), in the forms terminals send for them.
+int codiceConNome(const Tasto& tasto);
+
 }  // namespace console
 
 #endif  // CONSOLE_TASTI_H

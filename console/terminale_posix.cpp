@@ -35,6 +35,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <ctime>
 #include <string_view>
 
 namespace console::terminale {
@@ -271,6 +272,47 @@ bool ridimensionato() {
   const bool si = nuovaMisura != 0;
   nuovaMisura = 0;
   return si;
+}
+
+int attendiTastoOCambio(int attesaMs) {
+  if (byteDelTerminale().haRimandato()) {
+    return 1;
+  }
+  sigset_t questi{};
+  sigset_t prima{};
+  sigemptyset(&questi);
+  sigaddset(&questi, SIGCONT);
+  sigaddset(&questi, SIGWINCH);
+  sigprocmask(SIG_BLOCK, &questi, &prima);
+  timespec adesso{};
+  clock_gettime(CLOCK_MONOTONIC, &adesso);
+  const long long scadenza =
+      adesso.tv_sec * 1000LL + adesso.tv_nsec / 1000000 + (attesaMs < 0 ? 0 : attesaMs);
+  int esito = 0;
+  for (;;) {
+    const bool continuatoOra = ripreso();
+    if (ridimensionato() || continuatoOra) {
+      esito = -1;
+      break;
+    }
+    clock_gettime(CLOCK_MONOTONIC, &adesso);
+    const long long resta = scadenza - (adesso.tv_sec * 1000LL + adesso.tv_nsec / 1000000);
+    if (attesaMs >= 0 && resta <= 0) {
+      break;
+    }
+    const timespec limite{static_cast<time_t>(resta / 1000), static_cast<long>(resta % 1000) * 1000000};
+    fd_set pronti;
+    FD_ZERO(&pronti);
+    FD_SET(tty, &pronti);
+    const int visti = pselect(tty + 1, &pronti, nullptr, nullptr, attesaMs < 0 ? nullptr : &limite,
+                              &prima);
+    if (visti > 0 || (visti < 0 && errno != EINTR)) {
+      esito = 1;  // an error: the read will tell
+      break;
+    }
+  }
+  sigprocmask(SIG_SETMASK, &prima, nullptr);
+  return esito;
 }
 
 // A byte from the terminal, or the one given back before it, or one of a

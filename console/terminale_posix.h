@@ -59,6 +59,11 @@ class ModoTasto {
 bool ripreso();
 bool ridimensionato();
 
+// Waits at most attesaMs (forever when < 0) for a key to read: 1 when one
+// can be read, 0 when none came in time, -1 when the process was continued
+// or the terminal's size changed meanwhile (each told once, as above).
+int attendiTastoOCambio(int attesaMs);
+
 // The terminal as a source of bytes, with the byte a key gave back. It
 // follows the bracketed pastes that pass through it: a stop (Ctrl-Z) empties
 // the terminal's input queue, and with it the closing marker of a paste

@@ -73,9 +73,38 @@ UltimaRiga rigaInCorso;
 
 Cursore posizione;
 
+// What reached the terminal since the screen began, up to a limit: a screen
+// is a few lines, but a line typed at a prompt may be long.
+class Schermata {
+ public:
+  void scritto(std::string_view byte) {
+    if (intera_ && testo_.size() + byte.size() > massimo) {
+      intera_ = false;
+      testo_ = std::string();
+    }
+    if (intera_) {
+      testo_ += byte;
+    }
+  }
+  void nuova() {
+    testo_.clear();
+    intera_ = true;
+  }
+  const std::string& testo() const { return testo_; }
+  bool intera() const { return intera_; }
+
+ private:
+  static constexpr std::size_t massimo = std::size_t{4} << 20U;
+  std::string testo_;
+  bool intera_ = true;
+};
+
+Schermata schermata;
+
 void scritto(std::string_view byte) {
   rigaInCorso.scritto(byte);
   posizione.scritto(byte);
+  schermata.scritto(byte);
 }
 
 // The terminal's own line mode echoes a control character as ^ and a
@@ -131,13 +160,21 @@ Eco::int_type Eco::underflow() {
   return traits_type::to_int_type(*gptr());
 }
 
-void ecoDiReadline(std::string_view byte) { posizione.scritto(byte); }
+void ecoDiReadline(std::string_view byte) {
+  posizione.scritto(byte);
+  schermata.scritto(byte);
+}
 
 void rigaLetta() { rigaInCorso.svuota(); }
 
 std::string ultimaRiga() { return rigaInCorso.comeMostrata(); }
 
-void nuovaSchermata(int colonne) { posizione.nuovaSchermata(colonne); }
+void nuovaSchermata(int colonne) {
+  posizione.nuovaSchermata(colonne);
+  schermata.nuova();
+}
+
+const std::string* schermataScritta() { return schermata.intera() ? &schermata.testo() : nullptr; }
 
 const Cursore& cursore() { return posizione; }
 

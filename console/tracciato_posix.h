@@ -54,6 +54,11 @@ std::string ultimaRiga();
 // The screen starts again: cleared, or a new one written below the last on
 // a terminal that cannot clear.
 void nuovaSchermata(int colonne);
+
+// Every byte that reached the terminal since the screen began, echo
+// included, so that the screen can be written again once it was cleared
+// for a while; nothing once they passed 4 MiB.
+const std::string* schermataScritta();
 const Cursore& cursore();
 
 }  // namespace console::tracciato

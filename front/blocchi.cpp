@@ -8,12 +8,17 @@ void Blocchi::scrivi(const std::vector<RigaDelDisegno>& righe) {
   if (righe.empty()) {
     return;
   }
-  bool primaRiga = true;
   if (riscrive_ && precedenti_ > 0) {
     console::cancellaRighe(static_cast<int>(precedenti_) - 1);
   } else {
     std::cout << '\n';
   }
+  scriviRighe(righe);
+  precedenti_ = righe.size();
+}
+
+void scriviRighe(const std::vector<RigaDelDisegno>& righe) {
+  bool primaRiga = true;
   for (const auto& riga : righe) {
     if (!primaRiga) {
       std::cout << '\n';
@@ -27,5 +32,4 @@ void Blocchi::scrivi(const std::vector<RigaDelDisegno>& righe) {
       }
     }
   }
-  precedenti_ = righe.size();
 }

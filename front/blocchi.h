@@ -7,6 +7,10 @@
 
 #include "righe.h"
 
+// Writes the rows, one below the other, each on a line of its own but the
+// last ended by no new line. Runs in reverse video go through the console.
+void scriviRighe(const std::vector<RigaDelDisegno>& righe);
+
 // Writes blocks of rows (a drawing, a frame of step mode), each where the
 // one before it was where the console can write rows again, and after it
 // elsewhere. Runs in reverse video go through the console.

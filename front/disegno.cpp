@@ -17,6 +17,7 @@ constexpr std::size_t margine = inizioTesta.size();
 constexpr std::string_view freccia = "-->";
 constexpr std::string_view fine = " null";
 constexpr std::string_view eliminato = "nodo eliminato : ";
+constexpr std::string_view rilasciato = "rilasciato";
 
 // The columns a word may take in its box: 16 on an 80-column console,
 // fewer on a narrow one.
@@ -40,22 +41,26 @@ struct Cella {
   std::string sotto;
   std::size_t larghezza = 0;
   bool toccata = false;
+  bool collegamentoCambiato = false;
   std::string nomi;  // of the pointers to the node, under its box
 };
 
 Cella cellaNodo(std::int32_t posizione, const std::string& parola, bool toccata,
-                const console::Aspetto& aspetto) {
+                bool collegamentoCambiato, const console::Aspetto& aspetto) {
   Pezzo mostrata = parolaMostrata(parola, toccata, aspetto);
   const std::string etichetta = "[" + std::to_string(posizione) + "]";
   const std::size_t occupate = console::colonne(mostrata.testo);
   const std::size_t interno = std::max({occupate, etichetta.size() - 2, std::size_t{1}});
   Cella cella;
   cella.sopra = "+" + etichetta + std::string(interno + 2 - etichetta.size(), '-') + "+---+";
-  cella.mezzo = {
-      {"| ", false}, std::move(mostrata), {std::string(interno - occupate, ' ') + " | o-+", false}};
+  cella.mezzo = {{"| ", false},
+                 std::move(mostrata),
+                 {std::string(interno - occupate, ' ') + " | ", false},
+                 {"o-+", collegamentoCambiato && aspetto.inverso}};
   cella.sotto = "+" + std::string(interno + 2, '-') + "+---+";
   cella.larghezza = interno + 8;
   cella.toccata = toccata;
+  cella.collegamentoCambiato = collegamentoCambiato;
   return cella;
 }
 
@@ -91,7 +96,10 @@ class Disegnatore {
 
   std::vector<RigaDelDisegno> disegna(std::size_t righe) {
     const std::size_t sotto = segni_.tolto ? 1 : 0;
-    const std::size_t aParte = segni_.aParte ? 3 : 0;
+    const std::size_t aParte = !segni_.aParte ? 0
+                               : !aspetto_.inverso && (segni_.aParte->nuovo || segni_.aParte->seguitoCambiato)
+                                   ? 4
+                                   : 3;
     std::vector<RigaDelDisegno> disegno;
     if (auto scatole = scatoleEntro(righe - std::min(righe, 1 + sotto + aParte))) {
       disegno.push_back({{entro("lunghezza : " + std::to_string(lunghezza_), utili_), false}});
@@ -149,7 +157,8 @@ class Disegnatore {
     celle_.reserve(letti_.size());
     for (const Letto& letto : letti_) {
       Cella cella = cellaNodo(letto.posizione, std::string(letto.parola),
-                              segni_.toccato == letto.posizione, aspetto_);
+                              segni_.toccato == letto.posizione,
+                              segni_.collegamentoCambiato == letto.posizione, aspetto_);
       for (const auto& [posizione, nome] : segni_.nomi) {
         if (posizione == letto.posizione) {
           cella.nomi += (cella.nomi.empty() ? "" : ",") + nome;
@@ -189,6 +198,7 @@ class Disegnatore {
   bool inRighe(Scatole& scatole) const {
     std::size_t usate = margine;
     bool segnata = false;
+    bool cambiata = false;
     for (std::size_t i = 0; i < scatole.celle.size(); ++i) {
       const Cella& cella = *scatole.celle[i];
       const std::size_t serve =
@@ -201,10 +211,16 @@ class Disegnatore {
         scatole.righe += 3;
         usate = margine;
         segnata = false;
+        cambiata = i == 0 && cambioSottolineato(segni_.testaCambiata);
+        scatole.righe += cambiata ? 1 : 0;
       }
       if (sottolineata(cella) && !segnata) {
         ++scatole.righe;
         segnata = true;
+      }
+      if (cambioSottolineato(cella.collegamentoCambiato) && !cambiata) {
+        ++scatole.righe;
+        cambiata = true;
       }
       usate += serve;
     }
@@ -223,13 +239,23 @@ class Disegnatore {
       std::string sopra(margine, ' ');
       std::string sotto(margine, ' ');
       std::string segno;
-      RigaDelDisegno mezzo{{std::string(r == 0 ? inizioTesta : inizioSeguito), false}};
+      std::string cambi;  // the '^' under what the step changed, without reverse video
+      const bool testaCambiata = r == 0 && segni_.testaCambiata;
+      RigaDelDisegno mezzo{
+          {std::string(r == 0 ? inizioTesta : inizioSeguito), testaCambiata && aspetto_.inverso}};
+      if (cambioSottolineato(testaCambiata)) {
+        cambi = std::string(inizioTesta.size(), '^');
+      }
       for (std::size_t i = da; i < a; ++i) {
         const Cella& cella = *scatole.celle[i];
         if (sottolineata(cella)) {
           segno.resize(sopra.size(), ' ');
           segno += cella.nomi.empty() ? std::string(cella.larghezza, '^')
                                       : entro(cella.nomi, cella.larghezza + freccia.size());
+        }
+        if (cambioSottolineato(cella.collegamentoCambiato)) {
+          cambi.resize(sopra.size() + cella.larghezza - 3, ' ');
+          cambi += "^^^";
         }
         sopra += cella.sopra + std::string(freccia.size(), ' ');
         sotto += cella.sotto + std::string(freccia.size(), ' ');
@@ -244,6 +270,9 @@ class Disegnatore {
       disegno.push_back({{senzaSpaziInFondo(std::move(sotto)), false}});
       if (!segno.empty()) {
         disegno.push_back({{senzaSpaziInFondo(std::move(segno)), false}});
+      }
+      if (!cambi.empty()) {
+        disegno.push_back({{std::move(cambi), false}});
       }
     }
   }
@@ -277,7 +306,9 @@ class Disegnatore {
     riga.push_back({seguito == nodi_ ? " -> null" : " -> ...", false});
     if (segni_.aParte) {
       riga.push_back({"   " + segni_.aParte->nome + " : ", false});
-      riga.push_back(parolaMostrata(segni_.aParte->parola, false, aspetto_));
+      riga.push_back(segni_.aParte->rilasciato
+                         ? Pezzo{std::string(rilasciato), false}
+                         : parolaMostrata(segni_.aParte->parola, false, aspetto_));
     }
     colonne += colonneDi({riga.back()});
     if (colonne > utili_) {
@@ -298,6 +329,10 @@ class Disegnatore {
     return std::binary_search(marcate_.begin(), marcate_.end(), posizione);
   }
 
+  // A change a step made, marked by a row of '^' where reverse video
+  // cannot mark it.
+  bool cambioSottolineato(bool cambiato) const { return cambiato && !aspetto_.inverso; }
+
   // A box with a row under it: the pointers' names, or the '^' of the
   // touched node where reverse video cannot mark it.
   bool sottolineata(const Cella& cella) const {
@@ -309,24 +344,44 @@ class Disegnatore {
   //           +-----+---+
   //   nuovo ->| tre | o-+--> null
   //           +-----+---+
+  //
+  // Released, its box holds no word and no link, and the pointer still
+  // points at it:
+  //
+  //           +~~~~~~~~~~~~+~~~+
+  //   tolto ->| rilasciato | ? |
+  //           +~~~~~~~~~~~~+~~~+
   void aggiungiAParte(std::vector<RigaDelDisegno>& disegno) const {
     if (!segni_.aParte) {
       return;
     }
     const NodoAParte& nodo = *segni_.aParte;
-    Pezzo mostrata = parolaMostrata(nodo.parola, false, aspetto_);
+    Pezzo mostrata = nodo.rilasciato ? Pezzo{std::string(rilasciato), false}
+                                     : parolaMostrata(nodo.parola, false, aspetto_);
+    mostrata.inverso = nodo.nuovo && aspetto_.inverso;
     const std::size_t occupate = console::colonne(mostrata.testo);
-    const std::string bordo = "+" + std::string(occupate + 2, '-') + "+---+";
+    const char linea = nodo.rilasciato ? '~' : '-';
+    const std::string bordo = "+" + std::string(occupate + 2, linea) + "+" + std::string(3, linea) + "+";
     std::string nome = entro(nodo.nome, margine - 3);
     nome.resize(margine - 3, ' ');
     const std::string seguito =
         nodo.seguito < 0 ? std::string(fine) : " [" + std::to_string(nodo.seguito) + "]";
+    RigaDelDisegno mezzo{{nome + " ->| ", false}, std::move(mostrata)};
+    if (nodo.rilasciato) {
+      mezzo.push_back({" | ? |", false});
+    } else {
+      mezzo.push_back({" | ", false});
+      mezzo.push_back({"o-+", nodo.seguitoCambiato && aspetto_.inverso});
+      mezzo.push_back({std::string(freccia) + seguito, false});
+    }
     disegno.push_back({{entro(std::string(margine, ' ') + bordo, utili_), false}});
-    disegno.push_back(tagliata({{nome + " ->| ", false},
-                                std::move(mostrata),
-                                {" | o-+" + std::string(freccia) + seguito, false}},
-                               utili_));
+    disegno.push_back(tagliata(std::move(mezzo), utili_));
     disegno.push_back({{entro(std::string(margine, ' ') + bordo, utili_), false}});
+    if (!aspetto_.inverso && (nodo.nuovo || nodo.seguitoCambiato)) {
+      const std::size_t inizio = margine + (nodo.nuovo ? 2 : occupate + 5);
+      const std::size_t quanti = nodo.nuovo ? occupate : 3;
+      disegno.push_back({{entro(std::string(inizio, ' ') + std::string(quanti, '^'), utili_), false}});
+    }
   }
 
   static std::string senzaSpaziInFondo(std::string riga) {

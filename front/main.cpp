@@ -10,6 +10,7 @@
 #include "menu.h"
 #include "passi.h"
 #include "riga_di_comando.h"
+#include "sfoglia.h"
 
 namespace {
 
@@ -67,8 +68,9 @@ int main(int argc, char* argv[]) {
   if (!console::apri()) {
     return 2;
   }
-  // In step mode the list reports its steps to the recorder.
-  Passi passi;
+  // In step mode the list reports its steps to the recorder, which shows
+  // each operation's frames as it ends.
+  Passi passi(sfoglia);
   ListaDiParole lista(OsservatorePassi{comando.vista.passo ? &passi : nullptr});
-  return cicloMenu(lista, comando.vista, passi);
+  return cicloMenu(lista, comando.vista);
 }

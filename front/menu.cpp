@@ -30,7 +30,6 @@ signed char sceltaDelTasto(int tasto) {
 struct Ciclo {
   ListaDiParole& lista;
   const Vista& vista;
-  Passi& passi;
 };
 
 // Shows the menu (with the list's drawing, when it is on) and returns the
@@ -48,7 +47,7 @@ signed char menu(const Ciclo& ciclo) {
             << "\n\tv - visualizza\n"
             << "\n\te - esci\n"
             << "\n\tdigita la scelta : ";
-  mostraSotto(ciclo.lista, {}, ciclo.vista, ciclo.passi);
+  mostraSotto(ciclo.lista, {}, ciclo.vista);
   return sceltaDelTasto(console::leggiTasto());
 }
 
@@ -69,19 +68,19 @@ constexpr Voce voci[] = {
 };
 
 // What every screen repeats: the title before it, then its own text and
-// operation, then what goes below it (the frames of its steps, the drawing
-// of what it touched) and the key wait.
+// operation (in step mode, its frames as it ends), then what goes below it
+// (the drawing of what it touched) and the key wait.
 void eseguiSchermata(const Voce& voce, const Ciclo& ciclo) {
   titolo();
   const Tocco tocco = voce.schermata(ciclo.lista);
-  mostraSotto(ciclo.lista, tocco, ciclo.vista, ciclo.passi);
+  mostraSotto(ciclo.lista, tocco, ciclo.vista);
   console::leggiTasto();
 }
 
 }  // namespace
 
-int cicloMenu(ListaDiParole& lista, const Vista& vista, Passi& passi) {
-  const Ciclo ciclo{lista, vista, passi};
+int cicloMenu(ListaDiParole& lista, const Vista& vista) {
+  const Ciclo ciclo{lista, vista};
   for (;;) {
     const signed char scelta = menu(ciclo);
     if (scelta == 'e') {

@@ -1,13 +1,11 @@
 #include "passi.h"
 
-#include <cstddef>
-#include <cstdint>
-#include <string>
+#include <algorithm>
+#include <string_view>
 #include <utility>
-#include <vector>
 
-#include "disegno.h"
-#include "righe.h"
+#include "codice.h"
+#include "nodi_mostrati.h"
 
 namespace {
 
@@ -15,189 +13,124 @@ using passiLista::Azione;
 using passiLista::Operazione;
 using Passo = Passi::Passo;
 
-// Moves of a walk shown one by one before the rest is summed up, besides
-// the last.
+// Moves of a walk shown whole; a longer walk shows its first two and its
+// last.
+constexpr std::int32_t mosseIntere = 8;
 constexpr std::int32_t mossePrimaDelSalto = 2;
 
-const char* nomeDi(Operazione operazione) {
-  switch (operazione) {
-    case Operazione::pushTesta:
-      return "push_Testa";
-    case Operazione::pushCoda:
-      return "push_Coda";
-    case Operazione::popTesta:
-      return "pop_Testa";
-    case Operazione::popCoda:
-      return "pop_Coda";
-    case Operazione::elementAt:
-      return "elementAt";
-    case Operazione::modificaAt:
-      return "modificaAt";
-  }
-  return "";
-}
-
-// 9995 as "9.995", as an Italian reader writes it.
-std::string conPunti(std::int32_t numero) {
-  std::string cifre = std::to_string(numero);
-  for (auto i = static_cast<std::ptrdiff_t>(cifre.size()) - 3; i > 0; i -= 3) {
-    cifre.insert(static_cast<std::size_t>(i), ".");
-  }
-  return cifre;
-}
-
-// The step as a line of the code that does it, and what it does.
-std::pair<std::string, std::string> testoDi(const Passo& passo) {
-  const std::string cammino = passo.puntatori[0].nome == nullptr ? "" : passo.puntatori[0].nome;
-  switch (passo.azione) {
-    case Azione::nuovoNodo:
-      return {"nuovo = new nodo", "nodo nuovo, fuori dalla catena"};
-    case Azione::nuovoNextNull:
-      return {"nuovo->next = nullptr", "sarà l'ultimo nodo"};
-    case Azione::nuovoNextTesta:
-      return {"nuovo->next = testa",
-              passo.seguitoAParte < 0 ? "lista vuota: sarà l'ultimo" : "punta al primo nodo"};
-    case Azione::testaSulNuovo:
-      return {"testa = nuovo", "il nodo nuovo è il primo"};
-    case Azione::camminoDallaTesta:
-      return {cammino + " = testa", "si parte dal primo nodo"};
-    case Azione::avanza:
-    case Azione::fineCammino:
-      return {cammino + " = " + cammino + "->next", "un nodo più avanti"};
-    case Azione::collegaInCoda:
-      return {"corrente->next = nuovo", "l'ultimo punta al nuovo"};
-    case Azione::lunghezzaPiuUno:
-      return {"++lunghezza", "un nodo in più"};
-    case Azione::lunghezzaMenoUno:
-      return {"--lunghezza", "un nodo in meno"};
-    case Azione::listaVuota:
-      return {"testa == nullptr", "la lista è vuota"};
-    case Azione::toltoLaTesta:
-      return {"tolto = testa", "si toglie il primo nodo"};
-    case Azione::testaAvanti:
-      return {"testa = testa->next", passo.seguitoAParte < 0 ? "era l'unico: la catena è vuota"
-                                                             : "il secondo diventa il primo"};
-    case Azione::testaNulla:
-      return {"testa = nullptr", "la catena resta vuota"};
-    case Azione::toltoDopo:
-      return {"tolto = penultimo->next", "si toglie l'ultimo nodo"};
-    case Azione::staccaUltimo:
-      return {"penultimo->next = nullptr", "il penultimo è l'ultimo"};
-    case Azione::rilasciato:
-      return {"delete tolto", "memoria del nodo rilasciata"};
-    case Azione::trovato:
-      return {"return corrente->dato", "la parola è copiata"};
-    case Azione::modificato:
-      return {"corrente->dato = valore", "la parola è sostituita"};
-    case Azione::oltreLaFine:
-      return {"corrente == nullptr", "nessun nodo alla posizione"};
-  }
-  return {};
-}
-
-// The last step of each operation: the next step begins another.
-bool ultimoPasso(Azione azione) {
+bool eUnaProva(Azione azione) {
   switch (azione) {
-    case Azione::lunghezzaPiuUno:
-    case Azione::lunghezzaMenoUno:
-    case Azione::listaVuota:
-    case Azione::trovato:
-    case Azione::modificato:
-    case Azione::oltreLaFine:
+    case Azione::provaVuota:
+    case Azione::provaUnico:
+    case Azione::provaSeguito:
+    case Azione::provaPenultimo:
+    case Azione::provaCerca:
+    case Azione::provaTrovato:
       return true;
     default:
       return false;
   }
 }
 
-}  // namespace
-
-// A frame of the step, with the walking pointer moved back by indietro
-// nodes (for the frame that sums up a walk).
-void Passi::aggiungi(const Passo& passo, std::pair<std::string, std::string> testo,
-                     std::int32_t indietro) {
-  Fotogramma fotogramma;
-  fotogramma.operazione = operazione_;
-  fotogramma.tipo = passo.operazione;
-  fotogramma.codice = std::move(testo.first);
-  fotogramma.spiegazione = std::move(testo.second);
-  fotogramma.nodi = passo.nodi;
-  fotogramma.lunghezza = passo.lunghezza;
-  for (const auto& puntatore : passo.puntatori) {
-    if (puntatore.nome != nullptr && puntatore.posizione >= 0) {
-      fotogramma.segni.nomi.emplace_back(puntatore.posizione - indietro, puntatore.nome);
-    }
-  }
-  if (passo.aParte != nullptr) {
-    fotogramma.segni.aParte = NodoAParte{*passo.aParte, passo.nomeAParte, passo.seguitoAParte};
-  }
-  for (const Letto& letto :
-       leggiNodi(passo.lista.begin(), passo.lista.end(), passo.nodi, fotogramma.segni)) {
-    fotogramma.parole.emplace_back(letto.posizione, std::string(letto.parola));
-  }
-  fotogrammi_.push_back(std::move(fotogramma));
+// The test of a walk: true, one more move.
+bool provaDelCammino(Azione azione) {
+  return azione == Azione::provaSeguito || azione == Azione::provaPenultimo ||
+         azione == Azione::provaCerca;
 }
 
-// A walk: its first moves one by one; then, once it stops, the moves
-// between summed up in one frame, and the last.
-void Passi::registraCammino(const Passo& passo) {
-  if (passo.azione == Azione::avanza) {
-    ++mosse_;
-    if (mosse_ <= mossePrimaDelSalto) {
-      aggiungi(passo, testoDi(passo));
-    }
-    return;
-  }
-  const std::int32_t saltate = mosse_ - mossePrimaDelSalto - 1;
-  if (saltate > 0) {
-    aggiungi(
-        passo,
-        {"... avanza di " + conPunti(saltate) + (saltate == 1 ? " nodo ..." : " nodi ..."), ""}, 1);
-  }
-  if (mosse_ > mossePrimaDelSalto) {
-    aggiungi(passo, testoDi(passo));
-  }
-  mosse_ = 0;
-}
-
-// The rows of a frame: its line, then the drawing in the rows left.
-std::vector<RigaDelDisegno> Passi::righeDi(const Fotogramma& fotogramma, std::size_t numero,
-                                           std::size_t totale, const console::Aspetto& aspetto,
-                                           int righe) {
-  std::vector<Letto> letti;
-  letti.reserve(fotogramma.parole.size());
-  for (const auto& [posizione, parola] : fotogramma.parole) {
-    letti.push_back({posizione, parola});
-  }
-  std::string riga = std::string(nomeDi(fotogramma.tipo)) + ", passo " + std::to_string(numero) +
-                     " di " + std::to_string(totale) + " : " + fotogramma.codice;
-  if (!fotogramma.spiegazione.empty()) {
-    riga += "  (" + fotogramma.spiegazione + ")";
-  }
-  std::vector<RigaDelDisegno> disegnate{{{rigaEntro(std::move(riga), aspetto), false}}};
-  auto sotto =
-      disegnoDi(letti, fotogramma.nodi, fotogramma.lunghezza, fotogramma.segni, aspetto, righe - 1);
-  if (!sotto.empty() && sotto.front().empty()) {
-    sotto.erase(sotto.begin());  // no empty row inside a frame
-  }
-  disegnate.insert(disegnate.end(), sotto.begin(), sotto.end());
-  return disegnate;
-}
-
-namespace {
-
-// Waits for the key that shows the next frame: true for Space or Enter,
-// false for q, Esc or the end of the keyboard (the rest at once).
-bool avanti() {
-  for (;;) {
-    const int tasto = console::leggiTasto();
-    if (tasto == ' ' || tasto == '\r' || tasto == '\n') {
+// The operation's last step: after it the list writes its message, if any,
+// and returns.
+bool ultimoPasso(const Passo& passo) {
+  switch (passo.azione) {
+    case Azione::lunghezzaPiuUno:
+    case Azione::lunghezzaMenoUno:
+    case Azione::copiato:
+    case Azione::modificato:
       return true;
-    }
-    if (tasto == 'q' || tasto == '\x1b' || tasto == console::fineTasti) {
+    case Azione::provaVuota:
+      return passo.esito && passo.operazione != Operazione::pushCoda;
+    case Azione::provaTrovato:
+      return passo.esito;
+    default:
       return false;
-    }
   }
+}
+
+std::string posizioneMostrata(std::int32_t posizione) {
+  return posizione < 0 ? "null" : "[" + std::to_string(posizione) + "]";
+}
+
+// The statement of a listing line: "nodo* corrente = testa" of
+// "    nodo* corrente = testa;".
+std::string istruzioneDi(std::string_view riga) {
+  riga.remove_prefix(std::min(riga.find_first_not_of(' '), riga.size()));
+  while (!riga.empty() && (riga.back() == ';' || riga.back() == '{' || riga.back() == ' ')) {
+    riga.remove_suffix(1);
+  }
+  return std::string(riga);
+}
+
+// What the step does, in words true for the list it ran on.
+template <typename Stato>
+std::string spiegazioneDi(const Passo& passo, const Stato& stato, Azione azione, bool esito) {
+  const std::int32_t primo = stato.puntatori[0].posizione;
+  switch (azione) {
+    case Azione::nuovoNodo:
+      return "nodo nuovo, fuori dalla catena: il suo next è nullptr";
+    case Azione::nuovoNextTesta:
+      return stato.seguitoAParte < 0 ? "lista vuota: sarà l'ultimo" : "punta al primo nodo";
+    case Azione::testaSulNuovo:
+      return "il nodo nuovo è il primo";
+    case Azione::camminoDallaTesta:
+      return "si parte dal primo nodo";
+    case Azione::avanza:
+      return primo < 0 ? "oltre l'ultimo nodo: nullptr" : "un nodo più avanti";
+    case Azione::contatorePiuUno:
+      return "contatore segue corrente";
+    case Azione::collegaInCoda:
+      return "l'ultimo punta al nuovo";
+    case Azione::lunghezzaPiuUno:
+      return "un nodo in più";
+    case Azione::lunghezzaMenoUno:
+      return "un nodo in meno";
+    case Azione::toltoLaTesta:
+      return passo.lunghezza == 1 ? "si toglie l'unico nodo" : "si toglie il primo nodo";
+    case Azione::testaAvanti:
+      return stato.seguitoAParte < 0 ? "era l'unico: la catena è vuota"
+                                     : "il secondo diventa il primo";
+    case Azione::testaNulla:
+      return "la catena resta vuota";
+    case Azione::toltoDopo:
+      return "si toglie l'ultimo nodo";
+    case Azione::staccaUltimo:
+      return "il penultimo è l'ultimo";
+    case Azione::rilasciato:
+      return "memoria rilasciata: tolto punta ancora dov'era il nodo";
+    case Azione::trovatoDaCerca:
+      return primo < 0 ? "nessun nodo alla posizione: nullptr"
+                       : "il nodo alla posizione " + std::to_string(primo);
+    case Azione::copiato:
+      return "la parola è copiata";
+    case Azione::modificato:
+      return "la parola è sostituita";
+    case Azione::provaVuota:
+      return esito ? "la lista è vuota" : "la lista ha almeno un nodo";
+    case Azione::provaUnico:
+      return esito ? "c'è un solo nodo" : "ci sono almeno due nodi";
+    case Azione::provaSeguito:
+      return esito ? "c'è un nodo dopo: si avanza" : "corrente è l'ultimo: ci si ferma";
+    case Azione::provaPenultimo:
+      return esito ? "dopo il prossimo c'è un altro nodo: si avanza"
+                   : "penultimo è il penultimo: ci si ferma";
+    case Azione::provaCerca:
+      if (esito) {
+        return "si avanza";
+      }
+      return primo < 0 ? "fine della lista: ci si ferma" : "posizione raggiunta: ci si ferma";
+    case Azione::provaTrovato:
+      return esito ? "nessun nodo alla posizione" : "il nodo c'è";
+  }
+  return {};
 }
 
 }  // namespace
@@ -205,47 +138,188 @@ bool avanti() {
 void registraPasso(Passi& passi, const Passo& passo) noexcept { passi.registra(passo); }
 
 void Passi::registra(const Passo& passo) noexcept {
-  if (guasto_) {
-    return;
-  }
-  try {
-    if (passo.azione == Azione::avanza || passo.azione == Azione::fineCammino) {
-      registraCammino(passo);
-    } else {
-      aggiungi(passo, testoDi(passo));
+  if (!guasto_) {
+    try {
+      registraUno(passo);
+    } catch (...) {
+      // No memory for the frames: the operation goes on unseen.
+      guasto_ = true;
+      fotogrammi_.clear();
     }
-  } catch (...) {
-    // No memory for the frames: the operation goes on unseen.
-    guasto_ = true;
-    fotogrammi_.clear();
   }
-  if (ultimoPasso(passo.azione)) {
-    ++operazione_;
+  if (ultimoPasso(passo)) {
+    finisci();
   }
 }
 
-int Passi::righePerIFotogrammi(const console::Aspetto& aspetto, std::optional<int> libere) {
-  return libere.value_or(aspetto.righe / 2 + 1);
-}
-
-void Passi::mostra(Blocchi& blocchi, const console::Aspetto& aspetto, int righe) {
+void Passi::finisci() {
   std::vector<Fotogramma> fotogrammi = std::move(fotogrammi_);
-  *this = Passi{};
-  if (fotogrammi.empty() || righe < 1) {
-    return;
-  }
-  // The frames of each operation, for "passo 3 di 7".
-  std::vector<std::size_t> perOperazione(fotogrammi.back().operazione + 1);
-  for (const Fotogramma& fotogramma : fotogrammi) {
-    ++perOperazione[fotogramma.operazione];
-  }
-  std::size_t numero = 0;
-  for (std::size_t i = 0; i < fotogrammi.size(); ++i) {
-    const std::size_t operazione = fotogrammi[i].operazione;
-    numero = i > 0 && fotogrammi[i - 1].operazione == operazione ? numero + 1 : 1;
-    blocchi.scrivi(righeDi(fotogrammi[i], numero, perOperazione[operazione], aspetto, righe));
-    if (aspetto.riscrive && !avanti()) {
-      return;
+  fotogrammi_ = {};
+  stato_ = {};
+  guasto_ = false;
+  mosse_ = 0;
+  if (!fotogrammi.empty() && mostra_) {
+    try {
+      mostra_(fotogrammi);
+    } catch (...) {
+      // Nothing shown: the screen goes on.
     }
   }
+}
+
+void Passi::registraUno(const Passo& passo) {
+  // A test, and the word copied out, leave the pointers where they were.
+  if (!eUnaProva(passo.azione) && passo.azione != Azione::copiato) {
+    aggiorna(passo);
+  }
+  if (passo.azione == Azione::avanza || passo.azione == Azione::contatorePiuUno ||
+      provaDelCammino(passo.azione)) {
+    passoDelCammino(passo);
+    return;
+  }
+  aggiungi(passo, stato_, passo.azione, passo.esito, passo.riga);
+  if (passo.azione == Azione::camminoDallaTesta) {
+    mosse_ = 0;
+  }
+}
+
+// The state a step that is not a test leaves.
+void Passi::aggiorna(const Passo& passo) {
+  Stato stato;
+  stato.puntatori = passo.puntatori;
+  stato.conAParte = passo.aParte != nullptr || passo.rilasciato;
+  if (passo.aParte != nullptr) {
+    stato.parolaAParte = passo.aParte->substr(0, byteMostrati);
+  }
+  stato.nomeAParte = passo.nomeAParte;
+  stato.seguitoAParte = passo.seguitoAParte;
+  stato.rilasciato = passo.rilasciato;
+  stato.contatore = passo.contatore;
+  stato.cercata = passo.cercata;
+  stato_ = std::move(stato);
+}
+
+// A walk: its tests and moves one by one, up to mosseIntere moves. Beyond,
+// only the first two moves stay, and once the walk stops the moves between
+// them and the last are summed up in one frame, before the last move.
+void Passi::passoDelCammino(const Passo& passo) {
+  const bool lungo = mosse_ >= mosseIntere;
+  if (provaDelCammino(passo.azione) && passo.esito) {
+    if (mosse_ == mossePrimaDelSalto) {
+      dopoDueMosse_ = fotogrammi_.size();
+    }
+    if (mosse_ == mosseIntere) {
+      // Too long to show whole: the moves after the first two go.
+      fotogrammi_.resize(dopoDueMosse_);
+    }
+    if (lungo) {
+      primaDellUltima_ = stato_;
+      ultimaMossa_.clear();
+    }
+  }
+  if (passo.azione == Azione::avanza) {
+    ++mosse_;
+  }
+  if (!provaDelCammino(passo.azione) || passo.esito) {
+    if (lungo) {
+      ultimaMossa_.push_back({stato_, passo.azione, passo.esito, passo.riga});
+    } else {
+      aggiungi(passo, stato_, passo.azione, passo.esito, passo.riga);
+    }
+    return;
+  }
+  // The walk stops.
+  if (lungo && !ultimaMossa_.empty()) {
+    const std::int32_t saltate = mosse_ - mossePrimaDelSalto - 1;
+    const PassoTenuto& mossa = ultimaMossa_.size() > 1 ? ultimaMossa_[1] : ultimaMossa_.front();
+    aggiungi(passo, primaDellUltima_, Azione::avanza, false, mossa.riga,
+             "... avanza di " + std::to_string(saltate) + (saltate == 1 ? " nodo ..." : " nodi ..."));
+    for (const PassoTenuto& tenuto : ultimaMossa_) {
+      aggiungi(passo, tenuto.stato, tenuto.azione, tenuto.esito, tenuto.riga);
+    }
+  }
+  aggiungi(passo, stato_, passo.azione, false, passo.riga);
+}
+
+// A frame of the step: the list as passo shows it, the pointers of stato.
+void Passi::aggiungi(const Passo& passo, const Stato& stato, Azione azione, bool esito,
+                     std::uint_least32_t riga, std::string riassunto) {
+  Fotogramma fotogramma;
+  fotogramma.tipo = passo.operazione;
+  fotogramma.posto = codiceDellaLista().posto(riga);
+  const std::string linea =
+      fotogramma.posto ? fotogramma.posto->funzione->righe[fotogramma.posto->indice].testo : "";
+  if (!riassunto.empty()) {
+    fotogramma.codice = std::move(riassunto);
+  } else if (eUnaProva(azione)) {
+    fotogramma.codice = std::string(condizioneDi(linea)) + " : " + (esito ? "vero" : "falso");
+    fotogramma.spiegazione = spiegazioneDi(passo, stato, azione, esito);
+  } else {
+    fotogramma.codice = istruzioneDi(linea);
+    fotogramma.spiegazione = spiegazioneDi(passo, stato, azione, esito);
+  }
+  fotogramma.nodi = passo.nodi;
+  fotogramma.lunghezza = passo.lunghezza;
+
+  Segni& segni = fotogramma.segni;
+  for (const auto& puntatore : stato.puntatori) {
+    if (puntatore.nome != nullptr && puntatore.posizione >= 0) {
+      segni.nomi.emplace_back(puntatore.posizione, puntatore.nome);
+    }
+  }
+  if (stato.conAParte) {
+    segni.aParte = NodoAParte{.parola = stato.parolaAParte,
+                              .nome = stato.nomeAParte,
+                              .seguito = stato.seguitoAParte,
+                              .rilasciato = stato.rilasciato,
+                              .nuovo = azione == Azione::nuovoNodo,
+                              .seguitoCambiato = azione == Azione::nuovoNextTesta};
+  }
+  const std::int32_t primo = stato.puntatori[0].posizione;
+  switch (azione) {
+    case Azione::testaSulNuovo:
+    case Azione::testaAvanti:
+    case Azione::testaNulla:
+      segni.testaCambiata = riassunto.empty();
+      break;
+    case Azione::collegaInCoda:
+    case Azione::staccaUltimo:
+      segni.collegamentoCambiato = primo;
+      break;
+    case Azione::copiato:
+    case Azione::modificato:
+      segni.toccato = primo;
+      break;
+    default:
+      break;
+  }
+  for (const Letto& letto : leggiNodi(passo.lista.begin(), passo.lista.end(), passo.nodi, segni)) {
+    fotogramma.parole.emplace_back(letto.posizione,
+                                   std::string(letto.parola.substr(0, byteMostrati)));
+  }
+
+  auto& variabili = fotogramma.variabili;
+  variabili.push_back({"lunghezza", std::to_string(passo.lunghezza)});
+  if (stato.contatore >= 0) {
+    variabili.push_back({"contatore", std::to_string(stato.contatore)});
+    variabili.push_back({"posizione", std::to_string(stato.cercata)});
+  }
+  for (const auto& puntatore : stato.puntatori) {
+    if (puntatore.nome != nullptr) {
+      variabili.push_back({puntatore.nome, posizioneMostrata(puntatore.posizione), true});
+    }
+  }
+  if (stato.conAParte) {
+    variabili.push_back({stato.nomeAParte, stato.rilasciato ? "rilasciato" : "a parte", true});
+  }
+  if (!fotogrammi_.empty()) {
+    const auto& prima = fotogrammi_.back().variabili;
+    for (Variabile& variabile : variabili) {
+      const auto uguale = std::find_if(prima.begin(), prima.end(), [&](const Variabile& v) {
+        return v.nome == variabile.nome && v.valore == variabile.valore;
+      });
+      variabile.cambiata = uguale == prima.end();
+    }
+  }
+  fotogrammi_.push_back(std::move(fotogramma));
 }

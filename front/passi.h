@@ -1,76 +1,73 @@
-// Step by step (`lista --passo`): each operation a screen performs on the
-// list is shown as a sequence of frames, one per step of the list's own
-// algorithm, as the list reports them (lista.h, "Steps"). A frame is the
-// drawing of the list at that step (disegno.h), with the pointers the
-// algorithm holds named under the nodes they point to, a node outside the
-// chain drawn apart, and one line above saying what the step does:
+// Step by step (`lista --passo`): each operation the list does is recorded
+// as a sequence of frames (fotogramma.h), one per step of its own algorithm
+// and one per test it evaluates, as the list reports them (lista.h,
+// "Steps"). As soon as the operation has done its last step, before the
+// screen goes on, its frames are handed to be shown (sfoglia.h).
 //
-//   push_Coda, passo 3 di 7 : corrente = testa  (si parte dal primo nodo)
-//
-// A long walk shows its first two moves and its last, and sums up the
-// moves between them in one frame ("... avanza di 9.995 nodi ..."). The
-// frames go below the screen's text, in the rows the drawing has, each in
-// place of the one before where the console can write rows again; there,
-// between frames, the program waits for one key: Space or Enter show the
-// next frame, q or Esc the end at once. Elsewhere (standard output
-// redirected, TERM=dumb) the frames are written one after another.
+// A walk of up to 8 moves is recorded whole; a longer one keeps its first
+// two moves and its last, and sums up those between in one frame
+// ("... avanza di 9995 nodi ...").
 #ifndef FRONT_PASSI_H
 #define FRONT_PASSI_H
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
+#include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "blocchi.h"
-#include "console.h"
+#include "fotogramma.h"
 #include "lista_di_parole.h"
-#include "segni.h"
 
 // The recorder of the steps: the list's observer (lista_di_parole.h) hands
-// it every step, and it keeps the frames of a screen until they are shown.
+// it every step.
 class Passi {
  public:
   using Passo = ListaDiParole::Passo;
+  using Mostra = std::function<void(const std::vector<Fotogramma>&)>;
+
+  // mostra receives the frames of each operation once it has ended.
+  explicit Passi(Mostra mostra) : mostra_(std::move(mostra)) {}
 
   void registra(const Passo& passo) noexcept;
 
-  // The rows a frame may take below a screen's text: those the console has
-  // left free there, or, on an output with no last row, half the console's
-  // height (a frame names pointers and may hold a node apart).
-  static int righePerIFotogrammi(const console::Aspetto& aspetto, std::optional<int> libere);
-
-  // Shows the frames recorded since the last call, each in at most righe
-  // rows, then forgets them.
-  void mostra(Blocchi& blocchi, const console::Aspetto& aspetto, int righe);
-
  private:
-  // One frame: the step, and the list as the step left it, copied, since
-  // the frames are shown once the operation has ended.
-  struct Fotogramma {
-    std::size_t operazione = 0;  // which operation of the screen, from 0
-    passiLista::Operazione tipo = passiLista::Operazione::pushTesta;
-    std::string codice;
-    std::string spiegazione;
-    std::int32_t nodi = 0;
-    std::int32_t lunghezza = 0;
-    std::vector<std::pair<std::int32_t, std::string>> parole;
-    Segni segni;
+  // What the algorithm holds, as the last step that was not a test left it.
+  struct Stato {
+    std::array<passiLista::Puntatore, 2> puntatori{};
+    bool conAParte = false;
+    std::string parolaAParte;  // cut to byteMostrati
+    const char* nomeAParte = nullptr;
+    std::int32_t seguitoAParte = -1;
+    bool rilasciato = false;
+    std::int32_t contatore = -1;
+    std::int32_t cercata = -1;
   };
 
-  void aggiungi(const Passo& passo, std::pair<std::string, std::string> testo,
-                std::int32_t indietro = 0);
-  void registraCammino(const Passo& passo);
-  static std::vector<RigaDelDisegno> righeDi(const Fotogramma& fotogramma, std::size_t numero,
-                                             std::size_t totale, const console::Aspetto& aspetto,
-                                             int righe);
+  void registraUno(const Passo& passo);
+  void aggiorna(const Passo& passo);
+  void aggiungi(const Passo& passo, const Stato& stato, passiLista::Azione azione, bool esito,
+                std::uint_least32_t riga, std::string riassunto = {});
+  void passoDelCammino(const Passo& passo);
+  void finisci();
 
-  std::vector<Fotogramma> fotogrammi_;
-  std::size_t operazione_ = 0;
-  bool guasto_ = false;     // memory ran out: this screen shows no frames
-  std::int32_t mosse_ = 0;  // of the walk under way
+  Mostra mostra_;
+  std::vector<Fotogramma> fotogrammi_;  // of the operation under way
+  Stato stato_;
+  bool guasto_ = false;  // memory ran out: this operation shows no frames
+  // The walk under way: its moves, where its frames start, and for a long
+  // one the last two moves, to be shown once it stops.
+  struct PassoTenuto {
+    Stato stato;
+    passiLista::Azione azione{};
+    bool esito = false;
+    std::uint_least32_t riga = 0;
+  };
+  std::int32_t mosse_ = 0;
+  std::size_t dopoDueMosse_ = 0;  // the frames up to the end of the second move
+  Stato primaDellUltima_;
+  std::vector<PassoTenuto> ultimaMossa_;
 };
 
 #endif  // FRONT_PASSI_H

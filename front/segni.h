@@ -19,20 +19,33 @@ struct Letto {
 };
 
 // A node held outside the chain (made and not yet linked, or unlinked and
-// not yet released): its word, the pointer that holds it, and the position
-// in the chain its next points to (-1: null).
+// not yet released, or released with a pointer still at it): its word, the
+// pointer that holds it, and the position in the chain its next points to
+// (-1: null); and what a step just changed of it.
 struct NodoAParte {
   std::string parola;
   std::string nome;
   std::int32_t seguito = -1;
+  bool rilasciato = false;  // its memory is given back: no word, no link
+  bool nuovo = false;       // just made
+  bool seguitoCambiato = false;
 };
 
 struct Segni {
-  std::optional<std::int32_t> toccato;
+  std::optional<std::int32_t> toccato;  // the node touched: its word in reverse video
   std::optional<std::string> tolto;
   std::vector<std::pair<std::int32_t, std::string>> nomi;
   std::optional<NodoAParte> aParte;
+  // What a step of an operation just changed: the head pointer, or the
+  // link of the node at a position.
+  bool testaCambiata = false;
+  std::optional<std::int32_t> collegamentoCambiato;
 };
+
+// The most of a word any drawing shows (16 columns, each at most four
+// bytes, and one byte more, so that a longer word is still seen cut): what
+// a step's frame copies of it.
+inline constexpr std::size_t byteMostrati = 16 * 4 + 1;
 
 // At most this many nodes are drawn from each end of a long chain.
 inline constexpr std::int32_t nodiPerLato = 32;

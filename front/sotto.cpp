@@ -8,7 +8,7 @@
 #include "disegno.h"
 #include "segni.h"
 
-void mostraSotto(ListaDiParole& lista, const Tocco& tocco, const Vista& vista, Passi& passi) {
+void mostraSotto(ListaDiParole& lista, const Tocco& tocco, const Vista& vista) {
   if (!vista.disegno) {
     return;
   }
@@ -16,9 +16,6 @@ void mostraSotto(ListaDiParole& lista, const Tocco& tocco, const Vista& vista, P
     const console::Aspetto aspetto = console::aspetto();
     const std::optional<int> libere = console::righeSottoIlCursore();
     Blocchi blocchi(aspetto.riscrive);
-    if (vista.passo) {
-      passi.mostra(blocchi, aspetto, Passi::righePerIFotogrammi(aspetto, libere));
-    }
     Segni segni;
     segni.toccato = tocco.posizione;
     segni.tolto = tocco.tolto;

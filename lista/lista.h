@@ -31,13 +31,19 @@
 // Steps: every insertion, removal, look-up and replacement calls
 // passo(const Passo&) on its observer after each step of its algorithm, in
 // order: the node made, each link set, each move of a walking pointer, the
-// node released, the count changed. A Passo names the step and shows the
-// list as the step leaves it, the pointers the algorithm holds (by their
-// names in the code below and the positions they point to) and a node held
-// outside the chain. The observer must not throw; it may read the list
-// (begin, end) and nothing else. A walk also reports where it stopped
-// (fineCammino) before anything changes. The list holds its observer, and a
-// copy of the list a copy of it; the default one takes no room.
+// node released, the count changed, the word copied or replaced; and each
+// test (of an if or a while) as it is evaluated, with its value. A Passo
+// names the step and the line of this file that reported it (a statement's
+// report is the call just after it; a test's, the line of the test), and
+// shows the list as the step leaves it, the pointers the algorithm holds (by
+// their names in the code below and the positions they point to), a node
+// held outside the chain (or released, with the pointer still at it), and a
+// walk's counter with the position it looks for. A test reports no
+// pointers: they are those of the step before it. The observer must not
+// throw; it may read the list (begin, end) and nothing else. The list holds
+// its observer, and a copy of the list a copy of it; the default one takes
+// no room. Lines marked "for the steps only" and the calls that report are
+// there for the observer alone.
 #ifndef LISTA_LISTA_H
 #define LISTA_LISTA_H
 
@@ -46,6 +52,7 @@
 #include <cstdint>
 #include <iostream>
 #include <iterator>
+#include <source_location>
 #include <stdexcept>
 #include <utility>
 
@@ -66,25 +73,30 @@ enum class Operazione { pushTesta, pushCoda, popTesta, popCoda, elementAt, modif
 
 enum class Azione {
   nuovoNodo,          // nuovo = new nodo{valore, nullptr}
-  nuovoNextNull,      // nuovo->next is null
   nuovoNextTesta,     // nuovo->next = testa
   testaSulNuovo,      // testa = nuovo
   camminoDallaTesta,  // a walking pointer = testa
   avanza,             // the walking pointer = its next
-  fineCammino,        // the walk stops (no change)
+  contatorePiuUno,    // ++contatore, in a walk to a position
   collegaInCoda,      // corrente->next = nuovo
   lunghezzaPiuUno,    // ++lunghezza
   lunghezzaMenoUno,   // --lunghezza
-  listaVuota,         // testa == nullptr: nothing to do
   toltoLaTesta,       // tolto = testa
   testaAvanti,        // testa = testa->next
   testaNulla,         // testa = nullptr
   toltoDopo,          // tolto = penultimo->next
   staccaUltimo,       // penultimo->next = nullptr
   rilasciato,         // delete tolto
-  trovato,            // the walk found the position: its word is copied
-  modificato,         // corrente->dato = valore
-  oltreLaFine,        // the walk ran past the last node
+  trovatoDaCerca,     // trovato = the node the walk reached
+  copiato,            // return trovato->dato: the word is copied out
+  modificato,         // trovato->dato = valore
+  // The tests, each reported with its value as it is evaluated:
+  provaVuota,      // testa == nullptr
+  provaUnico,      // testa->next == nullptr
+  provaSeguito,    // corrente->next != nullptr
+  provaPenultimo,  // penultimo->next->next != nullptr
+  provaCerca,      // corrente != nullptr && contatore != posizione
+  provaTrovato,    // trovato == nullptr
 };
 
 // A pointer the algorithm holds, by its name in the code, and the position
@@ -119,6 +131,11 @@ class Lista {
     const T* aParte = nullptr;  // the word of a node outside the chain
     const char* nomeAParte = nullptr;
     std::int32_t seguitoAParte = -1;  // where its next points in the chain; -1: null
+    bool rilasciato = false;          // nomeAParte points at a node already released
+    std::int32_t contatore = -1;      // the walk's counter, in a walk to a position
+    std::int32_t cercata = -1;        // and the position it walks to
+    bool esito = false;               // the value of a test
+    std::uint_least32_t riga = 0;     // the line of this file that reported the step
   };
 
   // Reads the elements from the head, one node at a time; it changes
@@ -164,119 +181,123 @@ class Lista {
     using enum passiLista::Azione;
     constexpr auto op = passiLista::Operazione::pushTesta;
     nodo* nuovo = new nodo{std::move(valore), nullptr};
-    riferisci(op, nuovoNodo, lunghezza, {}, nuovo, "nuovo", -1);
+    riferisci(op, nuovoNodo, lunghezza, {.aParte = nuovo, .nomeAParte = "nuovo"});
     nuovo->next = testa;
-    riferisci(op, nuovoNextTesta, lunghezza, {}, nuovo, "nuovo", testa == nullptr ? -1 : 0);
+    riferisci(op, nuovoNextTesta, lunghezza,
+              {.aParte = nuovo, .nomeAParte = "nuovo", .seguitoAParte = testa == nullptr ? -1 : 0});
     testa = nuovo;
-    riferisci(op, testaSulNuovo, lunghezza + 1, {{{"nuovo", 0}}});
+    riferisci(op, testaSulNuovo, lunghezza + 1, {.puntatori = {{{"nuovo", 0}}}});
     ++lunghezza;
-    riferisci(op, lunghezzaPiuUno, lunghezza, {{{"nuovo", 0}}});
+    riferisci(op, lunghezzaPiuUno, lunghezza, {.puntatori = {{{"nuovo", 0}}}});
   }
 
   void push_Coda(T valore) {
     using enum passiLista::Azione;
     constexpr auto op = passiLista::Operazione::pushCoda;
     nodo* nuovo = new nodo{std::move(valore), nullptr};
-    riferisci(op, nuovoNodo, lunghezza, {}, nuovo, "nuovo", -1);
-    riferisci(op, nuovoNextNull, lunghezza, {}, nuovo, "nuovo", -1);
-    if (testa == nullptr) {
+    riferisci(op, nuovoNodo, lunghezza, {.aParte = nuovo, .nomeAParte = "nuovo"});
+    if (prova(op, provaVuota, testa == nullptr)) {
       testa = nuovo;
-      riferisci(op, testaSulNuovo, 1, {{{"nuovo", 0}}});
+      riferisci(op, testaSulNuovo, 1, {.puntatori = {{{"nuovo", 0}}}});
     } else {
       nodo* corrente = testa;
-      std::int32_t posizione = 0;
-      riferisci(op, camminoDallaTesta, lunghezza, {{{"corrente", 0}}}, nuovo, "nuovo", -1);
-      while (corrente->next != nullptr) {
+      std::int32_t posizione = 0;  // for the steps only
+      riferisci(op, camminoDallaTesta, lunghezza,
+                {.puntatori = {{{"corrente", 0}}}, .aParte = nuovo, .nomeAParte = "nuovo"});
+      while (prova(op, provaSeguito, corrente->next != nullptr)) {
         corrente = corrente->next;
-        ++posizione;
-        riferisci(op, avanza, lunghezza, {{{"corrente", posizione}}}, nuovo, "nuovo", -1);
+        ++posizione;  // for the steps only
+        riferisci(op, avanza, lunghezza,
+                  {.puntatori = {{{"corrente", posizione}}}, .aParte = nuovo, .nomeAParte = "nuovo"});
       }
-      riferisci(op, fineCammino, lunghezza, {{{"corrente", posizione}}}, nuovo, "nuovo", -1);
       corrente->next = nuovo;
       riferisci(op, collegaInCoda, lunghezza + 1,
-                {{{"corrente", posizione}, {"nuovo", posizione + 1}}});
+                {.puntatori = {{{"corrente", posizione}, {"nuovo", posizione + 1}}}});
     }
     ++lunghezza;
-    riferisci(op, lunghezzaPiuUno, lunghezza, {{{"nuovo", lunghezza - 1}}});
+    riferisci(op, lunghezzaPiuUno, lunghezza, {.puntatori = {{{"nuovo", lunghezza - 1}}}});
   }
 
   std::int32_t pop_Testa() {
     using enum passiLista::Azione;
     constexpr auto op = passiLista::Operazione::popTesta;
-    if (testa == nullptr) {
+    if (prova(op, provaVuota, testa == nullptr)) {
       std::cout << testiLista::vuotaRimozione;
-      riferisci(op, listaVuota, 0);
       return 0;
     }
     nodo* tolto = testa;
-    riferisci(op, toltoLaTesta, lunghezza, {{{"tolto", 0}}});
+    riferisci(op, toltoLaTesta, lunghezza, {.puntatori = {{{"tolto", 0}}}});
     testa = testa->next;
-    riferisci(op, testaAvanti, lunghezza - 1, {}, tolto, "tolto", testa == nullptr ? -1 : 0);
+    riferisci(op, testaAvanti, lunghezza - 1,
+              {.aParte = tolto, .nomeAParte = "tolto", .seguitoAParte = testa == nullptr ? -1 : 0});
     return rilascia(op, tolto, testiLista::eliminato);
   }
 
   std::int32_t pop_Coda() {
     using enum passiLista::Azione;
     constexpr auto op = passiLista::Operazione::popCoda;
-    if (testa == nullptr) {
+    if (prova(op, provaVuota, testa == nullptr)) {
       std::cout << testiLista::vuotaRimozione;
-      riferisci(op, listaVuota, 0);
       return 0;
     }
-    if (testa->next == nullptr) {
+    if (prova(op, provaUnico, testa->next == nullptr)) {
       nodo* tolto = testa;
-      riferisci(op, toltoLaTesta, 1, {{{"tolto", 0}}});
+      riferisci(op, toltoLaTesta, 1, {.puntatori = {{{"tolto", 0}}}});
       testa = nullptr;
-      riferisci(op, testaNulla, 0, {}, tolto, "tolto", -1);
+      riferisci(op, testaNulla, 0, {.aParte = tolto, .nomeAParte = "tolto"});
       return rilascia(op, tolto, testiLista::eliminato);
     }
     nodo* penultimo = testa;
-    std::int32_t posizione = 0;
-    riferisci(op, camminoDallaTesta, lunghezza, {{{"penultimo", 0}}});
-    while (penultimo->next->next != nullptr) {
+    std::int32_t posizione = 0;  // for the steps only
+    riferisci(op, camminoDallaTesta, lunghezza, {.puntatori = {{{"penultimo", 0}}}});
+    while (prova(op, provaPenultimo, penultimo->next->next != nullptr)) {
       penultimo = penultimo->next;
-      ++posizione;
-      riferisci(op, avanza, lunghezza, {{{"penultimo", posizione}}});
+      ++posizione;  // for the steps only
+      riferisci(op, avanza, lunghezza, {.puntatori = {{{"penultimo", posizione}}}});
     }
-    riferisci(op, fineCammino, lunghezza, {{{"penultimo", posizione}}});
     nodo* tolto = penultimo->next;
-    riferisci(op, toltoDopo, lunghezza, {{{"penultimo", posizione}, {"tolto", posizione + 1}}});
+    riferisci(op, toltoDopo, lunghezza,
+              {.puntatori = {{{"penultimo", posizione}, {"tolto", posizione + 1}}}});
     penultimo->next = nullptr;
-    riferisci(op, staccaUltimo, lunghezza - 1, {{{"penultimo", posizione}}}, tolto, "tolto", -1);
+    riferisci(op, staccaUltimo, lunghezza - 1,
+              {.puntatori = {{{"penultimo", posizione}}}, .aParte = tolto, .nomeAParte = "tolto"});
     return rilascia(op, tolto, testiLista::eliminatoInCoda);
   }
 
   // Throws std::out_of_range when no node has the position; on an empty
   // list it first says so.
   T elementAt(std::int32_t posizione) {
+    using enum passiLista::Azione;
     constexpr auto op = passiLista::Operazione::elementAt;
-    if (testa == nullptr) {
+    if (prova(op, provaVuota, testa == nullptr)) {
       std::cout << testiLista::vuota;
-      riferisci(op, passiLista::Azione::listaVuota, 0);
       throw std::out_of_range("Lista::elementAt: lista vuota");
     }
     const nodo* trovato = cerca(op, posizione);
-    if (trovato == nullptr) {
+    riferisci(op, trovatoDaCerca, lunghezza,
+              {.puntatori = {{{"trovato", trovato == nullptr ? -1 : posizione}}}});
+    if (prova(op, provaTrovato, trovato == nullptr)) {
       throw std::out_of_range("Lista::elementAt: posizione senza elemento");
     }
-    riferisci(op, passiLista::Azione::trovato, lunghezza, {{{"corrente", posizione}}});
-    return trovato->dato;
+    return daCopiare(op, trovato->dato);
   }
 
   void modificaAt(std::int32_t posizione, T valore) {
+    using enum passiLista::Azione;
     constexpr auto op = passiLista::Operazione::modificaAt;
-    if (testa == nullptr) {
+    if (prova(op, provaVuota, testa == nullptr)) {
       std::cout << testiLista::vuota;
-      riferisci(op, passiLista::Azione::listaVuota, 0);
       return;
     }
     nodo* trovato = cerca(op, posizione);
-    if (trovato == nullptr) {
+    riferisci(op, trovatoDaCerca, lunghezza,
+              {.puntatori = {{{"trovato", trovato == nullptr ? -1 : posizione}}}});
+    if (prova(op, provaTrovato, trovato == nullptr)) {
       std::cout << testiLista::nonModificabile;
       return;
     }
     trovato->dato = std::move(valore);
-    riferisci(op, passiLista::Azione::modificato, lunghezza, {{{"corrente", posizione}}});
+    riferisci(op, modificato, lunghezza, {.puntatori = {{{"trovato", posizione}}}});
     std::cout << testiLista::modificato;
   }
 
@@ -305,21 +326,74 @@ class Lista {
     nodo* next = nullptr;
   };
 
-  // Tells the observer of a step.
+  // What the algorithm holds at a step, besides the list: its pointers, a
+  // node outside the chain, the counter of a walk to a position.
+  struct Stato {
+    std::array<passiLista::Puntatore, 2> puntatori{};
+    const nodo* aParte = nullptr;
+    const char* nomeAParte = nullptr;
+    std::int32_t seguitoAParte = -1;
+    bool rilasciato = false;
+    std::int32_t contatore = -1;
+    std::int32_t cercata = -1;
+  };
+
+  // Tells the observer of the statement just before the call, with the line
+  // of the call.
   void riferisci(passiLista::Operazione operazione, passiLista::Azione azione, std::int32_t nodi,
-                 std::array<passiLista::Puntatore, 2> puntatori = {}, const nodo* aParte = nullptr,
-                 const char* nomeAParte = nullptr, std::int32_t seguitoAParte = -1) const noexcept {
-    osservatore_.passo(Passo{operazione, azione, *this, lunghezza, nodi, puntatori,
-                             aParte == nullptr ? nullptr : &aParte->dato, nomeAParte,
-                             seguitoAParte});
+                 const Stato& stato = {},
+                 std::source_location dove = std::source_location::current()) const noexcept {
+    osservatore_.passo(Passo{.operazione = operazione,
+                             .azione = azione,
+                             .lista = *this,
+                             .lunghezza = lunghezza,
+                             .nodi = nodi,
+                             .puntatori = stato.puntatori,
+                             .aParte = stato.aParte == nullptr ? nullptr : &stato.aParte->dato,
+                             .nomeAParte = stato.nomeAParte,
+                             .seguitoAParte = stato.seguitoAParte,
+                             .rilasciato = stato.rilasciato,
+                             .contatore = stato.contatore,
+                             .cercata = stato.cercata,
+                             .riga = dove.line()});
   }
 
-  // Releases a node the caller has just unlinked, and reports the removal.
+  // A test, told to the observer with its value and the line it is on, then
+  // given back. A test changes nothing: the pointers are those of the step
+  // before.
+  bool prova(passiLista::Operazione operazione, passiLista::Azione azione, bool esito,
+             std::source_location dove = std::source_location::current()) const noexcept {
+    osservatore_.passo(Passo{.operazione = operazione,
+                             .azione = azione,
+                             .lista = *this,
+                             .lunghezza = lunghezza,
+                             .nodi = lunghezza,
+                             .esito = esito,
+                             .riga = dove.line()});
+    return esito;
+  }
+
+  // The word of the node found, about to be copied out by the return on
+  // the caller's line.
+  const T& daCopiare(passiLista::Operazione operazione, const T& dato,
+                   std::source_location dove = std::source_location::current()) const noexcept {
+    osservatore_.passo(Passo{.operazione = operazione,
+                             .azione = passiLista::Azione::copiato,
+                             .lista = *this,
+                             .lunghezza = lunghezza,
+                             .nodi = lunghezza,
+                             .riga = dove.line()});
+    return dato;
+  }
+
+  // Releases a node the caller has just unlinked, and reports the removal;
+  // tolto still points where the node was, until the function returns.
   std::int32_t rilascia(passiLista::Operazione operazione, nodo* tolto, const char* messaggio) {
+    using enum passiLista::Azione;
     delete tolto;
-    riferisci(operazione, passiLista::Azione::rilasciato, lunghezza - 1);
+    riferisci(operazione, rilasciato, lunghezza - 1, {.nomeAParte = "tolto", .rilasciato = true});
     --lunghezza;
-    riferisci(operazione, passiLista::Azione::lunghezzaMenoUno, lunghezza);
+    riferisci(operazione, lunghezzaMenoUno, lunghezza, {.nomeAParte = "tolto", .rilasciato = true});
     std::cout << messaggio;
     return 1;
   }
@@ -331,18 +405,19 @@ class Lista {
     using enum passiLista::Azione;
     std::int32_t contatore = 0;
     nodo* corrente = testa;
-    riferisci(operazione, camminoDallaTesta, lunghezza, {{{"corrente", 0}}});
-    while (corrente != nullptr && contatore != posizione) {
+    riferisci(operazione, camminoDallaTesta, lunghezza,
+              {.puntatori = {{{"corrente", 0}}}, .contatore = 0, .cercata = posizione});
+    while (prova(operazione, provaCerca, corrente != nullptr && contatore != posizione)) {
       corrente = corrente->next;
-      ++contatore;
       riferisci(operazione, avanza, lunghezza,
-                {{{"corrente", corrente == nullptr ? -1 : contatore}}});
-    }
-    if (corrente == nullptr) {
-      riferisci(operazione, fineCammino, lunghezza, {{{"corrente", -1}}});
-      riferisci(operazione, oltreLaFine, lunghezza, {{{"corrente", -1}}});
-    } else {
-      riferisci(operazione, fineCammino, lunghezza, {{{"corrente", contatore}}});
+                {.puntatori = {{{"corrente", corrente == nullptr ? -1 : contatore + 1}}},
+                 .contatore = contatore,
+                 .cercata = posizione});
+      ++contatore;
+      riferisci(operazione, contatorePiuUno, lunghezza,
+                {.puntatori = {{{"corrente", corrente == nullptr ? -1 : contatore}}},
+                 .contatore = contatore,
+                 .cercata = posizione});
     }
     return corrente;
   }

@@ -320,6 +320,9 @@ struct Registratore {
   template <typename Passo>
   void passo(const Passo& passo) const noexcept {
     std::string riga = nomeDi(passo.azione);
+    if (nomeDi(passo.azione)[0] == 'p' && nomeDi(passo.azione)[1] == 'r') {
+      riga += passo.esito ? "=vero" : "=falso";
+    }
     for (const auto& puntatore : passo.puntatori) {
       if (puntatore.nome != nullptr) {
         riga += std::string(" ") + puntatore.nome + "@" + std::to_string(puntatore.posizione);
@@ -328,6 +331,11 @@ struct Registratore {
     if (passo.aParte != nullptr) {
       riga += std::string(" ") + passo.nomeAParte + ":" + *passo.aParte + "->" +
               std::to_string(passo.seguitoAParte);
+    } else if (passo.rilasciato) {
+      riga += std::string(" ") + passo.nomeAParte + ":rilasciato";
+    }
+    if (passo.contatore >= 0) {
+      riga += " contatore=" + std::to_string(passo.contatore) + "/" + std::to_string(passo.cercata);
     }
     riga += " [";
     std::int32_t letti = 0;
@@ -344,8 +352,6 @@ struct Registratore {
     switch (azione) {
       case nuovoNodo:
         return "nuovoNodo";
-      case nuovoNextNull:
-        return "nuovoNextNull";
       case nuovoNextTesta:
         return "nuovoNextTesta";
       case testaSulNuovo:
@@ -354,16 +360,14 @@ struct Registratore {
         return "camminoDallaTesta";
       case avanza:
         return "avanza";
-      case fineCammino:
-        return "fineCammino";
+      case contatorePiuUno:
+        return "contatorePiuUno";
       case collegaInCoda:
         return "collegaInCoda";
       case lunghezzaPiuUno:
         return "lunghezzaPiuUno";
       case lunghezzaMenoUno:
         return "lunghezzaMenoUno";
-      case listaVuota:
-        return "listaVuota";
       case toltoLaTesta:
         return "toltoLaTesta";
       case testaAvanti:
@@ -376,12 +380,24 @@ struct Registratore {
         return "staccaUltimo";
       case rilasciato:
         return "rilasciato";
-      case trovato:
-        return "trovato";
+      case trovatoDaCerca:
+        return "trovatoDaCerca";
+      case copiato:
+        return "copiato";
       case modificato:
         return "modificato";
-      case oltreLaFine:
-        return "oltreLaFine";
+      case provaVuota:
+        return "provaVuota";
+      case provaUnico:
+        return "provaUnico";
+      case provaSeguito:
+        return "provaSeguito";
+      case provaPenultimo:
+        return "provaPenultimo";
+      case provaCerca:
+        return "provaCerca";
+      case provaTrovato:
+        return "provaTrovato";
     }
     return "?";
   }
@@ -430,61 +446,89 @@ const CasoPassi casiPassi[] = {
       "lunghezzaPiuUno nuovo@0 [x,a,b] 3"}},
     {"push_Coda", {"a", "b", "c"}, [](ListaOsservata& l) { l.push_Coda("x"); },
      {"nuovoNodo nuovo:x->-1 [a,b,c] 3",
-      "nuovoNextNull nuovo:x->-1 [a,b,c] 3",
+      "provaVuota=falso [a,b,c] 3",
       "camminoDallaTesta corrente@0 nuovo:x->-1 [a,b,c] 3",
+      "provaSeguito=vero [a,b,c] 3",
       "avanza corrente@1 nuovo:x->-1 [a,b,c] 3",
+      "provaSeguito=vero [a,b,c] 3",
       "avanza corrente@2 nuovo:x->-1 [a,b,c] 3",
-      "fineCammino corrente@2 nuovo:x->-1 [a,b,c] 3",
+      "provaSeguito=falso [a,b,c] 3",
       "collegaInCoda corrente@2 nuovo@3 [a,b,c,x] 3",
       "lunghezzaPiuUno nuovo@3 [a,b,c,x] 4"}},
     {"push_Coda_vuota", {}, [](ListaOsservata& l) { l.push_Coda("x"); },
      {"nuovoNodo nuovo:x->-1 [] 0",
-      "nuovoNextNull nuovo:x->-1 [] 0",
+      "provaVuota=vero [] 0",
       "testaSulNuovo nuovo@0 [x] 0",
       "lunghezzaPiuUno nuovo@0 [x] 1"}},
     {"pop_Testa", {"a", "b"}, [](ListaOsservata& l) { l.pop_Testa(); },
-     {"toltoLaTesta tolto@0 [a,b] 2",
+     {"provaVuota=falso [a,b] 2",
+      "toltoLaTesta tolto@0 [a,b] 2",
       "testaAvanti tolto:a->0 [b] 2",
-      "rilasciato [b] 2",
-      "lunghezzaMenoUno [b] 1"}},
+      "rilasciato tolto:rilasciato [b] 2",
+      "lunghezzaMenoUno tolto:rilasciato [b] 1"}},
     {"pop_Testa_vuota", {}, [](ListaOsservata& l) { l.pop_Testa(); },
-     {"listaVuota [] 0"}},
+     {"provaVuota=vero [] 0"}},
     {"pop_Coda", {"a", "b", "c"}, [](ListaOsservata& l) { l.pop_Coda(); },
-     {"camminoDallaTesta penultimo@0 [a,b,c] 3",
+     {"provaVuota=falso [a,b,c] 3",
+      "provaUnico=falso [a,b,c] 3",
+      "camminoDallaTesta penultimo@0 [a,b,c] 3",
+      "provaPenultimo=vero [a,b,c] 3",
       "avanza penultimo@1 [a,b,c] 3",
-      "fineCammino penultimo@1 [a,b,c] 3",
+      "provaPenultimo=falso [a,b,c] 3",
       "toltoDopo penultimo@1 tolto@2 [a,b,c] 3",
       "staccaUltimo penultimo@1 tolto:c->-1 [a,b] 3",
-      "rilasciato [a,b] 3",
-      "lunghezzaMenoUno [a,b] 2"}},
+      "rilasciato tolto:rilasciato [a,b] 3",
+      "lunghezzaMenoUno tolto:rilasciato [a,b] 2"}},
     {"pop_Coda_ultimo_nodo", {"a"}, [](ListaOsservata& l) { l.pop_Coda(); },
-     {"toltoLaTesta tolto@0 [a] 1",
+     {"provaVuota=falso [a] 1",
+      "provaUnico=vero [a] 1",
+      "toltoLaTesta tolto@0 [a] 1",
       "testaNulla tolto:a->-1 [] 1",
-      "rilasciato [] 1",
-      "lunghezzaMenoUno [] 0"}},
+      "rilasciato tolto:rilasciato [] 1",
+      "lunghezzaMenoUno tolto:rilasciato [] 0"}},
     {"elementAt_2", {"a", "b", "c"}, [](ListaOsservata& l) { l.elementAt(2); },
-     {"camminoDallaTesta corrente@0 [a,b,c] 3",
-      "avanza corrente@1 [a,b,c] 3",
-      "avanza corrente@2 [a,b,c] 3",
-      "fineCammino corrente@2 [a,b,c] 3",
-      "trovato corrente@2 [a,b,c] 3"}},
+     {"provaVuota=falso [a,b,c] 3",
+      "camminoDallaTesta corrente@0 contatore=0/2 [a,b,c] 3",
+      "provaCerca=vero [a,b,c] 3",
+      "avanza corrente@1 contatore=0/2 [a,b,c] 3",
+      "contatorePiuUno corrente@1 contatore=1/2 [a,b,c] 3",
+      "provaCerca=vero [a,b,c] 3",
+      "avanza corrente@2 contatore=1/2 [a,b,c] 3",
+      "contatorePiuUno corrente@2 contatore=2/2 [a,b,c] 3",
+      "provaCerca=falso [a,b,c] 3",
+      "trovatoDaCerca trovato@2 [a,b,c] 3",
+      "provaTrovato=falso [a,b,c] 3",
+      "copiato [a,b,c] 3"}},
     {"elementAt_fuori", {"a", "b"}, [](ListaOsservata& l) { l.elementAt(5); },
-     {"camminoDallaTesta corrente@0 [a,b] 2",
-      "avanza corrente@1 [a,b] 2",
-      "avanza corrente@-1 [a,b] 2",
-      "fineCammino corrente@-1 [a,b] 2",
-      "oltreLaFine corrente@-1 [a,b] 2"}},
+     {"provaVuota=falso [a,b] 2",
+      "camminoDallaTesta corrente@0 contatore=0/5 [a,b] 2",
+      "provaCerca=vero [a,b] 2",
+      "avanza corrente@1 contatore=0/5 [a,b] 2",
+      "contatorePiuUno corrente@1 contatore=1/5 [a,b] 2",
+      "provaCerca=vero [a,b] 2",
+      "avanza corrente@-1 contatore=1/5 [a,b] 2",
+      "contatorePiuUno corrente@-1 contatore=2/5 [a,b] 2",
+      "provaCerca=falso [a,b] 2",
+      "trovatoDaCerca trovato@-1 [a,b] 2",
+      "provaTrovato=vero [a,b] 2"}},
     {"elementAt_vuota", {}, [](ListaOsservata& l) { l.elementAt(0); },
-     {"listaVuota [] 0"}},
+     {"provaVuota=vero [] 0"}},
     {"modificaAt_0", {"a", "b"}, [](ListaOsservata& l) { l.modificaAt(0, "x"); },
-     {"camminoDallaTesta corrente@0 [a,b] 2",
-      "fineCammino corrente@0 [a,b] 2",
-      "modificato corrente@0 [x,b] 2"}},
+     {"provaVuota=falso [a,b] 2",
+      "camminoDallaTesta corrente@0 contatore=0/0 [a,b] 2",
+      "provaCerca=falso [a,b] 2",
+      "trovatoDaCerca trovato@0 [a,b] 2",
+      "provaTrovato=falso [a,b] 2",
+      "modificato trovato@0 [x,b] 2"}},
     {"modificaAt_negativa", {"a"}, [](ListaOsservata& l) { l.modificaAt(-1, "x"); },
-     {"camminoDallaTesta corrente@0 [a] 1",
-      "avanza corrente@-1 [a] 1",
-      "fineCammino corrente@-1 [a] 1",
-      "oltreLaFine corrente@-1 [a] 1"}},
+     {"provaVuota=falso [a] 1",
+      "camminoDallaTesta corrente@0 contatore=0/-1 [a] 1",
+      "provaCerca=vero [a] 1",
+      "avanza corrente@-1 contatore=0/-1 [a] 1",
+      "contatorePiuUno corrente@-1 contatore=1/-1 [a] 1",
+      "provaCerca=falso [a] 1",
+      "trovatoDaCerca trovato@-1 [a] 1",
+      "provaTrovato=vero [a] 1"}},
 };
 // clang-format on
 
@@ -501,8 +545,9 @@ TEST(Osservatore, UnaCopiaRiferisceAlloStesso) {
   passi.clear();
   ListaOsservata copia = lista;
   EXPECT_EQ(copia.elementAt(0), "a");
-  EXPECT_EQ(passi, (Testi{"camminoDallaTesta corrente@0 [a] 1", "fineCammino corrente@0 [a] 1",
-                          "trovato corrente@0 [a] 1"}));
+  EXPECT_EQ(passi, (Testi{"provaVuota=falso [a] 1", "camminoDallaTesta corrente@0 contatore=0/0 [a] 1",
+                          "provaCerca=falso [a] 1", "trovatoDaCerca trovato@0 [a] 1",
+                          "provaTrovato=falso [a] 1", "copiato [a] 1"}));
   EXPECT_EQ(lista.pop_Testa(), 1);
 }
 

@@ -498,10 +498,9 @@ TEST(Ingresso, UnaLetturaFallitaNonBloccaLeSeguenti) {
 
 TEST(Menu, ITastiFuoriMenuRidisegnanoSoltanto) {
   ListaDiTesti lista;
-  Passi passi;
   // 0x100 stands for a key of several bytes; 0x131 narrows to '1' and must not select it.
   Banco banco("", {'E', 'V', '0', '7', ' ', '\r', 0xE8, console::tastoEsteso, 0x131, 'e'});
-  EXPECT_EQ(cicloMenu(lista, {}, passi), 1);
+  EXPECT_EQ(cicloMenu(lista, {}), 1);
   std::string attesa;
   for (int i = 0; i < 10; ++i) {
     attesa += menuIntero;
@@ -514,10 +513,9 @@ TEST(Menu, ITastiFuoriMenuRidisegnanoSoltanto) {
 // by screen, in the order of the keys.
 TEST(Menu, OgniTastoDelMenuApreLaSuaSchermata) {
   ListaDiTesti lista;
-  Passi passi;
   Banco banco("uno\ndue\n0\n0 nuovo\n",
               {'1', 'x', '3', 'x', '5', 'x', '6', 'x', 'v', 'x', '4', 'x', '2', 'x', 'e'});
-  EXPECT_EQ(cicloMenu(lista, {}, passi), 1);
+  EXPECT_EQ(cicloMenu(lista, {}), 1);
   const std::string tasto = console_finta::segnoTasto;
   const std::string schermi[] = {
       inTesta + totale(1) + "\n",
@@ -538,9 +536,8 @@ TEST(Menu, OgniTastoDelMenuApreLaSuaSchermata) {
 
 TEST(Menu, FinitiITastiIlGiroTermina) {
   ListaDiTesti lista;
-  Passi passi;
   Banco banco("ciao\n", {'1'});
-  EXPECT_EQ(cicloMenu(lista, {}, passi), 1);
+  EXPECT_EQ(cicloMenu(lista, {}), 1);
   EXPECT_EQ(banco.uscita(), menuIntero + titolo + inTesta + totale(1) + "\n" +
                                 console_finta::segnoTasto + menuIntero);
   svuota(lista);

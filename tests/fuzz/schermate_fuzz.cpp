@@ -103,8 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t quan
   std::cin.clear();
 
   ListaDiParole lista;
-  Passi passi;
-  controlla(cicloMenu(lista, Vista{.disegno = true}, passi) == 1);
+  controlla(cicloMenu(lista, Vista{.disegno = true}) == 1);
   long conteggio = 0;
   controllaSchermate(out.str(), conteggio);
   controlla(conteggio == lista.length() ||

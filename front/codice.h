@@ -1,0 +1,63 @@
+// The list's own code, as step mode shows it beside each frame: the lines
+// of lista/lista.h, copied into the program as it is built (so the listing
+// is always the code that runs), cut into the functions the steps report
+// from. A function's listing keeps the lines of its algorithm and leaves out
+// what is there for the steps alone: the calls that report, the lines
+// marked "for the steps only", the using-declarations and the operation's
+// tag; a test wrapped to be reported, prova(op, azione, test), shows as the
+// test, and daCopiare(op, x) as x.
+#ifndef FRONT_CODICE_H
+#define FRONT_CODICE_H
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct RigaDiCodice {
+  std::uint_least32_t numero = 0;  // in lista.h, from 1
+  std::string testo;               // as the listing shows it
+};
+
+struct Funzione {
+  std::string nome;
+  std::uint_least32_t prima = 0;  // its lines in the file, signature to closing brace
+  std::uint_least32_t ultima = 0;
+  std::vector<RigaDiCodice> righe;
+};
+
+// Where a step is in the code: the listing of its function and the line
+// that ran.
+struct Posto {
+  const Funzione* funzione = nullptr;
+  std::size_t indice = 0;  // in funzione->righe
+};
+
+class Codice {
+ public:
+  // The functions of these lines of a file (the first is line 1).
+  explicit Codice(std::span<const std::string_view> righe);
+
+  // The line a step reported from riga ran: riga itself where the listing
+  // shows it (a test, a return), or else the last line the listing shows
+  // before it (the statement a report follows). Nothing outside the
+  // functions.
+  std::optional<Posto> posto(std::uint_least32_t riga) const;
+
+  const std::vector<Funzione>& funzioni() const { return funzioni_; }
+
+ private:
+  std::vector<Funzione> funzioni_;
+};
+
+// The code of lista/lista.h, as built into the program.
+const Codice& codiceDellaLista();
+
+// The test or the expression a listing line shows inside its parentheses:
+// "corrente->next != nullptr" of "while (corrente->next != nullptr) {".
+std::string_view condizioneDi(std::string_view riga);
+
+#endif  // FRONT_CODICE_H

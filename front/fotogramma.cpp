@@ -139,6 +139,59 @@ std::vector<RigaDelDisegno> variabiliEDisegno(const Fotogramma& fotogramma,
   return fatte;
 }
 
+// The text in rows of at most colonne, broken between words, in at most
+// righe rows.
+std::vector<RigaDelDisegno> aCapo(const std::string& testo, std::size_t colonne, std::size_t righe) {
+  std::vector<RigaDelDisegno> fatte;
+  std::string corrente;
+  std::size_t inizio = 0;
+  while (inizio < testo.size()) {
+    const std::size_t fine = std::min(testo.find(' ', inizio), testo.size());
+    const std::string parola = testo.substr(inizio, fine - inizio);
+    if (!corrente.empty() && console::colonne(corrente) + 1 + console::colonne(parola) > colonne) {
+      fatte.push_back(riga(entro(std::move(corrente), colonne)));
+      corrente.clear();
+    }
+    corrente += (corrente.empty() ? "" : " ") + parola;
+    inizio = fine + 1;
+  }
+  fatte.push_back(riga(entro(std::move(corrente), colonne)));
+  if (fatte.size() > righe) {
+    fatte.resize(righe);
+    fatte.back().front().testo = entro(fatte.back().front().testo + std::string(puntini), colonne);
+  }
+  return fatte;
+}
+
+// The step's line: which step, the code it ran (a test with its value),
+// and what it does in words; in one row where they fit, or else the words
+// on a row of their own, and then the code too, so that the value of a
+// test is never cut.
+std::vector<RigaDelDisegno> intestazione(const std::string& passo, const Fotogramma& fotogramma,
+                                         std::size_t colonne) {
+  const std::string conCodice = passo + " : " + fotogramma.codice;
+  const std::string spiegazione =
+      fotogramma.spiegazione.empty() ? "" : "(" + fotogramma.spiegazione + ")";
+  const std::string rientrato(4, ' ');
+  if (spiegazione.empty() && console::colonne(conCodice) <= colonne) {
+    return {riga(conCodice)};
+  }
+  if (console::colonne(conCodice) + 2 + console::colonne(spiegazione) <= colonne) {
+    return {riga(conCodice + "  " + spiegazione)};
+  }
+  std::vector<RigaDelDisegno> righe;
+  if (console::colonne(conCodice) <= colonne) {
+    righe.push_back(riga(conCodice));
+  } else {
+    righe.push_back(riga(entro(passo + " :", colonne)));
+    righe.push_back(riga(entro(rientrato + fotogramma.codice, colonne)));
+  }
+  if (!spiegazione.empty()) {
+    righe.push_back(riga(entro(rientrato + spiegazione, colonne)));
+  }
+  return righe;
+}
+
 }  // namespace
 
 std::vector<RigaDelDisegno> righeDelFotogramma(const Fotogramma& fotogramma, std::size_t numero,
@@ -150,24 +203,11 @@ std::vector<RigaDelDisegno> righeDelFotogramma(const Fotogramma& fotogramma, std
   const std::string passo = std::string(nomeDi(fotogramma.tipo)) + ", passo " +
                             std::to_string(numero) + " di " + std::to_string(totale);
   if (aspetto.colonne < colonneMinime || righe < righeMinime) {
-    return {riga(rigaEntro(passo + " : servono almeno " + std::to_string(colonneMinime) +
-                               " colonne e " + std::to_string(righeMinime) + " righe",
-                           aspetto))};
+    return aCapo("Finestra troppo piccola: servono almeno " + std::to_string(colonneMinime) +
+                     " colonne e " + std::to_string(righeMinime + 1) + " righe",
+                 colonneUtili(aspetto), static_cast<std::size_t>(righe));
   }
-  // The step's line, and what it does in words: on a line of its own where
-  // the two do not fit on one.
-  std::string intestazione = passo + " : " + fotogramma.codice;
-  const std::string spiegazione =
-      fotogramma.spiegazione.empty() ? "" : "(" + fotogramma.spiegazione + ")";
-  std::vector<RigaDelDisegno> fatte;
-  if (spiegazione.empty() || console::colonne(intestazione) + 2 + console::colonne(spiegazione) <=
-                                 colonneUtili(aspetto)) {
-    fatte.push_back(riga(rigaEntro(intestazione + (spiegazione.empty() ? "" : "  ") + spiegazione,
-                                   aspetto)));
-  } else {
-    fatte.push_back(riga(rigaEntro(std::move(intestazione), aspetto)));
-    fatte.push_back(riga(rigaEntro(std::string(4, ' ') + spiegazione, aspetto)));
-  }
+  std::vector<RigaDelDisegno> fatte = intestazione(passo, fotogramma, colonneUtili(aspetto));
   const int corpo = righe - static_cast<int>(fatte.size());
   if (fotogramma.posto && aspetto.colonne >= colonneAccanto) {
     // The code on the left, the variables and the drawing on the right.

@@ -15,7 +15,7 @@ namespace {
 constexpr int unSecondo = 1000;
 
 constexpr std::string_view tastiPerEsteso =
-    "Spazio/Invio/Destra: avanti  Sinistra/b: indietro  Inizio/Fine  a: automatico  q/Esc: fine";
+    "Spazio/Destra: avanti  b/Sinistra: indietro  Inizio/Fine  a: auto  q/Esc: fine";
 constexpr std::string_view tastiInBreve = "Spazio: avanti  b: indietro  a: auto  q: fine";
 constexpr std::string_view inAutomatico = "automatico: un passo al secondo; un tasto lo ferma";
 constexpr std::string_view primoPasso = "Questo è il primo passo.  ";

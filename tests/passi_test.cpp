@@ -1,9 +1,11 @@
-// Step mode (--passo) on the real program: the frames of each operation on a
-// three-node list, byte for byte, as a redirected output receives them
-// (tests/passi/*.txt); on a terminal, frames that replace one another below
-// the screen's text, a key for each, and q for the end at once; a long walk
-// summed up; and a random session that leaves the same list and screens as
-// without step mode.
+// Step mode (--passo) on the real program: the frames of each operation on
+// lists of 0, 1 and 3 nodes, byte for byte, as a redirected output receives
+// them (tests/passi/*.txt), between the screen's text and its result; on a
+// terminal, one frame on the whole terminal per key, forward and back, to the
+// ends, by themselves, and the screen as it was afterwards; a resize or a
+// continue in the middle, drawn again whole for the terminal as it is; a long
+// walk summed up; and a random session that leaves the same list and screens
+// as without step mode.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -58,6 +60,28 @@ std::string fixture(const std::string& nome) {
   return std::string(LISTA_PASSI) + "/" + nome + ".txt";
 }
 
+// The output less the frames: each run of them starts with a line
+// "<operation>, passo 1 di N" and ends before the first line that is empty
+// or starts with a tab (the screen's own lines do, a frame's never).
+std::string senzaFotogrammi(std::string uscita) {
+  const std::regex primo("\n[a-zA-Z_]+, passo 1 di \\d+ : ");
+  for (std::smatch trovato; std::regex_search(uscita, trovato, primo);) {
+    const auto inizio = static_cast<std::size_t>(trovato.position(0));
+    std::size_t fine = inizio + 1;
+    while (fine < uscita.size()) {
+      const std::size_t a = uscita.find('\n', fine);
+      if (a == std::string::npos || a + 1 >= uscita.size() || uscita[a + 1] == '\n' ||
+          uscita[a + 1] == '\t') {
+        fine = a == std::string::npos ? uscita.size() : a;
+        break;
+      }
+      fine = a + 1;
+    }
+    uscita.erase(inizio, fine - inizio);
+  }
+  return uscita;
+}
+
 struct CasoOperazione {
   const char* nome;
   std::vector<std::string> parole;  // the list before it, filled at the tail
@@ -93,38 +117,44 @@ TEST_P(Fotogrammi, ComeNelFile) {
   const std::string atteso((std::istreambuf_iterator<char>(file)),
                            std::istreambuf_iterator<char>());
   EXPECT_EQ(visto, atteso);
-  // Without step mode, the same screen less its frames: the frames come
-  // only between the screen's text and its drawing.
+  // Without step mode, the same screen less its frames: they come where the
+  // operation ends, before the screen goes on.
   const std::string senza =
       schermata(redirezione({"--disegno"}, righe, tasti), 2 * caso.parole.size() + 1);
-  const std::size_t disegno = senza.rfind("\n\nlunghezza");
-  ASSERT_NE(disegno, std::string::npos) << senza;
-  EXPECT_TRUE(visto.starts_with(senza.substr(0, disegno))) << visto;
-  EXPECT_TRUE(visto.ends_with(senza.substr(disegno))) << visto;
+  EXPECT_EQ(senzaFotogrammi(visto), senza);
 }
 
 const std::vector<std::string> tre{"uno", "due", "tre"};
+const std::vector<std::string> uno{"uno"};
 
 INSTANTIATE_TEST_SUITE_P(
     Passi, Fotogrammi,
     testing::Values(CasoOperazione{"inserimento_in_testa", tre, "1", "zero\n"},
+                    CasoOperazione{"inserimento_in_testa_un_nodo", uno, "1", "zero\n"},
                     CasoOperazione{"inserimento_in_testa_lista_vuota", {}, "1", "zero\n"},
-                    CasoOperazione{"rimozione_in_testa_ultimo_nodo", {"uno"}, "2", ""},
                     CasoOperazione{"inserimento_in_coda", tre, "3", "quattro\n"},
+                    CasoOperazione{"inserimento_in_coda_un_nodo", uno, "3", "due\n"},
+                    CasoOperazione{"inserimento_in_coda_lista_vuota", {}, "3", "uno\n"},
                     CasoOperazione{"rimozione_in_testa", tre, "2", ""},
+                    CasoOperazione{"rimozione_in_testa_ultimo_nodo", uno, "2", ""},
+                    CasoOperazione{"rimozione_in_testa_lista_vuota", {}, "2", ""},
                     CasoOperazione{"rimozione_in_coda", tre, "4", ""},
-                    CasoOperazione{"rimozione_in_coda_ultimo_nodo", {"uno"}, "4", ""},
-                    CasoOperazione{"rimozione_da_lista_vuota", {}, "2", ""},
+                    CasoOperazione{"rimozione_in_coda_ultimo_nodo", uno, "4", ""},
+                    CasoOperazione{"rimozione_in_coda_lista_vuota", {}, "4", ""},
                     CasoOperazione{"ricerca_0", tre, "5", "0\n"},
                     CasoOperazione{"ricerca_2", tre, "5", "2\n"},
+                    CasoOperazione{"ricerca_un_nodo", uno, "5", "0\n"},
                     CasoOperazione{"ricerca_fuori", tre, "5", "7\n"},
+                    CasoOperazione{"ricerca_3_di_5", {"a", "b", "c", "d", "e"}, "5", "3\n"},
                     CasoOperazione{"modifica_0", tre, "6", "0\nzero\n"},
                     CasoOperazione{"modifica_2", tre, "6", "2\ndue!\n"},
+                    CasoOperazione{"modifica_un_nodo", uno, "6", "0\nuno!\n"},
                     CasoOperazione{"modifica_fuori", tre, "6", "-1\n"}),
     [](const auto& caso) { return std::string(caso.param.nome); });
 
-// A walk over a thousand nodes: its first two moves, the rest summed up in
-// one frame, the last; no operation needs more than a dozen frames.
+// A walk over a thousand nodes: its first two moves (a test, the move, the
+// counter each), the rest summed up in one frame, the last move whole, the
+// test that stops it; numbers written as the code writes them.
 TEST(Passi, UnLungoCamminoRiassunto) {
   std::string righe;
   std::string tasti;
@@ -137,79 +167,139 @@ TEST(Passi, UnLungoCamminoRiassunto) {
   // Each key waits for the one before it to be read, with a deadline of its
   // own: a slow machine only makes the test longer.
   const std::string ricerca = schermata(redirezione({"--passo"}, righe, tasti), 2001);
-  const std::regex intestazione("\nelementAt, passo (\\d+) di (\\d+) : ");
-  std::vector<int> numeri;
+  // The step's line, and those after it that go on with it (indented).
+  const std::regex intestazione("\nelementAt, passo (\\d+) di (\\d+) :([^\n]*)((\n    [^\n]*)*)");
+  std::vector<std::string> passi;
   int totale = 0;
   for (std::sregex_iterator i(ricerca.begin(), ricerca.end(), intestazione), fine; i != fine; ++i) {
-    numeri.push_back(std::stoi((*i)[1]));
+    std::string testo = (*i)[3].str() + std::regex_replace((*i)[4].str(), std::regex("\n   "), "");
+    passi.push_back((*i)[1].str() + testo);
     totale = std::stoi((*i)[2]);
   }
-  EXPECT_EQ(numeri, (std::vector<int>{1, 2, 3, 4, 5, 6})) << ricerca;
-  EXPECT_EQ(totale, 6);
-  EXPECT_NE(ricerca.find("elementAt, passo 4 di 6 : ... avanza di 996 nodi ..."), std::string::npos)
+  EXPECT_EQ(passi, (std::vector<std::string>{
+                       "1 testa == nullptr : falso (la lista ha almeno un nodo)",
+                       "2 nodo* corrente = testa  (si parte dal primo nodo)",
+                       "3 corrente != nullptr && contatore != posizione : vero (si avanza)",
+                       "4 corrente = corrente->next  (un nodo più avanti)",
+                       "5 ++contatore  (contatore segue corrente)",
+                       "6 corrente != nullptr && contatore != posizione : vero (si avanza)",
+                       "7 corrente = corrente->next  (un nodo più avanti)",
+                       "8 ++contatore  (contatore segue corrente)",
+                       "9 ... avanza di 996 nodi ...",
+                       "10 corrente != nullptr && contatore != posizione : vero (si avanza)",
+                       "11 corrente = corrente->next  (un nodo più avanti)",
+                       "12 ++contatore  (contatore segue corrente)",
+                       "13 corrente != nullptr && contatore != posizione : falso "
+                       "(posizione raggiunta: ci si ferma)",
+                       "14 const nodo* trovato = cerca(posizione) (il nodo alla posizione 999)",
+                       "15 trovato == nullptr : falso  (il nodo c'è)",
+                       "16 return trovato->dato  (la parola è copiata)",
+                   }))
       << ricerca;
+  EXPECT_EQ(totale, 16);
+  EXPECT_NE(ricerca.find("lunghezza : 1000   contatore : 998   posizione : 999   corrente -> [998]"),
+            std::string::npos)
+      << ricerca;
+  EXPECT_EQ(ricerca.find("1.0"), std::string::npos) << "i numeri si scrivono in un modo solo";
 }
 
-// An insertion at the tail on three nodes, on an 80x40 terminal: the frames
-// come one per key, each in place of the last, below the screen's text; the
-// screen after the last is the one without step mode. fermaA: the frame at
-// which q is pressed (0: never).
-std::vector<pty::Schermo> passoPerPasso(const std::vector<std::string>& argomenti, int fermaA) {
-  pty::Sessione sessione(pty::Opzioni{
-      .ambiente = {{"TERM", "xterm"}}, .argomenti = argomenti, .dimensioni = {{80, 40}}});
-  for (const char* parola : {"uno\r", "due\r", "tre\r"}) {
+// True while the terminal shows a frame of step mode, or the line that
+// says none fits.
+bool inUnFotogramma(const pty::Schermo& schermo) {
+  const std::string testo = schermo.testo();
+  return testo.find(", passo ") != std::string::npos ||
+         testo.find("Finestra troppo") != std::string::npos;
+}
+
+// A session on a terminal of colonne by righe that fills the list with
+// three words at the tail (their frames skipped with q), then inserts
+// "quattro" at the tail and stops at its first frame.
+struct SuUnTerminale {
+  explicit SuUnTerminale(const std::vector<std::string>& argomenti, int colonne = 80,
+                         int righe = 40, bool comeLavoro = false)
+      : colonne_(colonne),
+        righe_(righe),
+        sessione(pty::Opzioni{.ambiente = {{"TERM", "xterm"}},
+                              .comeLavoroDiShell = comeLavoro,
+                              .argomenti = argomenti,
+                              .dimensioni = {{colonne, righe}}}) {
+    for (const char* parola : {"uno\r", "due\r", "tre\r"}) {
+      sessione.premi("3");
+      sessione.premi(parola);
+      if (inUnFotogramma(schermo())) {
+        sessione.premi("q");
+      }
+      sessione.premi("x");
+    }
     sessione.premi("3");
-    sessione.premi(parola);
-    for (int i = 0;
-         i < 20 && sessione.schermoInAttesa(80, 40).testo().find(", passo ") != std::string::npos;
-         ++i) {
+    sessione.premi("quattro\r");
+  }
+
+  pty::Schermo schermo() { return sessione.schermoInAttesa(colonne_, righe_); }
+
+  // Presses the key and gives what the program wrote for it, once it waits
+  // for the next.
+  std::string premiEScritto(std::string_view tasto) {
+    const std::size_t prima = sessione.terminaleGrezzo().size();
+    sessione.premi(tasto);
+    sessione.terminaleInAttesa();
+    return sessione.terminaleGrezzo().substr(prima);
+  }
+
+  void finisci() {
+    while (inUnFotogramma(schermo())) {
       sessione.premi("q");
     }
     sessione.premi("x");
+    sessione.premi("e");
+    sessione.attendiFine();
   }
-  sessione.premi("3");
-  sessione.premi("quattro\r");
-  std::vector<pty::Schermo> schermi{sessione.schermoInAttesa(80, 40)};
+
+  int colonne_;
+  int righe_;
+  pty::Sessione sessione;
+};
+
+// The first row of a frame's screen: "push_Coda, passo 3 di 10 : ...".
+std::string passoMostrato(const pty::Schermo& schermo) {
+  return schermo.righe.empty() ? "" : schermo.righe.front().substr(0, schermo.righe.front().find(" : "));
+}
+
+// The insertion at the tail on three nodes, on an 80x40 terminal: one frame
+// per key, each on the whole terminal in place of the one before, the keys
+// named on the last row; after the last, the screen as step mode leaves it,
+// the same as without step mode. fermaA: the frame at which q is pressed
+// (0: never).
+std::vector<pty::Schermo> passoPerPasso(const std::vector<std::string>& argomenti, int fermaA) {
+  SuUnTerminale terminale(argomenti);
+  std::vector<pty::Schermo> schermi{terminale.schermo()};
   for (int passo = 1; schermi.back().testo().find(", passo ") != std::string::npos; ++passo) {
-    sessione.premi(passo == fermaA ? "q" : " ");
-    schermi.push_back(sessione.schermoInAttesa(80, 40));
+    terminale.sessione.premi(passo == fermaA ? "q" : " ");
+    schermi.push_back(terminale.schermo());
     if (schermi.size() > 20) {
       break;
     }
   }
-  sessione.premi("x");
-  sessione.premi("e");
-  sessione.attendiFine();
+  terminale.finisci();
   return schermi;
 }
 
-TEST(Passi, SulTerminaleUnFotogrammaPerTastoAlPostoDelPrecedente) {
+TEST(Passi, SulTerminaleUnFotogrammaPerTasto) {
   const std::vector<pty::Schermo> passi = passoPerPasso({"--passo"}, 0);
   const std::vector<pty::Schermo> senza = passoPerPasso({"--disegno"}, 0);
   ASSERT_EQ(senza.size(), 1U);
-  ASSERT_EQ(passi.size(), 8U) << passi.back().testo();
-  const std::vector<std::string>& finale = senza.front().righe;
-  // The screen's own text: up to the line of the count.
-  const auto testoSchermata =
-      static_cast<std::size_t>(std::find_if(finale.begin(), finale.end(),
-                                            [](const std::string& r) {
-                                              return r.starts_with("\tdati totali") ||
-                                                     r.find("dati totali") != std::string::npos;
-                                            }) -
-                               finale.begin() + 1);
+  ASSERT_EQ(passi.size(), 11U) << passi.back().testo();
   for (std::size_t i = 0; i + 1 < passi.size(); ++i) {
     SCOPED_TRACE(passi[i].testo());
-    const std::string riga = "push_Coda, passo " + std::to_string(i + 1) + " di 7 : ";
-    EXPECT_EQ(passi[i].righe[testoSchermata + 1].rfind(riga, 0), 0U);
-    for (std::size_t r = 0; r < testoSchermata; ++r) {
-      EXPECT_EQ(passi[i].righe[r], finale[r]) << r;
-    }
+    EXPECT_EQ(passoMostrato(passi[i]), "push_Coda, passo " + std::to_string(i + 1) + " di 10");
+    EXPECT_EQ(passi[i].righe.size(), 40U);
+    EXPECT_TRUE(passi[i].righe.back().starts_with("Spazio/Destra: avanti"));
     EXPECT_EQ(
         std::count_if(passi[i].righe.begin(), passi[i].righe.end(),
                       [](const std::string& r) { return r.find(", passo ") != std::string::npos; }),
         1);
   }
-  EXPECT_EQ(passi.back().righe, finale);
+  EXPECT_EQ(passi.back().righe, senza.front().righe);
   // The same screens, frame by frame, that the Windows build must show
   // (tests/wine/sessione_wine.py reads this file too).
   std::string schermi;
@@ -234,6 +324,112 @@ TEST(Passi, QMostraSubitoLaFine) {
   const std::vector<pty::Schermo> fermati = passoPerPasso({"--passo"}, 3);
   ASSERT_EQ(fermati.size(), 4U);
   EXPECT_EQ(fermati.back().righe, tutti.back().righe);
+}
+
+// Back, then forward, gives the same frame byte for byte; Home and End go
+// to the ends; a key that does nothing, or back at the first frame, says so
+// on the last row.
+TEST(Passi, AvantiEIndietro) {
+  SuUnTerminale terminale({"--passo"});
+  EXPECT_EQ(passoMostrato(terminale.schermo()), "push_Coda, passo 1 di 10");
+  EXPECT_TRUE(terminale.premiEScritto("b").find("Questo è il primo passo.") != std::string::npos);
+  const std::string secondo = terminale.premiEScritto(" ");
+  EXPECT_EQ(passoMostrato(terminale.schermo()), "push_Coda, passo 2 di 10");
+  terminale.premiEScritto("\x1b[C");  // Right
+  EXPECT_EQ(passoMostrato(terminale.schermo()), "push_Coda, passo 3 di 10");
+  EXPECT_EQ(terminale.premiEScritto("\x1b[D"), secondo);  // Left
+  terminale.premiEScritto("\r");
+  EXPECT_EQ(terminale.premiEScritto("b"), secondo);
+  terminale.premiEScritto("\x1b[F");  // End
+  EXPECT_EQ(passoMostrato(terminale.schermo()), "push_Coda, passo 10 di 10");
+  terminale.premiEScritto("\x1bOH");  // Home, as in application mode
+  EXPECT_EQ(passoMostrato(terminale.schermo()), "push_Coda, passo 1 di 10");
+  terminale.premiEScritto("z");
+  EXPECT_TRUE(terminale.schermo().righe.back().starts_with("Tasto senza effetto."))
+      << terminale.schermo().testo();
+  terminale.premiEScritto(" ");
+  EXPECT_TRUE(terminale.schermo().righe.back().starts_with("Spazio/Destra: avanti"));
+  terminale.finisci();
+}
+
+// a plays the frames by themselves up to the last, where the keys are
+// named again.
+TEST(Passi, AutomaticoFinoAllUltimo) {
+  SuUnTerminale terminale({"--passo"});
+  terminale.sessione.premi("a");
+  terminale.sessione.attendiTesto("push_Coda, passo 10 di 10");
+  terminale.sessione.attendiTesto("Spazio/Destra: avanti");
+  EXPECT_EQ(passoMostrato(terminale.schermo()), "push_Coda, passo 10 di 10");
+  terminale.finisci();
+}
+
+// The frame at which frames stand after n keys of Space, on a fresh
+// terminal of this size.
+pty::Schermo fotogrammaSu(int colonne, int righe, int n) {
+  SuUnTerminale terminale({"--passo"}, colonne, righe);
+  for (int i = 0; i < n; ++i) {
+    terminale.sessione.premi(" ");
+  }
+  pty::Schermo schermo = terminale.schermo();
+  terminale.finisci();
+  return schermo;
+}
+
+// A resize in the middle of the frames: the frame drawn again for the new
+// size, as a terminal of that size shows it from the start, with nothing
+// of the old frame left.
+TEST(Passi, UnRidimensionamentoRidisegnaIlFotogramma) {
+  SuUnTerminale terminale({"--passo"}, 120, 40);
+  terminale.sessione.premi(" ");
+  terminale.sessione.premi(" ");
+  const std::string prima = terminale.sessione.terminaleInAttesa();
+  EXPECT_NE(terminale.schermo().testo().find(">> "), std::string::npos);
+  std::vector<pty::Ridimensionamento> ridimensionamenti;
+  for (const auto& [colonne, righe] : {std::pair{80, 24}, std::pair{40, 12}}) {
+    SCOPED_TRACE(std::to_string(colonne) + "x" + std::to_string(righe));
+    ridimensionamenti.push_back({terminale.sessione.terminaleGrezzo().size(), colonne, righe});
+    terminale.sessione.ridimensiona(colonne, righe);
+    terminale.sessione.attendiTesto("push_Coda, passo 3 di 10");
+    terminale.sessione.attendiTasto();
+    const pty::Schermo visto =
+        pty::schermoDi(terminale.sessione.terminaleGrezzo(), 120, 40, ridimensionamenti);
+    EXPECT_EQ(visto.righe, fotogrammaSu(colonne, righe, 2).righe) << visto.testo();
+  }
+  terminale.finisci();
+}
+
+// Ctrl-Z in the middle of the frames, then fg: the frame whole again.
+TEST(Passi, DopoFgIlFotogrammaIntero) {
+  SuUnTerminale terminale({"--passo"}, 80, 24, true);
+  terminale.sessione.premi(" ");
+  terminale.sessione.attendiTasto();
+  terminale.sessione.digita("\x1a");
+  terminale.sessione.attendiSospensione();
+  const std::size_t prima = terminale.sessione.terminaleGrezzo().size();
+  terminale.sessione.riprendi();
+  terminale.sessione.attendiTesto("push_Coda, passo 2 di 10");
+  terminale.sessione.attendiTasto();
+  const std::string dopo = terminale.sessione.terminaleGrezzo().substr(prima);
+  // The key mode set again on the way; then the frame, from a clear.
+  const std::size_t pulizia = dopo.find(testi::puliziaTerminale);
+  ASSERT_NE(pulizia, std::string::npos) << dopo;
+  EXPECT_EQ(std::regex_replace(dopo.substr(0, pulizia), std::regex("\x1b\\[\\?2004[hl]"), ""), "")
+      << dopo;
+  EXPECT_EQ(pty::schermoDi(dopo.substr(pulizia), 80, 24).righe, fotogrammaSu(80, 24, 1).righe);
+  terminale.finisci();
+}
+
+// Where no frame fits, one line says so, with the size a frame needs.
+TEST(Passi, DoveNonStaNessunFotogrammaLoDice) {
+  const pty::Schermo stretto = fotogrammaSu(20, 5, 0);
+  EXPECT_EQ(stretto.righe, (std::vector<std::string>{"Finestra troppo", "piccola: servono",
+                                                     "almeno 24 colonne e", "7 righe",
+                                                     "Spazio: avanti  ..."}));
+  const pty::Schermo basso = fotogrammaSu(80, 6, 0);
+  EXPECT_EQ(basso.righe.front(), "Finestra troppo piccola: servono almeno 24 colonne e 7 righe")
+      << basso.testo();
+  // One row more, and the frame is there.
+  EXPECT_EQ(passoMostrato(fotogrammaSu(80, 7, 0)), "push_Coda, passo 1 di 10");
 }
 
 // One operation of a random session: its menu key and the lines it reads.
@@ -296,14 +492,20 @@ std::vector<std::vector<std::string>> schermateACaso(const char* opzione) {
       .ambiente = {{"TERM", "xterm"}}, .argomenti = {opzione}, .dimensioni = {{80, 40}}});
   std::vector<std::vector<std::string>> schermi;
   for (const Mossa& mossa : mosseACaso()) {
+    // Frames come as each operation ends: after the key, or after a line.
+    const auto saltaIFotogrammi = [&sessione] {
+      pty::Schermo schermo = sessione.schermoInAttesa(80, 40);
+      if (schermo.testo().find(", passo ") != std::string::npos) {
+        sessione.premi("q");
+        schermo = sessione.schermoInAttesa(80, 40);
+      }
+      return schermo;
+    };
     sessione.premi(std::string(1, mossa.tasto));
+    pty::Schermo schermo = saltaIFotogrammi();
     for (const auto& riga : mossa.righe) {
       sessione.premi(riga + "\r");
-    }
-    pty::Schermo schermo = sessione.schermoInAttesa(80, 40);
-    if (schermo.testo().find(", passo ") != std::string::npos) {
-      sessione.premi("q");
-      schermo = sessione.schermoInAttesa(80, 40);
+      schermo = saltaIFotogrammi();
     }
     schermi.push_back(schermo.righe);
     sessione.premi("x");

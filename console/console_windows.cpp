@@ -36,10 +36,12 @@
 #include <array>
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <streambuf>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "colonne.h"
 #include "console.h"
@@ -265,6 +267,51 @@ void pulisci() {
   svuotaDallaRiga(schermo, info, 0);
 }
 
+// What the buffer holds from its top to the cursor's row, cell by cell
+// with its colours, and the cursor: written back after a clear. (The POSIX
+// layer writes again the bytes the screen was made of.)
+struct SchermataTenuta::Contenuto {
+  std::vector<CHAR_INFO> celle;
+  COORD misura{};
+  COORD cursore{};
+};
+
+SchermataTenuta::SchermataTenuta() {
+  HANDLE schermo = GetStdHandle(STD_OUTPUT_HANDLE);
+  std::cout.flush();
+  CONSOLE_SCREEN_BUFFER_INFO info{};
+  if (GetConsoleScreenBufferInfo(schermo, &info) == 0) {
+    return;  // standard output is not a console
+  }
+  auto contenuto = std::make_unique<Contenuto>();
+  contenuto->misura = {info.dwSize.X, static_cast<SHORT>(info.dwCursorPosition.Y + 1)};
+  contenuto->cursore = info.dwCursorPosition;
+  contenuto->celle.resize(static_cast<std::size_t>(contenuto->misura.X) *
+                          static_cast<std::size_t>(contenuto->misura.Y));
+  // A few rows at a time: the console reads at most 64 KiB in one call.
+  const SHORT perVolta = std::max<SHORT>(1, static_cast<SHORT>(8000 / std::max<SHORT>(info.dwSize.X, 1)));
+  for (SHORT riga = 0; riga < contenuto->misura.Y; riga = static_cast<SHORT>(riga + perVolta)) {
+    const SHORT quante = std::min<SHORT>(perVolta, static_cast<SHORT>(contenuto->misura.Y - riga));
+    SMALL_RECT zona{0, riga, static_cast<SHORT>(info.dwSize.X - 1), static_cast<SHORT>(riga + quante - 1)};
+    ReadConsoleOutputW(schermo,
+                       contenuto->celle.data() + static_cast<std::size_t>(riga) * static_cast<std::size_t>(info.dwSize.X),
+                       {info.dwSize.X, quante}, {0, 0}, &zona);
+  }
+  contenuto_ = std::move(contenuto);
+}
+
+SchermataTenuta::~SchermataTenuta() {
+  if (contenuto_ == nullptr) {
+    return;
+  }
+  pulisci();
+  HANDLE schermo = GetStdHandle(STD_OUTPUT_HANDLE);
+  SMALL_RECT zona{0, 0, static_cast<SHORT>(contenuto_->misura.X - 1),
+                  static_cast<SHORT>(contenuto_->misura.Y - 1)};
+  WriteConsoleOutputW(schermo, contenuto_->celle.data(), contenuto_->misura, {0, 0}, &zona);
+  SetConsoleCursorPosition(schermo, contenuto_->cursore);
+}
+
 // The window's size, not the buffer's: what the user sees. (The POSIX
 // layer asks the terminal for its size in the same case.)
 Aspetto aspetto() {
@@ -320,6 +367,90 @@ void scriviInverso(std::string_view testo) {
   std::cout << testo;
   std::cout.flush();
   SetConsoleTextAttribute(schermo, info.wAttributes);
+}
+
+namespace {
+
+// The window's size now.
+COORD misuraDellaFinestra() {
+  CONSOLE_SCREEN_BUFFER_INFO info{};
+  if (GetConsoleScreenBufferInfo(GetStdHandle(STD_OUTPUT_HANDLE), &info) == 0) {
+    return {0, 0};
+  }
+  return {static_cast<SHORT>(info.srWindow.Right - info.srWindow.Left + 1),
+          static_cast<SHORT>(info.srWindow.Bottom - info.srWindow.Top + 1)};
+}
+
+// The key of a key event by name, where it has one: the arrows Right and
+// Left, Home and End (without Alt, which makes any key one of no name).
+int codiceConNome(const KEY_EVENT_RECORD& tasto) {
+  if (conAlt(tasto.dwControlKeyState)) {
+    return 0;
+  }
+  switch (tasto.wVirtualKeyCode) {
+    case VK_RIGHT:
+      return tastoDestra;
+    case VK_LEFT:
+      return tastoSinistra;
+    case VK_HOME:
+      return tastoInizio;
+    case VK_END:
+      return tastoFine;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+// The console's modes stay as they are, so it tells no change of size among
+// its events: the window is measured while the wait goes on, ten times a
+// second. (The POSIX layer learns of it from SIGWINCH, and of a continue
+// after Ctrl-Z, which a Windows console does not have, from SIGCONT.)
+int attendiTasto(int attesaMs) {
+  std::cout.flush();
+  if (tastiFiniti) {
+    return fineTasti;
+  }
+  constexpr DWORD passoMs = 100;
+  const COORD misura = misuraDellaFinestra();
+  const ULONGLONG inizio = GetTickCount64();
+  for (;;) {
+    const COORD ora = misuraDellaFinestra();
+    if (ora.X != misura.X || ora.Y != misura.Y) {
+      return ridisegna;
+    }
+    DWORD attesa = passoMs;
+    if (attesaMs >= 0) {
+      const ULONGLONG passati = GetTickCount64() - inizio;
+      if (passati >= static_cast<ULONGLONG>(attesaMs)) {
+        return nessunTasto;
+      }
+      attesa = static_cast<DWORD>(
+          std::min<ULONGLONG>(passoMs, static_cast<ULONGLONG>(attesaMs) - passati));
+    }
+    const DWORD pronto = WaitForSingleObject(tastiera, attesa);
+    if (pronto == WAIT_TIMEOUT) {
+      continue;
+    }
+    INPUT_RECORD evento{};
+    DWORD letti = 0;
+    if (pronto != WAIT_OBJECT_0 || PeekConsoleInputW(tastiera, &evento, 1, &letti) == 0) {
+      tastiFiniti = true;
+      return fineTasti;
+    }
+    const KEY_EVENT_RECORD& tasto = evento.Event.KeyEvent;  // NOLINT(*-union-access)
+    if (letti == 1 && evento.EventType == KEY_EVENT && tasto.bKeyDown != 0) {
+      if (const int nome = codiceConNome(tasto); nome != 0) {
+        ReadConsoleInputW(tastiera, &evento, 1, &letti);
+        return nome;
+      }
+      if (!soloModificatore(tasto.wVirtualKeyCode)) {
+        return leggiTasto();
+      }
+    }
+    ReadConsoleInputW(tastiera, &evento, 1, &letti);  // an event that is no key press
+  }
 }
 
 int leggiTasto() {

@@ -331,8 +331,9 @@ def attendi_righe(s, righe):
 
 def passo_per_passo(programma):
     """lista.exe --passo shows the frames of an insertion at the tail, one
-    per Space, as the POSIX build does: tests/passi holds the screens the
-    POSIX build shows, frame by frame."""
+    per Space, back and forth with the same keys, and then the screen as it
+    was, as the POSIX build does: tests/passi holds the screens the POSIX
+    build shows, frame by frame."""
     file = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "passi",
                         "terminale_80x40_inserimento_in_coda.txt")
     with open(file, encoding="utf-8") as f:
@@ -345,10 +346,18 @@ def passo_per_passo(programma):
         s.premi(b"x")
     s.premi(b"3")
     s.premi(b"quattro\r")
-    for numero, righe in enumerate(schermi):
+    fotogrammi, dopo = schermi[:-1], schermi[-1]
+    for numero, righe in enumerate(fotogrammi):
         attendi_righe(s, righe)
-        if numero + 1 < len(schermi):
+        if numero + 1 < len(fotogrammi):
             s.premi(b" ")
+    # Back, to the first, to the last, as the keys a terminal sends for
+    # Left, Home and End; then past the last, to the screen.
+    for tasto, righe in ((b"\x1b[D", fotogrammi[-2]), (b"b", fotogrammi[-3]),
+                         (b"\x1b[H", fotogrammi[0]), (b"\x1b[F", fotogrammi[-1]),
+                         (b" ", dopo)):
+        s.premi(tasto)
+        attendi_righe(s, righe)
     s.premi(b"x")
     esci(s, "passo per passo")
 

@@ -289,12 +289,15 @@ SchermataTenuta::SchermataTenuta() {
   contenuto->celle.resize(static_cast<std::size_t>(contenuto->misura.X) *
                           static_cast<std::size_t>(contenuto->misura.Y));
   // A few rows at a time: the console reads at most 64 KiB in one call.
-  const SHORT perVolta = std::max<SHORT>(1, static_cast<SHORT>(8000 / std::max<SHORT>(info.dwSize.X, 1)));
+  const SHORT perVolta =
+      std::max<SHORT>(1, static_cast<SHORT>(8000 / std::max<SHORT>(info.dwSize.X, 1)));
   for (SHORT riga = 0; riga < contenuto->misura.Y; riga = static_cast<SHORT>(riga + perVolta)) {
     const SHORT quante = std::min<SHORT>(perVolta, static_cast<SHORT>(contenuto->misura.Y - riga));
-    SMALL_RECT zona{0, riga, static_cast<SHORT>(info.dwSize.X - 1), static_cast<SHORT>(riga + quante - 1)};
+    SMALL_RECT zona{0, riga, static_cast<SHORT>(info.dwSize.X - 1),
+                    static_cast<SHORT>(riga + quante - 1)};
     ReadConsoleOutputW(schermo,
-                       contenuto->celle.data() + static_cast<std::size_t>(riga) * static_cast<std::size_t>(info.dwSize.X),
+                       contenuto->celle.data() +
+                           static_cast<std::size_t>(riga) * static_cast<std::size_t>(info.dwSize.X),
                        {info.dwSize.X, quante}, {0, 0}, &zona);
   }
   contenuto_ = std::move(contenuto);

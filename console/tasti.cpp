@@ -198,10 +198,10 @@ int codiceConNome(const Tasto& tasto) {
   // ESC [ and ESC O (normal and application cursor keys), and the
   // ESC [ n ~ forms of Home and End of the Linux console, rxvt and others.
   static constexpr Nome nomi[] = {
-      {"\x1b[C", tastoDestra}, {"\x1bOC", tastoDestra},  {"\x1b[D", tastoSinistra},
-      {"\x1bOD", tastoSinistra}, {"\x1b[H", tastoInizio}, {"\x1bOH", tastoInizio},
-      {"\x1b[1~", tastoInizio}, {"\x1b[7~", tastoInizio}, {"\x1b[F", tastoFine},
-      {"\x1bOF", tastoFine},    {"\x1b[4~", tastoFine},   {"\x1b[8~", tastoFine},
+      {"\x1b[C", tastoDestra},   {"\x1bOC", tastoDestra},  {"\x1b[D", tastoSinistra},
+      {"\x1bOD", tastoSinistra}, {"\x1b[H", tastoInizio},  {"\x1bOH", tastoInizio},
+      {"\x1b[1~", tastoInizio},  {"\x1b[7~", tastoInizio}, {"\x1b[F", tastoFine},
+      {"\x1bOF", tastoFine},     {"\x1b[4~", tastoFine},   {"\x1b[8~", tastoFine},
   };
   if (tasto.codice == tastoEsteso) {
     for (const Nome& nome : nomi) {

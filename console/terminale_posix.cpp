@@ -300,12 +300,13 @@ int attendiTastoOCambio(int attesaMs) {
     if (attesaMs >= 0 && resta <= 0) {
       break;
     }
-    const timespec limite{static_cast<time_t>(resta / 1000), static_cast<long>(resta % 1000) * 1000000};
+    const timespec limite{static_cast<time_t>(resta / 1000),
+                          static_cast<long>(resta % 1000) * 1000000};
     fd_set pronti;
     FD_ZERO(&pronti);
     FD_SET(tty, &pronti);
-    const int visti = pselect(tty + 1, &pronti, nullptr, nullptr, attesaMs < 0 ? nullptr : &limite,
-                              &prima);
+    const int visti =
+        pselect(tty + 1, &pronti, nullptr, nullptr, attesaMs < 0 ? nullptr : &limite, &prima);
     if (visti > 0 || (visti < 0 && errno != EINTR)) {
       esito = 1;  // an error: the read will tell
       break;

@@ -9,7 +9,7 @@ namespace {
 // The functions whose steps are reported: the six operations and the two
 // helpers they call.
 constexpr std::array<std::string_view, 8> nomiDelleFunzioni = {
-    "push_Testa", "push_Coda", "pop_Testa", "pop_Coda",
+    "push_Testa", "push_Coda",  "pop_Testa", "pop_Coda",
     "elementAt",  "modificaAt", "cerca",     "rilascia"};
 
 // The class's members are indented by two blanks: a function starts there,
@@ -29,9 +29,8 @@ std::string_view senzaBordi(std::string_view riga) {
 
 // The name of the function this line starts, or nothing.
 std::optional<std::string_view> inizioDiFunzione(std::string_view riga) {
-  if (!riga.starts_with(rientro) || riga.size() <= rientro.size() ||
-      riga[rientro.size()] == ' ' || riga.substr(rientro.size()).starts_with("//") ||
-      !riga.ends_with('{')) {
+  if (!riga.starts_with(rientro) || riga.size() <= rientro.size() || riga[rientro.size()] == ' ' ||
+      riga.substr(rientro.size()).starts_with("//") || !riga.ends_with('{')) {
     return std::nullopt;
   }
   for (const std::string_view nome : nomiDelleFunzioni) {
@@ -107,7 +106,8 @@ Codice::Codice(std::span<const std::string_view> righe) {
     const std::string_view riga = righe[i];
     if (aperta == nullptr) {
       if (const auto nome = inizioDiFunzione(riga)) {
-        funzioni_.push_back({.nome = std::string(*nome), .prima = numero, .ultima = numero, .righe = {}});
+        funzioni_.push_back(
+            {.nome = std::string(*nome), .prima = numero, .ultima = numero, .righe = {}});
         aperta = &funzioni_.back();
         aperta->righe.push_back({numero, senzaEtichetta(std::string(riga.substr(rientro.size())))});
       }
@@ -140,7 +140,8 @@ std::optional<Posto> Codice::posto(std::uint_least32_t riga) const {
     const auto dopo = std::upper_bound(
         funzione.righe.begin(), funzione.righe.end(), riga,
         [](std::uint_least32_t numero, const RigaDiCodice& r) { return numero < r.numero; });
-    return Posto{&funzione, static_cast<std::size_t>(std::distance(funzione.righe.begin(), dopo)) - 1};
+    return Posto{&funzione,
+                 static_cast<std::size_t>(std::distance(funzione.righe.begin(), dopo)) - 1};
   }
   return std::nullopt;
 }

@@ -96,10 +96,10 @@ class Disegnatore {
 
   std::vector<RigaDelDisegno> disegna(std::size_t righe) {
     const std::size_t sotto = segni_.tolto ? 1 : 0;
-    const std::size_t aParte = !segni_.aParte ? 0
-                               : !aspetto_.inverso && (segni_.aParte->nuovo || segni_.aParte->seguitoCambiato)
-                                   ? 4
-                                   : 3;
+    const std::size_t aParte =
+        !segni_.aParte                                                                  ? 0
+        : !aspetto_.inverso && (segni_.aParte->nuovo || segni_.aParte->seguitoCambiato) ? 4
+                                                                                        : 3;
     std::vector<RigaDelDisegno> disegno;
     if (auto scatole = scatoleEntro(righe - std::min(righe, 1 + sotto + aParte))) {
       disegno.push_back({{entro("lunghezza : " + std::to_string(lunghezza_), utili_), false}});
@@ -156,9 +156,9 @@ class Disegnatore {
     }
     celle_.reserve(letti_.size());
     for (const Letto& letto : letti_) {
-      Cella cella = cellaNodo(letto.posizione, std::string(letto.parola),
-                              segni_.toccato == letto.posizione,
-                              segni_.collegamentoCambiato == letto.posizione, aspetto_);
+      Cella cella =
+          cellaNodo(letto.posizione, std::string(letto.parola), segni_.toccato == letto.posizione,
+                    segni_.collegamentoCambiato == letto.posizione, aspetto_);
       for (const auto& [posizione, nome] : segni_.nomi) {
         if (posizione == letto.posizione) {
           cella.nomi += (cella.nomi.empty() ? "" : ",") + nome;
@@ -361,7 +361,8 @@ class Disegnatore {
     mostrata.inverso = nodo.nuovo && aspetto_.inverso;
     const std::size_t occupate = console::colonne(mostrata.testo);
     const char linea = nodo.rilasciato ? '~' : '-';
-    const std::string bordo = "+" + std::string(occupate + 2, linea) + "+" + std::string(3, linea) + "+";
+    const std::string bordo =
+        "+" + std::string(occupate + 2, linea) + "+" + std::string(3, linea) + "+";
     std::string nome = entro(nodo.nome, margine - 3);
     nome.resize(margine - 3, ' ');
     const std::string seguito =
@@ -380,7 +381,8 @@ class Disegnatore {
     if (!aspetto_.inverso && (nodo.nuovo || nodo.seguitoCambiato)) {
       const std::size_t inizio = margine + (nodo.nuovo ? 2 : occupate + 5);
       const std::size_t quanti = nodo.nuovo ? occupate : 3;
-      disegno.push_back({{entro(std::string(inizio, ' ') + std::string(quanti, '^'), utili_), false}});
+      disegno.push_back(
+          {{entro(std::string(inizio, ' ') + std::string(quanti, '^'), utili_), false}});
     }
   }
 

@@ -55,9 +55,7 @@ std::string rigaDelListato(const RigaDiCodice& r, bool corrente, std::size_t cif
   return std::string(corrente ? segnoCorrente : segnoAltre) + numero + "  " + r.testo;
 }
 
-std::size_t cifreDi(const Funzione& funzione) {
-  return std::to_string(funzione.ultima).size();
-}
+std::size_t cifreDi(const Funzione& funzione) { return std::to_string(funzione.ultima).size(); }
 
 // At most quante lines of the listing around the current one, each cut to
 // colonne; the current one in reverse video where the console shows it.
@@ -70,7 +68,8 @@ std::vector<RigaDelDisegno> listato(const Posto& posto, std::size_t quante, std:
   std::vector<RigaDelDisegno> mostrate;
   for (std::size_t i = inizio; i < inizio + quante; ++i) {
     const bool corrente = i == posto.indice;
-    std::string testo = entro(rigaDelListato(righe[i], corrente, cifreDi(*posto.funzione)), colonne);
+    std::string testo =
+        entro(rigaDelListato(righe[i], corrente, cifreDi(*posto.funzione)), colonne);
     if (corrente && aspetto.inverso) {
       testo.resize(testo.size() + colonne - std::min(colonne, console::colonne(testo)), ' ');
     }
@@ -82,7 +81,8 @@ std::vector<RigaDelDisegno> listato(const Posto& posto, std::size_t quante, std:
 std::size_t larghezzaDelListato(const Posto& posto) {
   std::size_t larghezza = 0;
   for (const RigaDiCodice& r : posto.funzione->righe) {
-    larghezza = std::max(larghezza, console::colonne(rigaDelListato(r, false, cifreDi(*posto.funzione))));
+    larghezza =
+        std::max(larghezza, console::colonne(rigaDelListato(r, false, cifreDi(*posto.funzione))));
   }
   return larghezza;
 }
@@ -141,7 +141,8 @@ std::vector<RigaDelDisegno> variabiliEDisegno(const Fotogramma& fotogramma,
 
 // The text in rows of at most colonne, broken between words, in at most
 // righe rows.
-std::vector<RigaDelDisegno> aCapo(const std::string& testo, std::size_t colonne, std::size_t righe) {
+std::vector<RigaDelDisegno> aCapo(const std::string& testo, std::size_t colonne,
+                                  std::size_t righe) {
   std::vector<RigaDelDisegno> fatte;
   std::string corrente;
   std::size_t inizio = 0;
@@ -229,8 +230,7 @@ std::vector<RigaDelDisegno> righeDelFotogramma(const Fotogramma& fotogramma, std
   } else {
     std::size_t sopra = 0;
     if (fotogramma.posto && corpo >= righeDelDisegnoMinime + 3) {
-      sopra = std::min(righeDiCodiceSopra,
-                       static_cast<std::size_t>(corpo - righeDelDisegnoMinime));
+      sopra = std::min(righeDiCodiceSopra, static_cast<std::size_t>(corpo - righeDelDisegnoMinime));
     }
     if (sopra > 0) {
       const auto codice = listato(*fotogramma.posto, sopra, colonneUtili(aspetto), aspetto);

@@ -232,8 +232,9 @@ void Passi::passoDelCammino(const Passo& passo) {
   if (lungo && !ultimaMossa_.empty()) {
     const std::int32_t saltate = mosse_ - mossePrimaDelSalto - 1;
     const PassoTenuto& mossa = ultimaMossa_.size() > 1 ? ultimaMossa_[1] : ultimaMossa_.front();
-    aggiungi(passo, primaDellUltima_, Azione::avanza, false, mossa.riga,
-             "... avanza di " + std::to_string(saltate) + (saltate == 1 ? " nodo ..." : " nodi ..."));
+    aggiungi(
+        passo, primaDellUltima_, Azione::avanza, false, mossa.riga,
+        "... avanza di " + std::to_string(saltate) + (saltate == 1 ? " nodo ..." : " nodi ..."));
     for (const PassoTenuto& tenuto : ultimaMossa_) {
       aggiungi(passo, tenuto.stato, tenuto.azione, tenuto.esito, tenuto.riga);
     }
@@ -244,12 +245,13 @@ void Passi::passoDelCammino(const Passo& passo) {
 // A frame of the step: the list as passo shows it, the pointers of stato.
 void Passi::aggiungi(const Passo& passo, const Stato& stato, Azione azione, bool esito,
                      std::uint_least32_t riga, std::string riassunto) {
+  const bool riassuntivo = !riassunto.empty();
   Fotogramma fotogramma;
   fotogramma.tipo = passo.operazione;
   fotogramma.posto = codiceDellaLista().posto(riga);
   const std::string linea =
       fotogramma.posto ? fotogramma.posto->funzione->righe[fotogramma.posto->indice].testo : "";
-  if (!riassunto.empty()) {
+  if (riassuntivo) {
     fotogramma.codice = std::move(riassunto);
   } else if (eUnaProva(azione)) {
     fotogramma.codice = std::string(condizioneDi(linea)) + " : " + (esito ? "vero" : "falso");
@@ -280,7 +282,7 @@ void Passi::aggiungi(const Passo& passo, const Stato& stato, Azione azione, bool
     case Azione::testaSulNuovo:
     case Azione::testaAvanti:
     case Azione::testaNulla:
-      segni.testaCambiata = riassunto.empty();
+      segni.testaCambiata = !riassuntivo;
       break;
     case Azione::collegaInCoda:
     case Azione::staccaUltimo:

@@ -114,8 +114,8 @@ void sfoglia(const std::vector<Fotogramma>& fotogrammi) {
   if (!aspetto.riscrive) {
     Blocchi blocchi(false);
     for (std::size_t i = 0; i < fotogrammi.size(); ++i) {
-      blocchi.scrivi(righeDelFotogramma(fotogrammi[i], i + 1, fotogrammi.size(), aspetto,
-                                        aspetto.righe - 1));
+      blocchi.scrivi(
+          righeDelFotogramma(fotogrammi[i], i + 1, fotogrammi.size(), aspetto, aspetto.righe - 1));
     }
     return;
   }

@@ -52,7 +52,6 @@
 #include <cstdint>
 #include <iostream>
 #include <iterator>
-#include <source_location>
 #include <stdexcept>
 #include <utility>
 
@@ -207,8 +206,9 @@ class Lista {
       while (prova(op, provaSeguito, corrente->next != nullptr)) {
         corrente = corrente->next;
         ++posizione;  // for the steps only
-        riferisci(op, avanza, lunghezza,
-                  {.puntatori = {{{"corrente", posizione}}}, .aParte = nuovo, .nomeAParte = "nuovo"});
+        riferisci(
+            op, avanza, lunghezza,
+            {.puntatori = {{{"corrente", posizione}}}, .aParte = nuovo, .nomeAParte = "nuovo"});
       }
       corrente->next = nuovo;
       riferisci(op, collegaInCoda, lunghezza + 1,
@@ -339,10 +339,13 @@ class Lista {
   };
 
   // Tells the observer of the statement just before the call, with the line
-  // of the call.
+  // of the call. The caller's line is __builtin_LINE() as a default
+  // argument: what std::source_location::current() rests on in GCC, Clang
+  // and MSVC, and there with Clang 14 and libstdc++ 12, where
+  // <source_location> is not.
   void riferisci(passiLista::Operazione operazione, passiLista::Azione azione, std::int32_t nodi,
                  const Stato& stato = {},
-                 std::source_location dove = std::source_location::current()) const noexcept {
+                 std::uint_least32_t riga = __builtin_LINE()) const noexcept {
     osservatore_.passo(Passo{.operazione = operazione,
                              .azione = azione,
                              .lista = *this,
@@ -355,34 +358,34 @@ class Lista {
                              .rilasciato = stato.rilasciato,
                              .contatore = stato.contatore,
                              .cercata = stato.cercata,
-                             .riga = dove.line()});
+                             .riga = riga});
   }
 
   // A test, told to the observer with its value and the line it is on, then
   // given back. A test changes nothing: the pointers are those of the step
   // before.
   bool prova(passiLista::Operazione operazione, passiLista::Azione azione, bool esito,
-             std::source_location dove = std::source_location::current()) const noexcept {
+             std::uint_least32_t riga = __builtin_LINE()) const noexcept {
     osservatore_.passo(Passo{.operazione = operazione,
                              .azione = azione,
                              .lista = *this,
                              .lunghezza = lunghezza,
                              .nodi = lunghezza,
                              .esito = esito,
-                             .riga = dove.line()});
+                             .riga = riga});
     return esito;
   }
 
   // The word of the node found, about to be copied out by the return on
   // the caller's line.
   const T& daCopiare(passiLista::Operazione operazione, const T& dato,
-                   std::source_location dove = std::source_location::current()) const noexcept {
+                     std::uint_least32_t riga = __builtin_LINE()) const noexcept {
     osservatore_.passo(Passo{.operazione = operazione,
                              .azione = passiLista::Azione::copiato,
                              .lista = *this,
                              .lunghezza = lunghezza,
                              .nodi = lunghezza,
-                             .riga = dove.line()});
+                             .riga = riga});
     return dato;
   }
 

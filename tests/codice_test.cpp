@@ -28,22 +28,22 @@ std::vector<std::string> testiDi(const Funzione& funzione) {
 
 TEST(Codice, UnaFunzioneSenzaCioCheServeAiPassi) {
   const std::string_view righe[] = {
-      "class Lista {",                                                            // 1
-      "  // a comment on push_Coda(T valore) {",                                  // 2
-      "  void push_Coda(T valore) {",                                             // 3
-      "    using enum passiLista::Azione;",                                       // 4
-      "    constexpr auto op = passiLista::Operazione::pushCoda;",                // 5
-      "    nodo* nuovo = new nodo{std::move(valore), nullptr};",                  // 6
-      "    riferisci(op, nuovoNodo, lunghezza,",                                  // 7
-      "              {.aParte = nuovo});",                                        // 8
-      "    std::int32_t posizione = 0;  // for the steps only",                   // 9
-      "    while (prova(op, provaSeguito, f(a, b) != nullptr)) {",                // 10
-      "      corrente = cerca(op, posizione);",                                   // 11
-      "    }",                                                                    // 12
-      "    return daCopiare(op, trovato->dato);",                                 // 13
-      "  }",                                                                      // 14
-      "  int altra() {",                                                          // 15
-      "  }",                                                                      // 16
+      "class Lista {",                                              // 1
+      "  // a comment on push_Coda(T valore) {",                    // 2
+      "  void push_Coda(T valore) {",                               // 3
+      "    using enum passiLista::Azione;",                         // 4
+      "    constexpr auto op = passiLista::Operazione::pushCoda;",  // 5
+      "    nodo* nuovo = new nodo{std::move(valore), nullptr};",    // 6
+      "    riferisci(op, nuovoNodo, lunghezza,",                    // 7
+      "              {.aParte = nuovo});",                          // 8
+      "    std::int32_t posizione = 0;  // for the steps only",     // 9
+      "    while (prova(op, provaSeguito, f(a, b) != nullptr)) {",  // 10
+      "      corrente = cerca(op, posizione);",                     // 11
+      "    }",                                                      // 12
+      "    return daCopiare(op, trovato->dato);",                   // 13
+      "  }",                                                        // 14
+      "  int altra() {",                                            // 15
+      "  }",                                                        // 16
   };
   const Codice codice(righe);
   ASSERT_EQ(codice.funzioni().size(), 1U);
@@ -206,8 +206,8 @@ TEST(Codice, OgniPassoNominaLaRigaCheLoFa) {
   ASSERT_GT(passi.size(), 100U);
   std::vector<bool> viste(static_cast<std::size_t>(Azione::provaTrovato) + 1);
   for (const Riportato& passo : passi) {
-    EXPECT_TRUE(rigaGiusta(passo)) << "azione " << static_cast<int>(passo.azione) << ", riga "
-                                   << passo.riga;
+    EXPECT_TRUE(rigaGiusta(passo))
+        << "azione " << static_cast<int>(passo.azione) << ", riga " << passo.riga;
     viste[static_cast<std::size_t>(passo.azione)] = true;
   }
   for (std::size_t azione = 0; azione < viste.size(); ++azione) {
@@ -230,8 +230,8 @@ TEST(Codice, UnPassoSullaRigaSbagliataSiVede) {
       continue;  // the same code, elsewhere or on the same line
     }
     ++spostati;
-    EXPECT_FALSE(rigaGiusta(spostato)) << "azione " << static_cast<int>(spostato.azione)
-                                       << " sulla riga " << spostato.riga;
+    EXPECT_FALSE(rigaGiusta(spostato))
+        << "azione " << static_cast<int>(spostato.azione) << " sulla riga " << spostato.riga;
   }
   EXPECT_GT(spostati, 100);
 }

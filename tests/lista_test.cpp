@@ -545,9 +545,10 @@ TEST(Osservatore, UnaCopiaRiferisceAlloStesso) {
   passi.clear();
   ListaOsservata copia = lista;
   EXPECT_EQ(copia.elementAt(0), "a");
-  EXPECT_EQ(passi, (Testi{"provaVuota=falso [a] 1", "camminoDallaTesta corrente@0 contatore=0/0 [a] 1",
-                          "provaCerca=falso [a] 1", "trovatoDaCerca trovato@0 [a] 1",
-                          "provaTrovato=falso [a] 1", "copiato [a] 1"}));
+  EXPECT_EQ(passi,
+            (Testi{"provaVuota=falso [a] 1", "camminoDallaTesta corrente@0 contatore=0/0 [a] 1",
+                   "provaCerca=falso [a] 1", "trovatoDaCerca trovato@0 [a] 1",
+                   "provaTrovato=falso [a] 1", "copiato [a] 1"}));
   EXPECT_EQ(lista.pop_Testa(), 1);
 }
 

@@ -189,6 +189,7 @@ TEST(Passi, UnLungoCamminoRiassunto) {
                        "10 corrente != nullptr && contatore != posizione : vero (si avanza)",
                        "11 corrente = corrente->next  (un nodo più avanti)",
                        "12 ++contatore  (contatore segue corrente)",
+                       // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one step, two lines
                        "13 corrente != nullptr && contatore != posizione : falso "
                        "(posizione raggiunta: ci si ferma)",
                        "14 const nodo* trovato = cerca(posizione) (il nodo alla posizione 999)",
@@ -197,8 +198,9 @@ TEST(Passi, UnLungoCamminoRiassunto) {
                    }))
       << ricerca;
   EXPECT_EQ(totale, 16);
-  EXPECT_NE(ricerca.find("lunghezza : 1000   contatore : 998   posizione : 999   corrente -> [998]"),
-            std::string::npos)
+  EXPECT_NE(
+      ricerca.find("lunghezza : 1000   contatore : 998   posizione : 999   corrente -> [998]"),
+      std::string::npos)
       << ricerca;
   EXPECT_EQ(ricerca.find("1.0"), std::string::npos) << "i numeri si scrivono in un modo solo";
 }
@@ -262,7 +264,8 @@ struct SuUnTerminale {
 
 // The first row of a frame's screen: "push_Coda, passo 3 di 10 : ...".
 std::string passoMostrato(const pty::Schermo& schermo) {
-  return schermo.righe.empty() ? "" : schermo.righe.front().substr(0, schermo.righe.front().find(" : "));
+  return schermo.righe.empty() ? ""
+                               : schermo.righe.front().substr(0, schermo.righe.front().find(" : "));
 }
 
 // The insertion at the tail on three nodes, on an 80x40 terminal: one frame
@@ -422,9 +425,9 @@ TEST(Passi, DopoFgIlFotogrammaIntero) {
 // Where no frame fits, one line says so, with the size a frame needs.
 TEST(Passi, DoveNonStaNessunFotogrammaLoDice) {
   const pty::Schermo stretto = fotogrammaSu(20, 5, 0);
-  EXPECT_EQ(stretto.righe, (std::vector<std::string>{"Finestra troppo", "piccola: servono",
-                                                     "almeno 24 colonne e", "7 righe",
-                                                     "Spazio: avanti  ..."}));
+  EXPECT_EQ(stretto.righe,
+            (std::vector<std::string>{"Finestra troppo", "piccola: servono", "almeno 24 colonne e",
+                                      "7 righe", "Spazio: avanti  ..."}));
   const pty::Schermo basso = fotogrammaSu(80, 6, 0);
   EXPECT_EQ(basso.righe.front(), "Finestra troppo piccola: servono almeno 24 colonne e 7 righe")
       << basso.testo();

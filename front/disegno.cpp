@@ -27,10 +27,15 @@ std::size_t parolaMassima(const console::Aspetto& aspetto) {
 
 // The word as the drawing shows it: control characters and stray bytes in
 // visible form, cut to the columns a box allows; a touched word in reverse
-// video where the console shows it.
-Pezzo parolaMostrata(const std::string& parola, bool toccata, const console::Aspetto& aspetto) {
-  return {entro(console::inFormaVisibile(parola), parolaMassima(aspetto)),
-          toccata && aspetto.inverso};
+// video where the console shows it. Only the bytes a box can show are read
+// (segni.h, byteMostrati): a word of a megabyte costs what one of a line does.
+Pezzo parolaMostrata(std::string_view parola, bool toccata, const console::Aspetto& aspetto) {
+  const bool lunga = parola.size() > byteMostrati;
+  std::string visibile = console::inFormaVisibile(parola.substr(0, byteMostrati));
+  if (lunga) {
+    visibile += puntini;  // cut below by entro, unless the first bytes take no room
+  }
+  return {entro(std::move(visibile), parolaMassima(aspetto)), toccata && aspetto.inverso};
 }
 
 // One node's box, or the count of the nodes left out: three rows of the
@@ -45,7 +50,7 @@ struct Cella {
   std::string nomi;  // of the pointers to the node, under its box
 };
 
-Cella cellaNodo(std::int32_t posizione, const std::string& parola, bool toccata,
+Cella cellaNodo(std::int32_t posizione, std::string_view parola, bool toccata,
                 bool collegamentoCambiato, const console::Aspetto& aspetto) {
   Pezzo mostrata = parolaMostrata(parola, toccata, aspetto);
   const std::string etichetta = "[" + std::to_string(posizione) + "]";
@@ -156,9 +161,8 @@ class Disegnatore {
     }
     celle_.reserve(letti_.size());
     for (const Letto& letto : letti_) {
-      Cella cella =
-          cellaNodo(letto.posizione, std::string(letto.parola), segni_.toccato == letto.posizione,
-                    segni_.collegamentoCambiato == letto.posizione, aspetto_);
+      Cella cella = cellaNodo(letto.posizione, letto.parola, segni_.toccato == letto.posizione,
+                              segni_.collegamentoCambiato == letto.posizione, aspetto_);
       for (const auto& [posizione, nome] : segni_.nomi) {
         if (posizione == letto.posizione) {
           cella.nomi += (cella.nomi.empty() ? "" : ",") + nome;
@@ -293,7 +297,7 @@ class Disegnatore {
       riga.push_back({" -> ", false});
       colonne += 4;
       const bool toccata = segni_.toccato == letto.posizione;
-      riga.push_back(parolaMostrata(std::string(letto.parola), toccata, aspetto_));
+      riga.push_back(parolaMostrata(letto.parola, toccata, aspetto_));
       if (toccata) {
         inizioToccata = colonne;
       }

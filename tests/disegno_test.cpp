@@ -407,6 +407,19 @@ bool conRigaDiSegni(const std::string& disegno) {
 // Where reverse video cannot be shown, the mark is a row of '^' under the
 // touched node, in the boxes and in the one-line form: a row that no word
 // can make, since a word stays inside its box or its line.
+// A box reads only what it can show of a word: one of a megabyte is drawn
+// as one of a hundred bytes is, cut with "...".
+TEST(Disegno, UnaParolaLunghissimaComeUnaLunga) {
+  const std::string lunghissima(std::size_t{1} << 20U, 'a');
+  const std::string lunga(100, 'a');
+  for (const console::Aspetto& aspetto : {semplice, inverso}) {
+    EXPECT_EQ(disegnoDi({lunghissima, "b"}, conPosizione(0), aspetto),
+              disegnoDi({lunga, "b"}, conPosizione(0), aspetto));
+  }
+  EXPECT_NE(disegnoDi({lunga}, {}, semplice).find("| aaaaaaaaaaaaa... |"), std::string::npos)
+      << disegnoDi({lunga}, {}, semplice);
+}
+
 TEST(Disegno, NessunaParolaFingeIlSegno) {
   for (const std::optional<int> righe : {std::optional<int>(), std::optional<int>(2)}) {
     SCOPED_TRACE(righe.value_or(0));

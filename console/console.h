@@ -1,8 +1,9 @@
 // The console services the screens need, on every platform: the check,
 // made once at start, that there is a console to talk to (and the lines of
 // the prompts set up there); emptying the console; waiting for one key
-// press; what standard output can show, and the rows left below its cursor;
-// and text in reverse video.
+// press, or for a key, a resize or a continue within a time; what standard
+// output can show, and the rows left below its cursor; what it shows, kept
+// while it is used for something else; and text in reverse video.
 #ifndef CONSOLE_CONSOLE_H
 #define CONSOLE_CONSOLE_H
 
@@ -80,7 +81,7 @@ struct Aspetto {
   int colonne = 80;
   int righe = 24;
   bool inverso = false;
-  bool riscrive = false;  // rows written can be cleared and written again (cancellaRighe)
+  bool riscrive = false;  // the console can be cleared and filled again (SchermataTenuta)
 };
 Aspetto aspetto();
 
@@ -89,11 +90,6 @@ Aspetto aspetto();
 // top: none where the console is full. Nothing when standard output is not
 // the console, and so has no last row.
 std::optional<int> righeSottoIlCursore();
-
-// Moves the cursor to the start of the row that is this many rows above
-// its own, and clears the console from there to its end, where aspetto()
-// says the console can; does nothing elsewhere.
-void cancellaRighe(int righe);
 
 // Writes testo to std::cout in reverse video, where aspetto() says the
 // console shows it; as it is elsewhere.

@@ -179,20 +179,6 @@ std::optional<int> righeSottoIlCursore() {
   return std::max(misure.righe - 1 - cursore.riga(), 0);
 }
 
-// CR, ESC [ n A (n rows up), ESC [ J (clear to the end of the screen),
-// around the filter; the rows the cursor moves are followed with the rest.
-void cancellaRighe(int righe) {
-  if (filtro == nullptr || !schermo.conCursore) {
-    return;
-  }
-  std::string sequenza = "\r";
-  if (righe > 0) {
-    sequenza += "\x1b[" + std::to_string(righe) + "A";
-  }
-  sequenza += "\x1b[J";
-  filtro->scriviGrezzo(sequenza);
-}
-
 // ESC [ 7 m and ESC [ 27 m: reverse video on and off, around the filter.
 void scriviInverso(std::string_view testo) {
   if (filtro == nullptr || !schermo.conCursore) {

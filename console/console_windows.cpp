@@ -344,18 +344,6 @@ std::optional<int> righeSottoIlCursore() {
   return std::max(info.srWindow.Bottom - info.dwCursorPosition.Y, 0);
 }
 
-// The cursor moved and the cells cleared through the console's calls, where
-// POSIX writes CR, ESC [ n A and ESC [ J: the same rows on both.
-void cancellaRighe(int righe) {
-  HANDLE schermo = GetStdHandle(STD_OUTPUT_HANDLE);
-  std::cout.flush();
-  CONSOLE_SCREEN_BUFFER_INFO info{};
-  if (GetConsoleScreenBufferInfo(schermo, &info) == 0) {
-    return;  // standard output is not a console
-  }
-  svuotaDallaRiga(schermo, info, std::max(info.dwCursorPosition.Y - righe, 0));
-}
-
 // Reverse video as a console attribute, where POSIX writes ESC [ 7 m: the
 // same characters on both.
 void scriviInverso(std::string_view testo) {

@@ -4,17 +4,12 @@
 
 #include "console.h"
 
-void Blocchi::scrivi(const std::vector<RigaDelDisegno>& righe) {
+void scriviBlocco(const std::vector<RigaDelDisegno>& righe) {
   if (righe.empty()) {
     return;
   }
-  if (riscrive_ && precedenti_ > 0) {
-    console::cancellaRighe(static_cast<int>(precedenti_) - 1);
-  } else {
-    std::cout << '\n';
-  }
+  std::cout << '\n';
   scriviRighe(righe);
-  precedenti_ = righe.size();
 }
 
 void scriviRighe(const std::vector<RigaDelDisegno>& righe) {

@@ -112,9 +112,8 @@ void sfoglia(const std::vector<Fotogramma>& fotogrammi) {
   }
   const console::Aspetto aspetto = console::aspetto();
   if (!aspetto.riscrive) {
-    Blocchi blocchi(false);
     for (std::size_t i = 0; i < fotogrammi.size(); ++i) {
-      blocchi.scrivi(
+      scriviBlocco(
           righeDelFotogramma(fotogrammi[i], i + 1, fotogrammi.size(), aspetto, aspetto.righe - 1));
     }
     return;

@@ -15,11 +15,10 @@ void mostraSotto(ListaDiParole& lista, const Tocco& tocco, const Vista& vista) {
   try {
     const console::Aspetto aspetto = console::aspetto();
     const std::optional<int> libere = console::righeSottoIlCursore();
-    Blocchi blocchi(aspetto.riscrive);
     Segni segni;
     segni.toccato = tocco.posizione;
     segni.tolto = tocco.tolto;
-    blocchi.scrivi(
+    scriviBlocco(
         disegno(lista, lista.length(), segni, aspetto, righePerIlDisegno(aspetto, libere)));
   } catch (const std::bad_alloc&) {
     // No room for the drawing: the screen stays as it is without it.

@@ -30,5 +30,3 @@ console::Aspetto console::aspetto() { return {}; }
 void console::scriviInverso(std::string_view testo) { std::cout << testo; }
 
 std::optional<int> console::righeSottoIlCursore() { return std::nullopt; }
-
-void console::cancellaRighe(int /*righe*/) {}

@@ -82,6 +82,22 @@ std::string senzaFotogrammi(std::string uscita) {
   return uscita;
 }
 
+// The frames of an output, each from its "passo" line to the next, or to
+// the end of the run of frames.
+std::vector<std::string> fotogrammiDi(const std::string& uscita) {
+  const std::regex inizio("\n[a-zA-Z_]+, passo \\d+ di \\d+ : ");
+  std::vector<std::string> fotogrammi;
+  std::vector<std::size_t> inizi;
+  for (std::sregex_iterator i(uscita.begin(), uscita.end(), inizio), fine; i != fine; ++i) {
+    inizi.push_back(static_cast<std::size_t>(i->position(0)));
+  }
+  for (std::size_t i = 0; i < inizi.size(); ++i) {
+    const std::size_t fine = i + 1 < inizi.size() ? inizi[i + 1] : uscita.find("\n\t", inizi[i]);
+    fotogrammi.push_back(uscita.substr(inizi[i], fine - inizi[i]));
+  }
+  return fotogrammi;
+}
+
 struct CasoOperazione {
   const char* nome;
   std::vector<std::string> parole;  // the list before it, filled at the tail
@@ -117,6 +133,15 @@ TEST_P(Fotogrammi, ComeNelFile) {
   const std::string atteso((std::istreambuf_iterator<char>(file)),
                            std::istreambuf_iterator<char>());
   EXPECT_EQ(visto, atteso);
+  // Each frame shows something the one before it did not: the line that
+  // ran, a test's value, a mark.
+  const std::regex numero(", passo \\d+ di \\d+ :");
+  const std::vector<std::string> fotogrammi = fotogrammiDi(visto);
+  for (std::size_t i = 1; i < fotogrammi.size(); ++i) {
+    EXPECT_NE(std::regex_replace(fotogrammi[i], numero, ""),
+              std::regex_replace(fotogrammi[i - 1], numero, ""))
+        << fotogrammi[i];
+  }
   // Without step mode, the same screen less its frames: they come where the
   // operation ends, before the screen goes on.
   const std::string senza =

@@ -210,9 +210,14 @@ int attendiTasto(int attesaMs) {
     return fineTasti;
   }
   const terminale::ModoTasto modo(schermo.incollaNeiTasti);
-  const int pronto = terminale::attendiTastoOCambio(attesaMs);
-  if (pronto <= 0) {
-    return pronto == 0 ? nessunTasto : ridisegna;
+  switch (terminale::attendiByte(attesaMs)) {
+    case terminale::Attesa::scaduta:
+      return nessunTasto;
+    case terminale::Attesa::ripresa:
+    case terminale::Attesa::ridimensionata:
+      return ridisegna;
+    case terminale::Attesa::byte:
+      break;
   }
   return codiceConNome(decodificaTasto(fonte));
 }

@@ -6,12 +6,10 @@
 #include <readline/history.h>
 #include <readline/readline.h>
 #include <sys/ioctl.h>
-#include <sys/select.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -151,37 +149,23 @@ void misuraIlTerminale(bool ridisegna) {
 }
 
 // Waits until a byte can be read (or the terminal is gone: the read will
-// tell). SIGCONT and SIGWINCH are let in only while waiting, so that none
-// is missed: after a continue the line is drawn again, after a resize
-// readline measures the terminal again and draws the line to fit.
+// tell): after a continue the line is drawn again, after a resize readline
+// measures the terminal again and draws the line to fit.
 void attendiByte() {
-  sigset_t questi{};
-  sigset_t prima{};
-  sigemptyset(&questi);
-  sigaddset(&questi, SIGCONT);
-  sigaddset(&questi, SIGWINCH);
-  sigprocmask(SIG_BLOCK, &questi, &prima);
   for (;;) {
-    if (terminale::ripreso()) {
-      std::fputc('\r', uscitaReadline);
-      rl_forced_update_display();
-    }
-    if (terminale::ridimensionato()) {
-      misuraIlTerminale(true);
-    }
-    if (terminale::byteDelTerminale().haRimandato()) {
-      break;
-    }
-    fd_set pronti;
-    FD_ZERO(&pronti);
-    const int tty = terminale::descrittore();
-    FD_SET(tty, &pronti);
-    const int esito = pselect(tty + 1, &pronti, nullptr, nullptr, nullptr, &prima);
-    if (esito >= 0 || errno != EINTR) {
-      break;
+    switch (terminale::attendiByte(-1)) {
+      case terminale::Attesa::ripresa:
+        std::fputc('\r', uscitaReadline);
+        rl_forced_update_display();
+        break;
+      case terminale::Attesa::ridimensionata:
+        misuraIlTerminale(true);
+        break;
+      case terminale::Attesa::byte:
+      case terminale::Attesa::scaduta:
+        return;
     }
   }
-  sigprocmask(SIG_SETMASK, &prima, nullptr);
 }
 
 // Readline 8.2 takes a prompt already shown (rl_already_prompted) with the

@@ -274,9 +274,9 @@ bool ridimensionato() {
   return si;
 }
 
-int attendiTastoOCambio(int attesaMs) {
+Attesa attendiByte(int attesaMs) {
   if (byteDelTerminale().haRimandato()) {
-    return 1;
+    return Attesa::byte;
   }
   sigset_t questi{};
   sigset_t prima{};
@@ -284,19 +284,23 @@ int attendiTastoOCambio(int attesaMs) {
   sigaddset(&questi, SIGCONT);
   sigaddset(&questi, SIGWINCH);
   sigprocmask(SIG_BLOCK, &questi, &prima);
-  timespec adesso{};
-  clock_gettime(CLOCK_MONOTONIC, &adesso);
-  const long long scadenza =
-      adesso.tv_sec * 1000LL + adesso.tv_nsec / 1000000 + (attesaMs < 0 ? 0 : attesaMs);
-  int esito = 0;
+  const auto adessoMs = [] {
+    timespec adesso{};
+    clock_gettime(CLOCK_MONOTONIC, &adesso);
+    return adesso.tv_sec * 1000LL + adesso.tv_nsec / 1000000;
+  };
+  const long long scadenza = adessoMs() + (attesaMs < 0 ? 0 : attesaMs);
+  Attesa esito = Attesa::scaduta;
   for (;;) {
-    const bool continuatoOra = ripreso();
-    if (ridimensionato() || continuatoOra) {
-      esito = -1;
+    if (ripreso()) {
+      esito = Attesa::ripresa;
       break;
     }
-    clock_gettime(CLOCK_MONOTONIC, &adesso);
-    const long long resta = scadenza - (adesso.tv_sec * 1000LL + adesso.tv_nsec / 1000000);
+    if (ridimensionato()) {
+      esito = Attesa::ridimensionata;
+      break;
+    }
+    const long long resta = scadenza - adessoMs();
     if (attesaMs >= 0 && resta <= 0) {
       break;
     }
@@ -308,7 +312,7 @@ int attendiTastoOCambio(int attesaMs) {
     const int visti =
         pselect(tty + 1, &pronti, nullptr, nullptr, attesaMs < 0 ? nullptr : &limite, &prima);
     if (visti > 0 || (visti < 0 && errno != EINTR)) {
-      esito = 1;  // an error: the read will tell
+      esito = Attesa::byte;  // an error: the read will tell
       break;
     }
   }

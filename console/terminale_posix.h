@@ -59,10 +59,13 @@ class ModoTasto {
 bool ripreso();
 bool ridimensionato();
 
-// Waits at most attesaMs (forever when < 0) for a key to read: 1 when one
-// can be read, 0 when none came in time, -1 when the process was continued
-// or the terminal's size changed meanwhile (each told once, as above).
-int attendiTastoOCambio(int attesaMs);
+// Waits at most attesaMs (forever when < 0) for a byte to read from the
+// terminal (or for the terminal to be gone: the read will tell), unless the
+// process is continued or the terminal's size changes first: each is told
+// once, the continue first. SIGCONT and SIGWINCH are let in only while it
+// waits, so that none is missed.
+enum class Attesa { byte, scaduta, ripresa, ridimensionata };
+Attesa attendiByte(int attesaMs);
 
 // The terminal as a source of bytes, with the byte a key gave back. It
 // follows the bracketed pastes that pass through it: a stop (Ctrl-Z) empties

@@ -222,7 +222,7 @@ class Disegnatore {
         ++scatole.righe;
         segnata = true;
       }
-      if (cambioSottolineato(cella.collegamentoCambiato) && !cambiata) {
+      if (cambioSottolineato(cambiataNellaCella(cella)) && !cambiata) {
         ++scatole.righe;
         cambiata = true;
       }
@@ -256,6 +256,11 @@ class Disegnatore {
           segno.resize(sopra.size(), ' ');
           segno += cella.nomi.empty() ? std::string(cella.larghezza, '^')
                                       : entro(cella.nomi, cella.larghezza + freccia.size());
+        }
+        if (cambioSottolineato(cella.toccata && !cella.nomi.empty())) {
+          // The names take the row under the box: the word's mark goes below.
+          cambi.resize(sopra.size() + 2, ' ');
+          cambi += std::string(console::colonne(cella.mezzo[1].testo), '^');
         }
         if (cambioSottolineato(cella.collegamentoCambiato)) {
           cambi.resize(sopra.size() + cella.larghezza - 3, ' ');
@@ -336,6 +341,12 @@ class Disegnatore {
   // A change a step made, marked by a row of '^' where reverse video
   // cannot mark it.
   bool cambioSottolineato(bool cambiato) const { return cambiato && !aspetto_.inverso; }
+
+  // A cell with a mark in the row of changes: its link rewired, or its word
+  // touched where the pointers' names take the row under it.
+  static bool cambiataNellaCella(const Cella& cella) {
+    return cella.collegamentoCambiato || (cella.toccata && !cella.nomi.empty());
+  }
 
   // A box with a row under it: the pointers' names, or the '^' of the
   // touched node where reverse video cannot mark it.

@@ -88,6 +88,12 @@ Segni conAParte(NodoAParte nodo) {
   return segni;
 }
 
+Segni conNomeEToccato(std::int32_t posizione, std::string nome) {
+  Segni segni = conPosizione(posizione);
+  segni.nomi.emplace_back(posizione, std::move(nome));
+  return segni;
+}
+
 const console::Aspetto semplice{80, 24, false};
 const console::Aspetto inverso{80, 24, true};
 
@@ -166,6 +172,16 @@ const CasoDisegno disegni[] = {
      "testa ->| uno | o-+-->| due | o-+--> null\n"
      "        +-----+---+   +-----+---+\n"
      "                              ^^^\n"},
+    // The pointer's name takes the row under the box; the word's mark goes
+    // below it.
+    {"NodoNominatoEToccato", {"uno"}, conNomeEToccato(0, "trovato"), semplice,
+     "\n"
+     "lunghezza : 1\n"
+     "        +[0]--+---+\n"
+     "testa ->| uno | o-+--> null\n"
+     "        +-----+---+\n"
+     "        trovato\n"
+     "          ^^^\n"},
     {"NodoNuovoAParte", {"uno"}, conAParte({.parola = "zero", .nome = "nuovo", .nuovo = true}),
      semplice,
      "\n"

@@ -130,7 +130,8 @@ class Disegnatore {
   // The most nodes whose boxes fit in righe rows of text, or nothing.
   std::optional<Scatole> scatoleEntro(std::size_t righe) {
     if (nodi_ == 0) {
-      return righe >= 1 ? std::optional<Scatole>(Scatole{}) : std::nullopt;
+      const std::size_t servono = cambioSottolineato(segni_.testaCambiata) ? 2 : 1;
+      return righe >= servono ? std::optional<Scatole>(Scatole{}) : std::nullopt;
     }
     if (righe < 3) {
       return std::nullopt;
@@ -233,7 +234,11 @@ class Disegnatore {
 
   void aggiungiScatole(const Scatole& scatole, std::vector<RigaDelDisegno>& disegno) const {
     if (scatole.celle.empty()) {
-      disegno.push_back({{"testa --> null", false}});
+      disegno.push_back(
+          {{"testa -->", segni_.testaCambiata && aspetto_.inverso}, {std::string(fine), false}});
+      if (cambioSottolineato(segni_.testaCambiata)) {
+        disegno.push_back({{std::string(inizioTesta.size() + 1, '^'), false}});
+      }
       return;
     }
     for (std::size_t r = 0; r < scatole.inizioRighe.size(); ++r) {

@@ -159,6 +159,11 @@ const CasoDisegno disegni[] = {
      "testa ->| uno | o-+--> null\n"
      "        +-----+---+\n"
      "^^^^^^^^\n"},
+    {"TestaCambiataSullaCatenaVuota", {}, conTestaCambiata(), semplice,
+     "\n"
+     "lunghezza : 0\n"
+     "testa --> null\n"
+     "^^^^^^^^^\n"},
     {"CollegamentoCambiatoInverso", {"uno", "due"}, conCollegamento(0), inverso,
      "\n"
      "lunghezza : 2\n"

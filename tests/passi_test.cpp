@@ -410,7 +410,9 @@ TEST(Passi, UnRidimensionamentoRidisegnaIlFotogramma) {
   SuUnTerminale terminale({"--passo"}, 120, 40);
   terminale.sessione.premi(" ");
   terminale.sessione.premi(" ");
-  const std::string prima = terminale.sessione.terminaleInAttesa();
+  // The frame already drawn is awaited here, so that each wait below is for
+  // the frame drawn again after a resize.
+  terminale.sessione.attendiTesto("push_Coda, passo 3 di 10");
   EXPECT_NE(terminale.schermo().testo().find(">> "), std::string::npos);
   std::vector<pty::Ridimensionamento> ridimensionamenti;
   for (const auto& [colonne, righe] : {std::pair{80, 24}, std::pair{40, 12}}) {
@@ -430,6 +432,9 @@ TEST(Passi, UnRidimensionamentoRidisegnaIlFotogramma) {
 TEST(Passi, DopoFgIlFotogrammaIntero) {
   SuUnTerminale terminale({"--passo"}, 80, 24, true);
   terminale.sessione.premi(" ");
+  // The frame already drawn is awaited here, so that the wait below is for
+  // the frame drawn again after fg.
+  terminale.sessione.attendiTesto("push_Coda, passo 2 di 10");
   terminale.sessione.attendiTasto();
   terminale.sessione.digita("\x1a");
   terminale.sessione.attendiSospensione();

@@ -377,15 +377,10 @@ class Lista {
   }
 
   // The word of the node found, about to be copied out by the return on
-  // the caller's line.
+  // the caller's line: a step that changes nothing, told as a test is.
   const T& daCopiare(passiLista::Operazione operazione, const T& dato,
                      std::uint_least32_t riga = __builtin_LINE()) const noexcept {
-    osservatore_.passo(Passo{.operazione = operazione,
-                             .azione = passiLista::Azione::copiato,
-                             .lista = *this,
-                             .lunghezza = lunghezza,
-                             .nodi = lunghezza,
-                             .riga = riga});
+    prova(operazione, passiLista::Azione::copiato, false, riga);
     return dato;
   }
 

@@ -282,7 +282,7 @@ bool leggiRiga(std::string& riga) {
 // Readline's streams and settings, at start.
 bool preparaReadline(bool erroriAlTerminale) {
   erroriSulTerminale = erroriAlTerminale;
-  const int ingresso = fcntl(terminale::descrittore(), F_DUPFD_CLOEXEC, 0);
+  const int ingresso = fcntl(terminale::descrittore(), F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
   ingressoReadline = ingresso < 0 ? nullptr : fdopen(ingresso, "r");
   uscitaReadline = apriEco();
   if (ingressoReadline == nullptr || uscitaReadline == nullptr) {

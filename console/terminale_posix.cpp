@@ -255,8 +255,17 @@ void esci() {
   incollaAttivo = 0;
 }
 
+// Above the standard descriptors: with one of them closed, the terminal
+// must not take its number and become standard input or output.
 bool apri() {
-  tty = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+  const int aperto = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (aperto < 0) {
+    return false;
+  }
+  tty = aperto > STDERR_FILENO ? aperto : fcntl(aperto, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+  if (tty != aperto) {
+    close(aperto);
+  }
   return tty >= 0 && tcgetattr(tty, &salvato) == 0;
 }
 

@@ -22,21 +22,28 @@ using ListaDiTesti = ListaDiParole;
 constexpr int posizioneNonCorretta = 1;
 
 // Throws away what is left of a word on standard input, up to the blank or
-// the new line after it, without keeping any of it.
+// the new line after it, without keeping any of it. A read error ends it as
+// the end of input does.
 void scartaRestoDellaParola() {
   std::streambuf* ingresso = std::cin.rdbuf();
   const auto& classico = std::locale::classic();
-  for (auto c = ingresso->sgetc(); !std::char_traits<char>::eq_int_type(c, EOF);
-       c = ingresso->snextc()) {
-    if (std::isspace(std::char_traits<char>::to_char_type(c), classico)) {
-      return;
+  try {
+    for (auto c = ingresso->sgetc(); !std::char_traits<char>::eq_int_type(c, EOF);
+         c = ingresso->snextc()) {
+      if (std::isspace(std::char_traits<char>::to_char_type(c), classico)) {
+        return;
+      }
     }
+  } catch (const std::ios_base::failure&) {
+    std::cin.setstate(std::ios::badbit);
   }
 }
 
 // The stream's exceptions for the life of the object: badbit, so that an
 // allocation that fails in the middle of an extraction reaches the screen
-// as the bad_alloc it is, instead of a read that found nothing.
+// as the bad_alloc it is, instead of a read that found nothing. A read error
+// of standard input (a directory, a closed descriptor, EIO) comes as the
+// buffer's std::ios_base::failure.
 class EccezioniDiLettura {
  public:
   EccezioniDiLettura() { std::cin.exceptions(std::ios::badbit); }
@@ -48,11 +55,11 @@ class EccezioniDiLettura {
 };
 
 // Reads one word into testo. Returns false, and leaves testo as it was, when
-// no word came before the end of input. The stream is made good first, so an
-// end of input or a failed read at an earlier prompt does not carry over:
-// every prompt waits for its own input. When memory runs out on the way,
-// the rest of the word is thrown away, so that no later prompt takes a
-// piece of it, and bad_alloc goes on to the screen.
+// no word came before the end of input or a read error. The stream is made
+// good first, so an end of input or a failed read at an earlier prompt does
+// not carry over: every prompt waits for its own input. When memory runs out
+// on the way, the rest of the word is thrown away, so that no later prompt
+// takes a piece of it, and bad_alloc goes on to the screen.
 bool leggiParola(std::string& testo) {
   std::cin.clear();
   std::string parola;
@@ -66,13 +73,16 @@ bool leggiParola(std::string& testo) {
     parola = std::string();
     scartaRestoDellaParola();
     throw;
+  } catch (const std::ios_base::failure&) {
+    return false;  // standard input cannot be read: as its end
   }
   testo = std::move(parola);
   return true;
 }
 
 // Reads a position. Returns nothing when no number could be read (letters, a
-// number beyond 32 bits, the end of input); the rest of such a line is
+// number beyond 32 bits, the end of input, a read error: the stream catches
+// that one itself, as it throws nothing here); the rest of such a line is
 // thrown away so that the next prompt starts afresh.
 std::optional<std::int32_t> leggiPosizione() {
   std::cin.clear();

@@ -271,6 +271,41 @@ TEST(Programma, IngressoDaFileETastiDalTerminale) {
   EXPECT_EQ(sessione.terminale(), comeSulTerminale(atteso));
 }
 
+// A standard input that cannot be read (a directory; closed; open for
+// writing only): every prompt fails as at the end of input, the error line
+// of a position included, and the program goes on to 'e'.
+struct CasoIlleggibile {
+  const char* nome;
+  pty::Opzioni opzioni;
+};
+
+std::ostream& operator<<(std::ostream& os, const CasoIlleggibile& caso) { return os << caso.nome; }
+
+class IngressoIlleggibile : public testing::TestWithParam<CasoIlleggibile> {};
+
+TEST_P(IngressoIlleggibile, OgniPromptFallisceEIlProgrammaVaAvanti) {
+  pty::Sessione sessione(GetParam().opzioni);
+  for (const char* tasto : {"1", "x", "3", "x", "5", "x", "6", "x", "v", "x"}) {
+    sessione.premi(tasto);
+  }
+  sessione.premi("e");
+  const pty::Fine fine = sessione.attendiFine();
+  ASSERT_TRUE(WIFEXITED(fine.stato)) << fine.stato;
+  EXPECT_EQ(WEXITSTATUS(fine.stato), 1);
+  const std::string nessuno = testi::nessunDato + conta(0) + "\n";
+  const std::string atteso = menu + inTesta + nessuno + menu + inCoda + nessuno + menu + cerca +
+                             menu + modifica + menu + mostra + testi::vuota + menu;
+  EXPECT_EQ(sessione.terminale(), comeSulTerminale(atteso));
+  EXPECT_EQ(sessione.errori(), erroreUno + erroreUno);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Programma, IngressoIlleggibile,
+    testing::Values(CasoIlleggibile{"Cartella", {.ingressoDaFile = "/"}},
+                    CasoIlleggibile{"Chiuso", {.comandoShell = R"("$LISTA" <&-)"}},
+                    CasoIlleggibile{"SoloScrittura", {.comandoShell = R"("$LISTA" 0>/dev/null)"}}),
+    [](const auto& caso) { return std::string(caso.param.nome); });
+
 // Words with control characters, from a file: on the terminal they are
 // shown in visible form wherever a word is shown (the list, the look-up, the
 // current value); sent to a file or a pipe they are written as stored.

@@ -13,6 +13,8 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <system_error>
+#include <utility>
 #include <vector>
 
 #include "cattura.h"
@@ -482,6 +484,98 @@ TEST_P(SenzaMemoria, LoDiceELaListaResta) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Schermate, SenzaMemoria, testing::ValuesIn(senzaMemoria),
+                         [](const auto& caso) { return std::string(caso.param.nome); });
+
+// A standard input that cannot be read: once the bytes before the error are
+// taken, its buffer throws, as a file's buffer does on a read error (a
+// directory, a closed or write-only descriptor, EIO).
+class IngressoGuasto : public std::streambuf {
+ public:
+  explicit IngressoGuasto(std::string prima) : prima_(std::move(prima)) {
+    setg(prima_.data(), prima_.data(), prima_.data() + prima_.size());
+  }
+
+ protected:
+  int_type underflow() override {
+    throw std::ios_base::failure("lettura fallita", std::make_error_code(std::errc::is_a_directory));
+  }
+
+ private:
+  std::string prima_;
+};
+
+struct CasoGuasto {
+  const char* nome;
+  std::function<void(ListaDiTesti&)> schermata;
+  Testi prima;
+  std::string ingresso;  // read before the error
+  std::string uscita;    // as at the end of input
+  std::string errori;
+  Testi dopo;  // the list as it was, unless the error came after a whole word
+};
+
+std::ostream& operator<<(std::ostream& os, const CasoGuasto& caso) { return os << caso.nome; }
+
+const CasoGuasto guasti[] = {
+    {.nome = "aggiungiTesta",
+     .schermata = aggiungiTesta,
+     .prima = {"a"},
+     .uscita = inTesta + testi::nessunDato + totale(1) + "\n",
+     .dopo = {"a"}},
+    {.nome = "aggiungiCoda_a_meta_parola",
+     .schermata = aggiungiCoda,
+     .prima = {"a"},
+     .ingresso = "  par",
+     .uscita = inCoda + testi::nessunDato + totale(1) + "\n",
+     .dopo = {"a"}},
+    {.nome = "cerca",
+     .schermata = cerca,
+     .prima = {"a"},
+     .uscita = promptCerca,
+     .errori = erroreUno,
+     .dopo = {"a"}},
+    {.nome = "cerca_a_meta_numero",
+     .schermata = cerca,
+     .prima = {"a", "b"},
+     .ingresso = "1",
+     .uscita = promptCerca,
+     .errori = erroreUno,
+     .dopo = {"a", "b"}},
+    {.nome = "modifica",
+     .schermata = modificaDato,
+     .prima = {"a"},
+     .uscita = promptModifica,
+     .errori = erroreUno,
+     .dopo = {"a"}},
+    {.nome = "modifica_nuovo_dato",
+     .schermata = modificaDato,
+     .prima = {"a"},
+     .ingresso = "0\n",
+     .uscita = promptModifica + attualeAlla(0, "a") + testi::chiediNuovo + testi::nonModificabile,
+     .dopo = {"a"}},
+};
+
+class IngressoIlleggibile : public testing::TestWithParam<CasoGuasto> {};
+
+// A read error is a failed read: the screen says what it says at the end of
+// input, the list is kept, and the next prompt fails the same way, nothing
+// thrown out of the screen.
+TEST_P(IngressoIlleggibile, ComeLaFineDellIngresso) {
+  const CasoGuasto& caso = GetParam();
+  auto lista = listaCon(caso.prima);
+  Banco banco("");
+  IngressoGuasto guasto(caso.ingresso);
+  std::cin.rdbuf(&guasto);
+  ASSERT_NO_THROW(caso.schermata(lista));
+  EXPECT_EQ(banco.uscita(), caso.uscita);
+  EXPECT_EQ(banco.errori(), caso.errori);
+  ASSERT_NO_THROW(aggiungiTesta(lista));
+  EXPECT_EQ(banco.uscita(), inTesta + testi::nessunDato + totale(lista.length()) + "\n");
+  EXPECT_EQ(contenuto(lista), caso.dopo);
+  svuota(lista);
+}
+
+INSTANTIATE_TEST_SUITE_P(Schermate, IngressoIlleggibile, testing::ValuesIn(guasti),
                          [](const auto& caso) { return std::string(caso.param.nome); });
 
 TEST(Ingresso, UnaLetturaFallitaNonBloccaLeSeguenti) {

@@ -1,19 +1,23 @@
 // The console on POSIX systems. Its parts, each in a file of its own:
-//   terminale_posix  the terminal (/dev/tty, so that standard input may be
-//                    redirected and still never gives nor loses a key), the
-//                    raw-mode recipe of a wait and the signals' rules;
-//   tasti            one key press from the bytes a terminal sends;
-//   flussi_posix     the buffers put in front of the standard streams, and
-//                    the chain they make;
-//   prompt_posix     the lines typed at prompts, with GNU readline (when
-//                    standard input is the terminal and TERM is set and not
-//                    "dumb"; elsewhere the terminal's own line mode stays, and
-//                    a Windows console edits its lines itself);
-//   tracciato_posix  what reached the terminal: the last line, and the
-//                    cursor model (cursore.h) the rows left free come from.
+//   terminale_posix       the terminal (/dev/tty, so that standard input may
+//                         be redirected and still never gives nor loses a
+//                         key), the raw-mode recipe of a wait and the
+//                         signals' rules, job control included;
+//   byte_terminale_posix  the terminal's bytes, and the wait for one;
+//   tasti                 one key press from the bytes a terminal sends;
+//   flussi_posix          the buffers put in front of the standard streams,
+//                         and the chain they make;
+//   prompt_posix          the lines typed at prompts, with GNU readline (when
+//                         standard input is the terminal and TERM is set and
+//                         not "dumb"; elsewhere the terminal's own line mode
+//                         stays, eco_posix, and a Windows console edits its
+//                         lines itself);
+//   tracciato_posix       what reached the terminal: the last line, the
+//                         cursor model (cursore.h) the rows left free come
+//                         from, and the screen's bytes to write it again.
 // This file is the console's API: the check that there is a terminal, the
 // clear, the key wait, what standard output can show and the rows it has
-// left below its cursor.
+// left below its cursor, and the screen written again.
 //
 // On a terminal, standard output goes through the filter of visibile.h.
 // The terminal's bytes are the program's: UTF-8 in, UTF-8 out. (The Windows
@@ -24,8 +28,6 @@
 //   ESC [ H    cursor to the top left corner
 //   ESC [ 2 J  erase the whole screen
 //   ESC [ 7 m, ESC [ 27 m   reverse video on, off
-//   ESC [ n A  cursor n rows up
-//   ESC [ J    erase from the cursor to the end of the screen
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -40,8 +42,10 @@
 #include <string>
 #include <string_view>
 
+#include "byte_terminale_posix.h"
 #include "console.h"
 #include "flussi_posix.h"
+#include "riscrittura_posix.h"
 #include "tasti.h"
 #include "terminale_posix.h"
 #include "tracciato_posix.h"
@@ -141,8 +145,12 @@ bool apri() {
   return true;
 }
 
+// A screen drawn from here on needs no drawing again for a continue
+// (fg) noted before it.
 void pulisci() {
-  tracciato::nuovaSchermata(misureDelTerminale().colonne);
+  terminale::ripreso();
+  const Aspetto misure = misureDelTerminale();
+  tracciato::nuovaSchermata(misure.colonne, misure.righe);
   if (schermo.conCursore) {
     // Into the stream, so the clear and the screen after it go out in one
     // write; around the filter, which would show it instead.
@@ -190,6 +198,8 @@ void scriviInverso(std::string_view testo) {
   filtro->scriviGrezzo("\x1b[27m");
 }
 
+// A continue in the foreground (fg) shows the screen again, which the
+// shell's lines have covered; a change of size changes nothing here.
 int leggiTasto() {
   std::cout.flush();
   auto& fonte = terminale::byteDelTerminale();
@@ -197,7 +207,19 @@ int leggiTasto() {
     return fineTasti;
   }
   const terminale::ModoTasto modo(schermo.incollaNeiTasti);
-  return decodificaTasto(fonte).codice;
+  for (;;) {
+    switch (terminale::attendiByte(-1)) {
+      case terminale::Attesa::ripresa:
+        riscriviSchermata();
+        continue;
+      case terminale::Attesa::ridimensionata:
+        continue;
+      case terminale::Attesa::byte:
+      case terminale::Attesa::scaduta:
+        break;
+    }
+    return decodificaTasto(fonte).codice;
+  }
 }
 
 // A change of size comes as SIGWINCH, a continue as SIGCONT, both noted by
@@ -222,6 +244,28 @@ int attendiTasto(int attesaMs) {
   return codiceConNome(decodificaTasto(fonte));
 }
 
+namespace {
+
+// Clears the terminal by writing again bytes that start with the clear of
+// a screen, as the screen kept them: the screen is made again.
+void scriviDiNuovo(const std::string& schermata) {
+  std::cout.flush();
+  const Aspetto misure = misureDelTerminale();
+  tracciato::nuovaSchermata(misure.colonne, misure.righe);
+  filtro->scriviGrezzo(schermata);
+  std::cout.flush();
+}
+
+}  // namespace
+
+void riscriviSchermata(std::size_t fino) {
+  if (!schermo.conCursore || filtro == nullptr) {
+    return;
+  }
+  std::cout.flush();
+  scriviDiNuovo(tracciato::schermataScritta().substr(0, fino));
+}
+
 // What the terminal shows is what reached it since the screen began
 // (tracciato_posix.h): kept, and written again after a clear. After a
 // change of size the terminal lays it out at its new width, as it did the
@@ -235,17 +279,13 @@ SchermataTenuta::SchermataTenuta() {
     return;
   }
   std::cout.flush();
-  const std::string* scritto = tracciato::schermataScritta();
-  contenuto_ = std::make_unique<Contenuto>(Contenuto{scritto == nullptr ? "" : *scritto});
+  contenuto_ = std::make_unique<Contenuto>(Contenuto{tracciato::schermataScritta()});
 }
 
 SchermataTenuta::~SchermataTenuta() {
-  if (contenuto_ == nullptr) {
-    return;
+  if (contenuto_ != nullptr) {
+    scriviDiNuovo(contenuto_->scritto);
   }
-  pulisci();
-  filtro->scriviGrezzo(contenuto_->scritto);
-  std::cout.flush();
 }
 
 }  // namespace console

@@ -9,7 +9,7 @@
 //   std::cerr ------------------> Tracciato -> its own buffer -> terminal
 //   std::cin  <- RigheDaReadline <- readline <- terminal (its echo -> cursor model)
 //             or Eco             <- terminal in its own line mode (each
-//                                   line read -> cursor model, as echoed)
+//                (eco_posix.h)      line read -> cursor model, as echoed)
 //
 // Each link only where it applies: the filter where standard output is a
 // terminal; Tracciato where a stream is the program's own terminal, the one
@@ -22,6 +22,7 @@
 
 #include <iostream>
 
+#include "eco_posix.h"
 #include "prompt_posix.h"
 #include "sostituto.h"
 #include "tracciato_posix.h"
@@ -40,7 +41,7 @@ FiltroVisibile* collega(const Terminali& terminali) {
     if (terminali.conSequenze && prompt::preparaReadline(terminali.erroriNostri)) {
       static const Sostituto<prompt::RigheDaReadline> righe(std::cin);
     } else {
-      static const Sostituto<tracciato::Eco> eco(std::cin);
+      static const Sostituto<Eco> eco(std::cin);
     }
   }
   return filtro;

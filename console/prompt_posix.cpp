@@ -20,6 +20,8 @@
 #include <string_view>
 
 #include "colonne.h"
+#include "byte_terminale_posix.h"
+#include "riscrittura_posix.h"
 #include "sostituto.h"
 #include "terminale_posix.h"
 #include "tracciato_posix.h"
@@ -148,13 +150,19 @@ void misuraIlTerminale(bool ridisegna) {
   }
 }
 
+// The screen's bytes as the line began, up to its prompt: written again
+// after a continue, with the line drawn again after them.
+std::size_t primaDellaRiga = 0;
+
 // Waits until a byte can be read (or the terminal is gone: the read will
-// tell): after a continue the line is drawn again, after a resize readline
-// measures the terminal again and draws the line to fit.
+// tell): after a continue (fg) the screen and the line are drawn again,
+// after a resize readline measures the terminal again and draws the line
+// to fit.
 void attendiByte() {
   for (;;) {
     switch (terminale::attendiByte(-1)) {
       case terminale::Attesa::ripresa:
+        riscriviSchermata(primaDellaRiga);
         std::fputc('\r', uscitaReadline);
         rl_forced_update_display();
         break;
@@ -199,7 +207,7 @@ ssize_t scriviEco(void* /*biscotto*/, const char* byte, std::size_t quanti) {
     if (scritti <= 0) {
       break;
     }
-    tracciato::ecoDiReadline(resto.substr(0, static_cast<std::size_t>(scritti)));
+    tracciato::eco(resto.substr(0, static_cast<std::size_t>(scritti)));
     resto.remove_prefix(static_cast<std::size_t>(scritti));
   }
   return resto.size() == quanti ? -1 : static_cast<ssize_t>(quanti - resto.size());
@@ -254,6 +262,7 @@ bool leggiRiga(std::string& riga) {
   terminale::ridimensionato();
   misuraIlTerminale(false);
   const std::string prompt = tracciato::ultimaRiga();
+  primaDellaRiga = tracciato::schermataScritta().size();
   rigaFinita = false;
   rigaLetta = nullptr;
   rl_redisplay_function = primoRidisegno;

@@ -17,6 +17,8 @@ class Sequenze {
   // Right after the byte that ended a CSI: its final byte, and its first
   // parameter (0 where it has none); a final of 0 otherwise.
   char finaleCsi() const { return finale_; }
+  // In the middle of a sequence: the next byte belongs to it.
+  bool inCorso() const { return stato_ != Stato::testo; }
   int parametro() const { return parametro_; }
 
  private:

@@ -14,28 +14,33 @@
 //     settings back, then ends the process by that same signal (with its
 //     core dump where the default makes one);
 //   - Ctrl-Z puts them back, then stops the process; SIGCONT sets the mode
-//     again, when the process is in the foreground;
-//   - SIGWINCH is noted, for a line being typed;
+//     again, when the process is in the foreground, and is noted, for
+//     whoever waits to show the screen again;
+//   - SIGWINCH is noted, for whoever waits to lay the screen out again;
 //   - a signal that was ignored at start stays ignored.
 // The settings are put back only while the terminal holds the mode that
 // this program set: after a stop, the shell owns them. They are written with
 // SIGTTOU blocked, so that no handler can stop the process in the
-// background. A key wait started in the background still stops on SIGTTOU,
-// as a full-screen program does, and goes on after fg.
+// background.
+//
+// In the background the program neither writes to the terminal nor changes
+// its settings: started there, or continued there (the shell's bg), it
+// stops its process group at once with SIGTTOU, as the kernel does to a
+// background job that takes its terminal, so that the shell's fg (which
+// sends no SIGCONT to a job that is running) continues it into the
+// foreground, its mode set and its screen drawn again. (A Windows console
+// has no jobs.)
 //
 // Escape sequences written: ESC [ ? 2004 h and l, bracketed paste on, off.
 #include "terminale_posix.h"
 
 #include <fcntl.h>
-#include <poll.h>
-#include <sys/select.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <ctime>
 #include <string_view>
 
 namespace console::terminale {
@@ -58,8 +63,8 @@ int tty = -1;  // /dev/tty
 termios salvato{};
 termios grezzo{};
 volatile std::sig_atomic_t inAttesa = 0;
-volatile std::sig_atomic_t continuato = 0;  // continued during a wait, in the foreground
-volatile std::sig_atomic_t riprese = 0;     // how many times, for a paste in progress
+volatile std::sig_atomic_t continuato = 0;  // continued in the foreground
+volatile std::sig_atomic_t contatoreRiprese = 0;  // how many times, for a paste in progress
 // Bracketed paste is on in the terminal while a key or a line is waited
 // for, where the wait asks for it, and goes off with the settings whenever
 // they are put back.
@@ -121,6 +126,21 @@ void azionePredefinita(int segnale, struct sigaction* nostra = nullptr) {
 
 bool inPrimoPiano() { return tcgetpgrp(tty) == getpgrp(); }
 
+// The signal that stops the process group in the background: SIGTTOU, as
+// the kernel sends it, unless it was ignored at start (SIGSTOP then).
+int segnaleDiFermata = SIGTTOU;
+
+// In the background, stops the process group, once: an orphaned group
+// (whose shell is gone) is not stopped by the kernel, and its reads and
+// writes on the terminal then fail, so the program ends as on a closed
+// terminal. Safe in a signal handler.
+void fermatiSeInSecondoPiano() {
+  const pid_t primoPiano = tcgetpgrp(tty);
+  if (primoPiano > 0 && primoPiano != getpgrp()) {
+    kill(0, segnaleDiFermata);
+  }
+}
+
 extern "C" void allaFine(int segnale) {
   const int errnoSalvato = errno;
   rimettiSeNostro();
@@ -147,12 +167,17 @@ extern "C" void allaSospensione(int segnale) {
   errno = errnoSalvato;
 }
 
+// Continued in the background, the process stops again here; the shell's
+// fg continues it from here, in the foreground.
 extern "C" void allaRipresa(int /*segnale*/) {
   const int errnoSalvato = errno;
-  if (inAttesa != 0 && inPrimoPiano()) {
-    senzaFermarsi(incolla(true), &grezzo);
+  fermatiSeInSecondoPiano();
+  if (inPrimoPiano()) {
+    if (inAttesa != 0) {
+      senzaFermarsi(incolla(true), &grezzo);
+      contatoreRiprese = contatoreRiprese + 1;
+    }
     continuato = 1;
-    riprese = riprese + 1;
   }
   errno = errnoSalvato;
 }
@@ -198,6 +223,13 @@ void gestisciSegnali() {
   gestisci(SIGTSTP, allaSospensione);
   gestisci(SIGCONT, allaRipresa);
   gestisci(SIGWINCH, allaNuovaMisura);
+  struct sigaction ttou {};
+  if (sigaction(SIGTTOU, nullptr, &ttou) == 0 && ttou.sa_handler == SIG_IGN) {
+    segnaleDiFermata = SIGSTOP;
+  }
+  // Started in the background: nothing is written before fg.
+  fermatiSeInSecondoPiano();
+  ripreso();
 }
 
 namespace {
@@ -283,152 +315,6 @@ bool ridimensionato() {
   return si;
 }
 
-Attesa attendiByte(int attesaMs) {
-  if (byteDelTerminale().haRimandato()) {
-    return Attesa::byte;
-  }
-  sigset_t questi{};
-  sigset_t prima{};
-  sigemptyset(&questi);
-  sigaddset(&questi, SIGCONT);
-  sigaddset(&questi, SIGWINCH);
-  sigprocmask(SIG_BLOCK, &questi, &prima);
-  const auto adessoMs = [] {
-    timespec adesso{};
-    clock_gettime(CLOCK_MONOTONIC, &adesso);
-    return adesso.tv_sec * 1000LL + adesso.tv_nsec / 1000000;
-  };
-  const long long scadenza = adessoMs() + (attesaMs < 0 ? 0 : attesaMs);
-  Attesa esito = Attesa::scaduta;
-  for (;;) {
-    if (ripreso()) {
-      esito = Attesa::ripresa;
-      break;
-    }
-    if (ridimensionato()) {
-      esito = Attesa::ridimensionata;
-      break;
-    }
-    const long long resta = scadenza - adessoMs();
-    if (attesaMs >= 0 && resta <= 0) {
-      break;
-    }
-    const timespec limite{static_cast<time_t>(resta / 1000),
-                          static_cast<long>(resta % 1000) * 1000000};
-    fd_set pronti;
-    FD_ZERO(&pronti);
-    FD_SET(tty, &pronti);
-    const int visti =
-        pselect(tty + 1, &pronti, nullptr, nullptr, attesaMs < 0 ? nullptr : &limite, &prima);
-    if (visti > 0 || (visti < 0 && errno != EINTR)) {
-      esito = Attesa::byte;  // an error: the read will tell
-      break;
-    }
-  }
-  sigprocmask(SIG_SETMASK, &prima, nullptr);
-  return esito;
-}
-
-// A byte from the terminal, or the one given back before it, or one of a
-// closing marker given in place of the one a stop threw away.
-int ByteDelTerminale::leggi(int attesaMs) {
-  if (rimandato_ >= 0) {
-    const int byte = rimandato_;
-    rimandato_ = -1;
-    return byte;
-  }
-  for (;;) {
-    if (!dati_.empty()) {
-      const char byte = dati_.front();
-      dati_.remove_prefix(1);
-      segui(byte);
-      return static_cast<unsigned char>(byte);
-    }
-    const int pronto = attendi(attesaMs);
-    if (pronto == 0) {
-      return -1;
-    }
-    if (pronto < 0) {
-      dati_ = fineIncollato;
-      continue;
-    }
-    unsigned char byte = 0;
-    const ssize_t letti = read(tty, &byte, 1);
-    if (letti == 1) {
-      segui(static_cast<char>(byte));
-      return byte;
-    }
-    if (letti < 0 && (errno == EINTR || errno == EAGAIN)) {
-      continue;
-    }
-    finiti_ = true;
-    return -1;
-  }
-}
-
-// A wait with a limit, for the rest of a key, is short: poll, and a
-// continue that comes just before it is seen at the next wait. A wait with
-// no limit lets SIGCONT in only while it waits, so that a continue in the
-// middle of a paste is never missed: pselect, not read, which would go on
-// waiting after the handler (SA_RESTART).
-int ByteDelTerminale::attendi(int attesaMs) {
-  if (attesaMs >= 0) {
-    for (;;) {
-      if (continuatoNellIncollato()) {
-        return -1;
-      }
-      pollfd pronto{tty, POLLIN, 0};
-      const int visti = poll(&pronto, 1, attesaMs);
-      if (visti >= 0 || errno != EINTR) {
-        return visti == 0 ? 0 : 1;  // an error: the read will tell
-      }
-    }
-  }
-  sigset_t continua{};
-  sigset_t prima{};
-  sigemptyset(&continua);
-  sigaddset(&continua, SIGCONT);
-  sigprocmask(SIG_BLOCK, &continua, &prima);
-  int esito = -1;
-  while (!continuatoNellIncollato()) {
-    fd_set pronti;
-    FD_ZERO(&pronti);
-    FD_SET(tty, &pronti);
-    if (pselect(tty + 1, &pronti, nullptr, nullptr, nullptr, &prima) >= 0 || errno != EINTR) {
-      esito = 1;  // an error: the read will tell
-      break;
-    }
-  }
-  sigprocmask(SIG_SETMASK, &prima, nullptr);
-  return esito;
-}
-
-// True once, when the process was continued in the middle of a paste.
-bool ByteDelTerminale::continuatoNellIncollato() {
-  if (!inIncollato_ || riprese == ripreseViste_) {
-    return false;
-  }
-  ripreseViste_ = riprese;
-  return true;
-}
-
-// Follows the markers of bracketed paste in the bytes read.
-void ByteDelTerminale::segui(char byte) {
-  ultimi_ += byte;
-  if (ultimi_.size() > inizioIncollato.size()) {
-    ultimi_.erase(0, 1);
-  }
-  if (ultimi_ == inizioIncollato) {
-    inIncollato_ = true;
-    ripreseViste_ = riprese;
-  } else if (ultimi_ == fineIncollato) {
-    inIncollato_ = false;
-  }
-}
-
-ByteDelTerminale& byteDelTerminale() {
-  static ByteDelTerminale fonte;
-  return fonte;
-}
+long riprese() { return contatoreRiprese; }
 
 }  // namespace console::terminale

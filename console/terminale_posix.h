@@ -1,14 +1,8 @@
 // The program's terminal on POSIX, for the rest of the POSIX console layer:
-// its descriptor, the mode of a wait (the raw-mode recipe), the signals, and
-// the terminal as the source of the keys' bytes. terminale_posix.cpp tells
-// the rules.
+// its descriptor, the mode of a wait (the raw-mode recipe) and the signals.
+// terminale_posix.cpp tells the rules; byte_terminale_posix.h reads it.
 #ifndef CONSOLE_TERMINALE_POSIX_H
 #define CONSOLE_TERMINALE_POSIX_H
-
-#include <string>
-#include <string_view>
-
-#include "tasti.h"
 
 namespace console::terminale {
 
@@ -16,7 +10,8 @@ namespace console::terminale {
 bool apri();
 int descrittore();
 
-// Installs the handlers that put the terminal back, once, after apri.
+// Installs the handlers that put the terminal back, once, after apri; then,
+// started in the background, stops until the shell's fg.
 void gestisciSegnali();
 
 // What a wait reads: one key, or a line typed at a prompt.
@@ -53,52 +48,15 @@ class ModoTasto {
   bool attivo_ = false;
 };
 
-// What the signals noted during a wait, each told once: the process was
-// continued in the foreground (the mode is set again: show the line again);
-// the terminal's size changed.
+// What the signals noted, each told once: the process was continued in the
+// foreground (during a wait, its mode is set again: whoever waits shows
+// the screen or the line again); the terminal's size changed.
 bool ripreso();
 bool ridimensionato();
 
-// Waits at most attesaMs (forever when < 0) for a byte to read from the
-// terminal (or for the terminal to be gone: the read will tell), unless the
-// process is continued or the terminal's size changes first: each is told
-// once, the continue first. SIGCONT and SIGWINCH are let in only while it
-// waits, so that none is missed.
-enum class Attesa { byte, scaduta, ripresa, ridimensionata };
-Attesa attendiByte(int attesaMs);
-
-// The terminal as a source of bytes, with the byte a key gave back. It
-// follows the bracketed pastes that pass through it: a stop (Ctrl-Z) empties
-// the terminal's input queue, and with it the closing marker of a paste
-// still arriving, so when the process is continued in the middle of a paste
-// the closing marker is given in its place, and whoever reads the paste
-// (the key decoder, readline) ends it there.
-class ByteDelTerminale : public FonteDiByte {
- public:
-  int leggi(int attesaMs) override;
-  void rimanda(int byte) override { rimandato_ = byte; }
-  // A byte is waiting, given back or in place of a marker: no need to wait
-  // for the terminal.
-  bool haRimandato() const { return rimandato_ >= 0 || !dati_.empty(); }
-  // The terminal is gone: reads end at once.
-  bool finiti() const { return finiti_ && !haRimandato(); }
-
- private:
-  // Waits at most attesaMs (forever when < 0) for a byte to read; 0 when
-  // none came in time, 1 when one can be read, -1 when the process was
-  // continued in the middle of a paste.
-  int attendi(int attesaMs);
-  bool continuatoNellIncollato();
-  void segui(char byte);
-
-  int rimandato_ = -1;
-  bool finiti_ = false;
-  std::string ultimi_;        // the last bytes read, for the paste's markers
-  bool inIncollato_ = false;  // between a paste's markers
-  long ripreseViste_ = 0;     // the continues the paste knows of
-  std::string_view dati_;     // a closing marker given in place of the lost one
-};
-ByteDelTerminale& byteDelTerminale();
+// How many times the process has been continued in the foreground during a
+// wait: a paste in progress is cut short by a stop (byte_terminale_posix.h).
+long riprese();
 
 }  // namespace console::terminale
 

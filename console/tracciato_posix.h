@@ -1,12 +1,14 @@
 // What the program has written on its terminal, followed through every
 // stream that reaches it (standard output, standard error, and the echo of
-// the lines typed at prompts): the last line, where a prompt ends, which
-// readline takes as its prompt; and the cursor's row since the screen
-// began, which tells the drawing of the list how many rows it has.
+// the lines typed at prompts), for three readers: the last line, where a
+// prompt ends, which readline takes as its prompt (ultima_riga.h); the
+// cursor's row since the screen began, which tells the drawing of the list
+// how many rows it has (cursore.h); and the screen's bytes, to write it
+// again (schermo_scritto.h).
 #ifndef CONSOLE_TRACCIATO_POSIX_H
 #define CONSOLE_TRACCIATO_POSIX_H
 
-#include <array>
+#include <cstddef>
 #include <streambuf>
 #include <string>
 #include <string_view>
@@ -31,34 +33,23 @@ class Tracciato : public std::streambuf {
   std::streambuf* destinazione_;
 };
 
-// Standard input's buffer when it is the terminal in its own line mode: it
-// reads the terminal a line at a time, and follows each line as the
-// terminal echoed it when it was typed.
-class Eco : public std::streambuf {
- protected:
-  int_type underflow() override;
-
- private:
-  std::array<char, 4096> blocco_{};
-};
-
-// Bytes readline wrote on the terminal as a line was typed: its echo, its
-// redrawing, the new line that ends it.
-void ecoDiReadline(std::string_view byte);
-// A line typed at a prompt ended: the prompt's line is no longer the last.
+// The echo of a line typed at a prompt, as it reached the terminal:
+// readline's (its echo, its redrawing, the new line that ends it), or the
+// terminal's own in its line mode; then the end of the line, after which
+// the prompt's line is no longer the last.
+void eco(std::string_view byte);
 void rigaLetta();
 
 // The last line, as the terminal shows it, tabs as blanks.
 std::string ultimaRiga();
 
 // The screen starts again: cleared, or a new one written below the last on
-// a terminal that cannot clear.
-void nuovaSchermata(int colonne);
+// a terminal that cannot clear; the terminal is colonne by righe.
+void nuovaSchermata(int colonne, int righe);
 
-// Every byte that reached the terminal since the screen began, echo
-// included, so that the screen can be written again once it was cleared
-// for a while; nothing once they passed 4 MiB.
-const std::string* schermataScritta();
+// The bytes that write the screen again, as far as they are kept
+// (schermo_scritto.h).
+const std::string& schermataScritta();
 const Cursore& cursore();
 
 }  // namespace console::tracciato

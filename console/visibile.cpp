@@ -10,16 +10,7 @@
 namespace console {
 namespace {
 
-bool controlloC0(unsigned char byte) {
-  return (byte < 0x20 && byte != '\n' && byte != '\t') || byte == 0x7F;
-}
-
 constexpr char cifre[] = "0123456789abcdef";
-
-// ^@ to ^_ for 0x00-0x1F, ^? for DEL.
-std::array<char, 2> caret(unsigned char byte) {
-  return {'^', static_cast<char>(byte == 0x7F ? '?' : byte + '@')};
-}
 
 // \u0080 to \u009f.
 std::array<char, 6> codiceC1(unsigned char secondo) {
@@ -32,6 +23,14 @@ std::array<char, 4> byteEsadecimale(unsigned char byte) {
 }
 
 }  // namespace
+
+bool controlloC0(unsigned char byte) {
+  return (byte < 0x20 && byte != '\n' && byte != '\t') || byte == 0x7F;
+}
+
+std::array<char, 2> formaCaret(unsigned char byte) {
+  return {'^', static_cast<char>(byte == 0x7F ? '?' : byte + '@')};
+}
 
 std::string inFormaVisibile(std::string_view testo) {
   std::stringbuf visibile;
@@ -73,7 +72,7 @@ void FiltroVisibile::comincia(unsigned char byte) {
     return;
   }
   if (controlloC0(byte)) {
-    const auto visibile = caret(byte);
+    const auto visibile = formaCaret(byte);
     emetti(std::string_view(visibile.data(), visibile.size()));
     return;
   }

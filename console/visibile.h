@@ -25,6 +25,12 @@
 
 namespace console {
 
+// A C0 control character or DEL, but the new line and the tab; and its
+// caret form: ^@ to ^_ for 0x00-0x1F, ^? for DEL (as a terminal's own line
+// mode echoes it, too).
+bool controlloC0(unsigned char byte);
+std::array<char, 2> formaCaret(unsigned char byte);
+
 // What the filter writes for the bytes of a text: the text with its control
 // characters and stray bytes in visible form.
 std::string inFormaVisibile(std::string_view testo);

@@ -112,8 +112,9 @@ TEST(Terminale, UnLavoroFermatoSiFinisceConKill) {
 }
 
 // SIGSTOP cannot be caught; whoever stopped the program may reset the
-// terminal meanwhile, as a shell does. On SIGCONT the key wait sets its mode
-// again: one key, without Enter, is a key.
+// terminal meanwhile, as a shell does, and write on it. On SIGCONT the key
+// wait sets its mode again (one key, without Enter, is a key) and shows its
+// screen again.
 TEST(Terminale, DopoSIGSTOPeSIGCONTUnTastoBastaAncora) {
   pty::Sessione sessione;
   sessione.attendiTasto();
@@ -126,7 +127,7 @@ TEST(Terminale, DopoSIGSTOPeSIGCONTUnTastoBastaAncora) {
   sessione.premi("e");
   const pty::Fine fine = sessione.attendiFine();
   ASSERT_TRUE(WIFEXITED(fine.stato));
-  EXPECT_EQ(sessione.terminale(), comeSulTerminale(menu + eliminazione + menu));
+  EXPECT_EQ(sessione.terminale(), comeSulTerminale(menu + menu + eliminazione + menu));
   EXPECT_TRUE(stesseImpostazioni(sessione.impostazioni(), sessione.impostazioniIniziali()));
 }
 
@@ -155,6 +156,7 @@ TEST(Terminale, CtrlZMentreSiRimetteIlTerminale) {
   EXPECT_TRUE(stesseImpostazioni(sessione.impostazioni(), sessione.impostazioniIniziali()));
 }
 
+// After fg the wait takes its mode back and shows its screen again.
 TEST(Terminale, CtrlZFermaConIlTerminaleRimessoEFgRiprendeLAttesa) {
   pty::Sessione sessione(pty::Opzioni{.comeLavoroDiShell = true});
   sessione.attendiTasto();
@@ -172,7 +174,7 @@ TEST(Terminale, CtrlZFermaConIlTerminaleRimessoEFgRiprendeLAttesa) {
   const pty::Fine fine = sessione.attendiFine();
   ASSERT_TRUE(WIFEXITED(fine.stato));
   EXPECT_EQ(WEXITSTATUS(fine.stato), 1);
-  EXPECT_EQ(sessione.terminale(), comeSulTerminale(menu + eliminazione + menu));
+  EXPECT_EQ(sessione.terminale(), comeSulTerminale(menu + menu + eliminazione + menu));
   EXPECT_TRUE(stesseImpostazioni(sessione.impostazioni(), sessione.impostazioniIniziali()));
 }
 

@@ -1,0 +1,182 @@
+#include "byte_terminale_posix.h"
+
+#include <poll.h>
+#include <sys/select.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <ctime>
+#include <string_view>
+#include <utility>
+
+#include "terminale_posix.h"
+
+namespace console::terminale {
+
+Attesa attendiByte(int attesaMs) {
+  if (byteDelTerminale().haInSerbo()) {
+    return Attesa::byte;
+  }
+  const int tty = descrittore();
+  sigset_t questi{};
+  sigset_t prima{};
+  sigemptyset(&questi);
+  sigaddset(&questi, SIGCONT);
+  sigaddset(&questi, SIGWINCH);
+  sigprocmask(SIG_BLOCK, &questi, &prima);
+  const auto adessoMs = [] {
+    timespec adesso{};
+    clock_gettime(CLOCK_MONOTONIC, &adesso);
+    return adesso.tv_sec * 1000LL + adesso.tv_nsec / 1000000;
+  };
+  const long long scadenza = adessoMs() + (attesaMs < 0 ? 0 : attesaMs);
+  Attesa esito = Attesa::scaduta;
+  for (;;) {
+    if (ripreso()) {
+      esito = Attesa::ripresa;
+      break;
+    }
+    if (ridimensionato()) {
+      esito = Attesa::ridimensionata;
+      break;
+    }
+    const long long resta = scadenza - adessoMs();
+    if (attesaMs >= 0 && resta <= 0) {
+      break;
+    }
+    const timespec limite{static_cast<time_t>(resta / 1000),
+                          static_cast<long>(resta % 1000) * 1000000};
+    fd_set pronti;
+    FD_ZERO(&pronti);
+    FD_SET(tty, &pronti);
+    const int visti =
+        pselect(tty + 1, &pronti, nullptr, nullptr, attesaMs < 0 ? nullptr : &limite, &prima);
+    if (visti > 0 || (visti < 0 && errno != EINTR)) {
+      esito = Attesa::byte;  // an error: the read will tell
+      break;
+    }
+  }
+  sigprocmask(SIG_SETMASK, &prima, nullptr);
+  return esito;
+}
+
+// The next byte at hand: given back, of a closing marker given in place of
+// the one a stop threw away, or read ahead in a paste; -1 when there is none.
+int ByteDelTerminale::dalSerbo() {
+  if (rimandato_ >= 0) {
+    return std::exchange(rimandato_, -1);
+  }
+  char byte = 0;
+  if (!dati_.empty()) {
+    byte = dati_.front();
+    dati_.remove_prefix(1);
+  } else if (inizio_ < fine_) {
+    byte = blocco_[inizio_++];
+  } else {
+    return -1;
+  }
+  segui(byte);
+  return static_cast<unsigned char>(byte);
+}
+
+// A byte from the terminal, or one at hand before it.
+int ByteDelTerminale::leggi(int attesaMs) {
+  for (;;) {
+    if (const int byte = dalSerbo(); byte >= 0) {
+      return byte;
+    }
+    const int pronto = attendi(attesaMs);
+    if (pronto == 0) {
+      return -1;
+    }
+    if (pronto < 0) {
+      dati_ = fineIncollato;
+      continue;
+    }
+    const std::size_t quanti = inIncollato_ ? blocco_.size() : 1;
+    const ssize_t letti = read(descrittore(), blocco_.data(), quanti);
+    if (letti > 0) {
+      inizio_ = 0;
+      fine_ = static_cast<std::size_t>(letti);
+      continue;
+    }
+    if (letti < 0 && (errno == EINTR || errno == EAGAIN)) {
+      continue;
+    }
+    finiti_ = true;
+    return -1;
+  }
+}
+
+// A wait with a limit, for the rest of a key, is short: poll, and a
+// continue that comes just before it is seen at the next wait. A wait with
+// no limit lets SIGCONT in only while it waits, so that a continue in the
+// middle of a paste is never missed: pselect, not read, which would go on
+// waiting after the handler (SA_RESTART).
+int ByteDelTerminale::attendi(int attesaMs) {
+  const int tty = descrittore();
+  if (attesaMs >= 0) {
+    for (;;) {
+      if (continuatoNellIncollato()) {
+        return -1;
+      }
+      pollfd pronto{tty, POLLIN, 0};
+      const int visti = poll(&pronto, 1, attesaMs);
+      if (visti >= 0 || errno != EINTR) {
+        return visti == 0 ? 0 : 1;  // an error: the read will tell
+      }
+    }
+  }
+  sigset_t continua{};
+  sigset_t prima{};
+  sigemptyset(&continua);
+  sigaddset(&continua, SIGCONT);
+  sigprocmask(SIG_BLOCK, &continua, &prima);
+  int esito = -1;
+  while (!continuatoNellIncollato()) {
+    fd_set pronti;
+    FD_ZERO(&pronti);
+    FD_SET(tty, &pronti);
+    if (pselect(tty + 1, &pronti, nullptr, nullptr, nullptr, &prima) >= 0 || errno != EINTR) {
+      esito = 1;  // an error: the read will tell
+      break;
+    }
+  }
+  sigprocmask(SIG_SETMASK, &prima, nullptr);
+  return esito;
+}
+
+// True once, when the process was continued in the middle of a paste.
+bool ByteDelTerminale::continuatoNellIncollato() {
+  if (!inIncollato_ || riprese() == ripreseViste_) {
+    return false;
+  }
+  ripreseViste_ = riprese();
+  return true;
+}
+
+// Follows the markers of bracketed paste in the bytes read: the opening
+// one outside a paste, the closing one inside. Both start with ESC, and
+// hold no other.
+void ByteDelTerminale::segui(char byte) {
+  const std::string_view atteso = inIncollato_ ? fineIncollato : inizioIncollato;
+  if (byte == atteso[marcatore_]) {
+    ++marcatore_;
+  } else {
+    marcatore_ = byte == atteso.front() ? 1 : 0;
+  }
+  if (marcatore_ == atteso.size()) {
+    marcatore_ = 0;
+    inIncollato_ = !inIncollato_;
+    ripreseViste_ = riprese();
+  }
+}
+
+ByteDelTerminale& byteDelTerminale() {
+  static ByteDelTerminale fonte;
+  return fonte;
+}
+
+}  // namespace console::terminale

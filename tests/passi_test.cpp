@@ -452,6 +452,31 @@ TEST(Passi, DopoFgIlFotogrammaIntero) {
   terminale.finisci();
 }
 
+// A word of 20,000 characters pasted at the prompt: after its frames the
+// screen comes back with its top (title, heading, prompt), the echo cut
+// with "...", and the count below.
+TEST(Passi, DopoIFotogrammiLoSchermoHaLaSuaCima) {
+  pty::Sessione sessione(pty::Opzioni{.ambiente = {{"TERM", "xterm"}},
+                                      .argomenti = {"--passo"},
+                                      .dimensioni = {{80, 24}}});
+  sessione.premi("1");
+  sessione.attendiTasto();
+  sessione.digita(pty::incollato(std::string(20'000, 'w')) + "\r");
+  sessione.attendiTesto(", passo ");
+  sessione.premi("q");
+  const pty::Schermo schermo = sessione.schermoInAttesa(80, 24);
+  const auto riga = [&](std::size_t n) { return n < schermo.righe.size() ? schermo.righe[n] : ""; };
+  EXPECT_EQ(riga(1), "                Esercitazione di laboratorio : Oggetto Lista") << schermo.testo();
+  EXPECT_EQ(riga(4), "        inserimento in testa") << schermo.testo();
+  EXPECT_TRUE(riga(8).starts_with("        inserisci una stringa : www")) << schermo.testo();
+  const std::string testo = schermo.testo();
+  EXPECT_NE(testo.find("www...\n"), std::string::npos) << testo;
+  EXPECT_NE(testo.find("        dati totali : 1\n"), std::string::npos) << testo;
+  sessione.premi("x");
+  sessione.premi("e");
+  sessione.attendiFine();
+}
+
 // Where no frame fits, one line says so, with the size a frame needs.
 TEST(Passi, DoveNonStaNessunFotogrammaLoDice) {
   const pty::Schermo stretto = fotogrammaSu(20, 5, 0);

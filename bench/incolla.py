@@ -1,13 +1,19 @@
 #!/usr/bin/env python3
-"""Pasting into a prompt: the time from the first byte of a paste of N
-characters to the screen's answer, for N = 25,000, 50,000 and 100,000, on a
-pseudo-terminal, as a terminal with bracketed paste sends it (ESC [ 200 ~,
-the text, ESC [ 201 ~, then Enter) and as one without it sends it (the text
-alone, then Enter). Prints the medians and how much each doubling costs.
-Then Ctrl-C in the middle of the largest paste: the time until the program
-has ended.
+"""Pasting: the processor time a program spends per character pasted, read
+from /proc (schedstat, in nanoseconds), for pastes of 100,000 to 1,000,000
+characters on a pseudo-terminal, as a terminal with bracketed paste sends
+them (ESC [ 200 ~, the text, ESC [ 201 ~):
 
-    bench/incolla.py [build folder, default build/bench] [runs, default 5]
+- into the insertion prompt, then Enter, up to the screen's count;
+- at a key wait among the frames of step mode (--passo), where the paste is
+  one key thrown away, then q, up to the screen's count;
+- into `bash -c 'read -e'`, the same line editor in a shell, for scale.
+
+A paste that takes more than two minutes is left there. Then Ctrl-C in the middle of the largest paste into the prompt: the time
+until the program has ended.
+
+    bench/incolla.py [program, default build/bench/front/lista] [runs, default 3]
+                     [another build of the program to compare, ...]
 """
 import os
 import pty
@@ -24,72 +30,132 @@ TESTI = testi_del_programma()
 MENU = TESTI["vociMenu"].rsplit("\n\t", 1)[-1].encode()
 PROMPT = TESTI["chiediParola"].rsplit("\n\t", 1)[-1].encode()
 TOTALE = TESTI["totali"].strip().encode()
-MISURE = (25_000, 50_000, 100_000)
+MISURE = (100_000, 400_000, 1_000_000)
+INIZIO, FINE = b"\x1b[200~", b"\x1b[201~"
 
 
-def avvia(programma):
+def processore(pid):
+    """Processor time of the process so far, in nanoseconds."""
+    try:
+        with open(f"/proc/{pid}/schedstat") as f:
+            return int(f.read().split()[0])
+    except OSError:
+        with open(f"/proc/{pid}/stat") as f:
+            campi = f.read().rsplit(")", 1)[1].split()
+        return (int(campi[11]) + int(campi[12])) * 10**9 // os.sysconf("SC_CLK_TCK")
+
+
+def avvia(argv):
     pid, master = pty.fork()
     if pid == 0:
-        os.execv(programma, [programma])
+        os.execv(argv[0], argv)
     os.set_blocking(master, False)
     return pid, master
 
 
-def attendi(master, testo, letto=b""):
+def leggi(master):
+    try:
+        return os.read(master, 1 << 16)
+    except (BlockingIOError, OSError):
+        return b""
+
+
+def attendi(master, testo, letto=b"", limite=60):
+    """What the terminal shows up to testo; None if it does not come."""
+    fine = time.monotonic() + limite
     while testo not in letto:
-        select.select([master], [], [])
-        try:
-            letto += os.read(master, 1 << 16)
-        except BlockingIOError:
-            pass
+        if time.monotonic() > fine:
+            return None
+        select.select([master], [], [], 1)
+        letto += leggi(master)
     return letto
 
 
-def scrivi_leggendo(master, dati, fino_a):
+def in_attesa(pid):
+    """Waits until the process sleeps (it waits for input)."""
+    while True:
+        with open(f"/proc/{pid}/stat") as f:
+            if f.read().rsplit(")", 1)[1].split()[0] == "S":
+                return
+        time.sleep(0.01)
+
+
+def scrivi_leggendo(master, dati, fino_a, limite=120):
     """Writes dati while reading what the program shows (its echo would
-    otherwise fill the terminal and stop it), until fino_a is shown."""
+    otherwise fill the terminal and stop it), until fino_a is shown; None
+    when that takes more than limite seconds."""
     letto = b""
+    fine = time.monotonic() + limite
     while dati or fino_a not in letto:
-        pronti = select.select([master], [master] if dati else [], [])
+        if time.monotonic() > fine:
+            return None
+        pronti = select.select([master], [master] if dati else [], [], 1)
         if master in pronti[1]:
             try:
                 dati = dati[os.write(master, dati[:4096]):]
             except BlockingIOError:
                 pass
         if master in pronti[0]:
-            try:
-                letto += os.read(master, 1 << 16)
-            except BlockingIOError:
-                pass
+            letto = letto[-4096:] + leggi(master)
     return letto
 
 
-def al_prompt(programma):
-    pid, master = avvia(programma)
-    attendi(master, MENU)
-    os.write(master, b"1")
-    attendi(master, PROMPT)
-    time.sleep(0.05)  # the prompt is out; let readline take the terminal
-    return pid, master
-
-
-def incolla(programma, quanti, parentesi):
-    pid, master = al_prompt(programma)
-    testo = b"x" * quanti
-    if parentesi:
-        testo = b"\x1b[200~" + testo + b"\x1b[201~"
-    inizio = time.perf_counter()
-    scrivi_leggendo(master, testo + b"\r", TOTALE)
-    durata = time.perf_counter() - inizio
+def chiudi(pid, master):
     os.kill(pid, signal.SIGKILL)
     os.waitpid(pid, 0)
     os.close(master)
-    return durata
+
+
+def al_prompt(programma):
+    pid, master = avvia([programma])
+    attendi(master, MENU)
+    os.write(master, b"1")
+    attendi(master, PROMPT)
+    in_attesa(pid)
+    return pid, master
+
+
+def nel_prompt(programma, quanti):
+    pid, master = al_prompt(programma)
+    prima = processore(pid)
+    finito = scrivi_leggendo(master, INIZIO + b"x" * quanti + FINE + b"\r", TOTALE)
+    tempo = processore(pid) - prima
+    chiudi(pid, master)
+    return tempo if finito is not None else None
+
+
+def nei_fotogrammi(programma, quanti):
+    pid, master = avvia([programma, "--passo"])
+    attendi(master, MENU)
+    os.write(master, b"1")
+    attendi(master, PROMPT)
+    in_attesa(pid)
+    os.write(master, b"a\r")
+    attendi(master, b", passo ")
+    in_attesa(pid)
+    prima = processore(pid)
+    finito = scrivi_leggendo(master, INIZIO + b"x" * quanti + FINE + b"q", TOTALE)
+    tempo = processore(pid) - prima
+    chiudi(pid, master)
+    return tempo if finito is not None else None
+
+
+def in_bash(_, quanti):
+    pid, master = avvia(["/bin/bash", "--norc", "--noprofile", "-c",
+                         "bind 'set enable-bracketed-paste on' 2>/dev/null; "
+                         "read -e riga; echo fine ${#riga}"])
+    in_attesa(pid)
+    time.sleep(0.05)
+    prima = processore(pid)
+    scrivi_leggendo(master, INIZIO + b"x" * quanti + FINE + b"\r", b"fine %d" % quanti)
+    tempo = processore(pid) - prima
+    chiudi(pid, master)
+    return tempo
 
 
 def ctrl_c(programma, quanti):
     pid, master = al_prompt(programma)
-    scrivi_leggendo(master, b"\x1b[200~" + b"x" * (quanti // 2), b"")
+    scrivi_leggendo(master, INIZIO + b"x" * (quanti // 2), b"")
     inizio = time.perf_counter()
     os.write(master, b"\x03")
     _, stato = os.waitpid(pid, 0)
@@ -99,19 +165,26 @@ def ctrl_c(programma, quanti):
 
 
 def main():
-    cartella = sys.argv[1] if len(sys.argv) > 1 else "build/bench"
-    giri = int(sys.argv[2]) if len(sys.argv) > 2 else 5
+    programmi = sys.argv[1:2] or ["build/bench/front/lista"]
+    giri = int(sys.argv[2]) if len(sys.argv) > 2 else 3
+    programmi += sys.argv[3:]
     os.environ.setdefault("TERM", "xterm")
-    programma = os.path.join(cartella, "front", "lista")
-    for parentesi, nome in ((True, "con bracketed paste"), (False, "senza bracketed paste")):
-        print(f"incolla in un prompt, {nome} (mediana di {giri} giri)")
-        precedente = None
+    os.environ["INPUTRC"] = "/etc/inputrc"
+    prove = [(f"{p}: nel prompt", nel_prompt, p) for p in programmi]
+    prove += [(f"{p}: nei fotogrammi", nei_fotogrammi, p) for p in programmi]
+    prove.append(("bash -c 'read -e'", in_bash, None))
+    print(f"tempo del processore per carattere incollato, in µs (mediana di {giri} giri)")
+    print(f"{'':60}" + "".join(f"{quanti:>12,}" for quanti in MISURE))
+    for nome, prova, programma in prove:
+        riga = f"{nome:60}"
         for quanti in MISURE:
-            tempo = statistics.median(incolla(programma, quanti, parentesi) for _ in range(giri))
-            crescita = f"  x{tempo / precedente:.2f} per il doppio" if precedente else ""
-            print(f"  {quanti:7,} caratteri {tempo * 1e3:9.1f} ms{crescita}")
-            precedente = tempo
-    durata, per_sigint = ctrl_c(programma, MISURE[-1])
+            tempi = [prova(programma, quanti) for _ in range(giri)]
+            if None in tempi:
+                riga += f"{'> 2 min':>12}"
+                break
+            riga += f"{statistics.median(tempi) / quanti / 1000:12.2f}"
+        print(riga, flush=True)
+    durata, per_sigint = ctrl_c(programmi[0], MISURE[-1])
     esito = "finito da SIGINT" if per_sigint else "NON finito da SIGINT"
     print(f"Ctrl-C a metà di {MISURE[-1]:,} caratteri: {esito} in {durata * 1e3:.1f} ms")
 

@@ -91,6 +91,12 @@ Aspetto aspetto();
 // the console, and so has no last row.
 std::optional<int> righeSottoIlCursore();
 
+// The program is about to end: where standard output is a terminal, the
+// cursor goes to a line of its own, so that whatever comes next (the
+// shell's prompt) does not start after the menu's. A redirected output gets
+// no byte.
+void congeda();
+
 // Writes testo to std::cout in reverse video, where aspetto() says the
 // console shows it; as it is elsewhere.
 void scriviInverso(std::string_view testo);

@@ -187,6 +187,12 @@ std::optional<int> righeSottoIlCursore() {
   return std::max(misure.righe - 1 - cursore.riga(), 0);
 }
 
+void congeda() {
+  if (schermo.terminale) {
+    std::cout << '\n' << std::flush;
+  }
+}
+
 // ESC [ 7 m and ESC [ 27 m: reverse video on and off, around the filter.
 void scriviInverso(std::string_view testo) {
   if (filtro == nullptr || !schermo.conCursore) {

@@ -344,6 +344,13 @@ std::optional<int> righeSottoIlCursore() {
   return std::max(info.srWindow.Bottom - info.dwCursorPosition.Y, 0);
 }
 
+// As on POSIX: a new line where standard output is the console.
+void congeda() {
+  if (eConsole(GetStdHandle(STD_OUTPUT_HANDLE))) {
+    std::cout << '\n' << std::flush;
+  }
+}
+
 // Reverse video as a console attribute, where POSIX writes ESC [ 7 m: the
 // same characters on both.
 void scriviInverso(std::string_view testo) {

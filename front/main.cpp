@@ -72,5 +72,7 @@ int main(int argc, char* argv[]) {
   // each operation's frames as it ends.
   Passi passi(sfoglia);
   ListaDiParole lista(OsservatorePassi{comando.vista.passo ? &passi : nullptr});
-  return cicloMenu(lista, comando.vista);
+  const int stato = cicloMenu(lista, comando.vista);
+  console::congeda();
+  return stato;
 }

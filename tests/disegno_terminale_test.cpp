@@ -450,7 +450,7 @@ TEST(Disegno, DopoOgniSchermataByteABByte) {
       conDisegno(menu, soloUno("due")) +
       conDisegno(testi::schermoTogliCoda(pulisci) + testi::eliminato + testi::totale(0),
                  listaVuota + tolta("due")) +
-      conDisegno(menu, listaVuota);
+      conDisegno(menu, listaVuota) + schermi::congedo;
   EXPECT_EQ(sessione.terminale(), comeSulTerminale(atteso));
   EXPECT_EQ(sessione.errori(), "");
   ASSERT_TRUE(WIFEXITED(fine.stato));
@@ -508,7 +508,7 @@ TEST_P(DisegnoSemplice, SegnaConCirconflessi) {
   } else {
     std::string conEco = atteso;
     conEco.insert(conEco.find("\tinserisci una stringa : ") + 25, "uno\n");
-    EXPECT_EQ(sessione.terminale(), comeSulTerminale(conEco));
+    EXPECT_EQ(sessione.terminale(), comeSulTerminale(conEco + schermi::congedo));
   }
 }
 

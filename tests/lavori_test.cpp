@@ -115,6 +115,9 @@ TEST_P(ControlloDeiLavori, BgLoFermaFgLoRiprendeComEra) {
   sessione.attendiTesto("stato 1");
   const pty::Fine fine = sessione.attendiFine();
   EXPECT_TRUE(WIFEXITED(fine.stato));
+  // bash's prompt on a line of its own, not after the menu's.
+  EXPECT_NE(sessione.terminale().find("digita la scelta : \r\n" + std::string(promptBash)),
+            std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lavori, ControlloDeiLavori, testing::ValuesIn(casi),

@@ -18,6 +18,7 @@ namespace {
 
 using pty::comeSulTerminale;
 using pty::stesseImpostazioni;
+using schermi::congedo;
 using schermi::menu;
 using schermi::pulisci;
 
@@ -62,7 +63,7 @@ TEST(Programma, EsceConStatoUnoELasciaIlTerminaleComEra) {
   const pty::Fine fine = sessione.attendiFine();
   ASSERT_TRUE(WIFEXITED(fine.stato));
   EXPECT_EQ(WEXITSTATUS(fine.stato), 1);
-  EXPECT_EQ(sessione.terminale(), comeSulTerminale(menu)) << "nulla dopo 'e'";
+  EXPECT_EQ(sessione.terminale(), comeSulTerminale(menu + congedo)) << "dopo 'e' solo un a capo";
   EXPECT_TRUE(stesseImpostazioni(sessione.impostazioni(), sessione.impostazioniIniziali()));
 }
 
@@ -78,7 +79,7 @@ TEST(Programma, ITastiFuoriMenuRidisegnanoIlMenuSenzaEco) {
   for (std::size_t i = 0; i <= tasti.size(); ++i) {
     atteso += menu;
   }
-  EXPECT_EQ(sessione.terminale(), comeSulTerminale(atteso));
+  EXPECT_EQ(sessione.terminale(), comeSulTerminale(atteso + congedo));
   EXPECT_EQ(WEXITSTATUS(fine.stato), 1);
 }
 
@@ -244,7 +245,7 @@ TEST_P(Sessione, SulTerminaleByteABByte) {
   }
   sessione.premi("e");
   const pty::Fine fine = sessione.attendiFine();
-  EXPECT_EQ(sessione.terminale(), comeSulTerminale(atteso));
+  EXPECT_EQ(sessione.terminale(), comeSulTerminale(atteso + congedo));
   EXPECT_EQ(sessione.errori(), caso.errori);
   ASSERT_TRUE(WIFEXITED(fine.stato));
   EXPECT_EQ(WEXITSTATUS(fine.stato), 1);
@@ -267,7 +268,8 @@ TEST(Programma, IngressoDaFileETastiDalTerminale) {
   const std::string atteso = menu + inTesta + conta(1) + "\n" + menu + inCoda + conta(2) + "\n" +
                              menu + inCoda + conta(3) + "\n" + menu + cerca + datoAlla(1, "due") +
                              menu + inTesta + testi::nessunDato + conta(3) + "\n" + menu + mostra +
-                             elemento(0, "uno") + elemento(1, "due") + elemento(2, "tre") + menu;
+                             elemento(0, "uno") + elemento(1, "due") + elemento(2, "tre") + menu +
+                             congedo;
   EXPECT_EQ(sessione.terminale(), comeSulTerminale(atteso));
 }
 
@@ -294,7 +296,7 @@ TEST_P(IngressoIlleggibile, OgniPromptFallisceEIlProgrammaVaAvanti) {
   EXPECT_EQ(WEXITSTATUS(fine.stato), 1);
   const std::string nessuno = testi::nessunDato + conta(0) + "\n";
   const std::string atteso = menu + inTesta + nessuno + menu + inCoda + nessuno + menu + cerca +
-                             menu + modifica + menu + mostra + testi::vuota + menu;
+                             menu + modifica + menu + mostra + testi::vuota + menu + congedo;
   EXPECT_EQ(sessione.terminale(), comeSulTerminale(atteso));
   EXPECT_EQ(sessione.errori(), erroreUno + erroreUno);
 }
@@ -341,8 +343,10 @@ TEST_P(ParoleConControlli, SiMostranoSenzaEseguirle) {
   if (redirettaUscita) {
     EXPECT_EQ(sessione.uscitaInPipe(), conParole("", primo, secondo, nuovo));
   } else {
-    EXPECT_EQ(sessione.terminale(), comeSulTerminale(conParole(pulisci, "^[[?1049h^[[?1000h^[[?25l",
-                                                               "a^Ab^?\\u009b1m", "cao^[[Di")));
+    EXPECT_EQ(sessione.terminale(),
+              comeSulTerminale(conParole(pulisci, "^[[?1049h^[[?1000h^[[?25l", "a^Ab^?\\u009b1m",
+                                         "cao^[[Di") +
+                               congedo));
   }
 }
 
@@ -421,7 +425,7 @@ TEST(Programma, UnaParolaDiUnMebibyteDaFile) {
   sessione.attendiFine();
   const std::string atteso = menu + inCoda + conta(1) + "\n" + menu + mostra + elemento(0, parola) +
                              menu + testi::schermoTogliTesta(pulisci) + testi::eliminato +
-                             conta(0) + menu;
+                             conta(0) + menu + congedo;
   EXPECT_EQ(sessione.terminale(), comeSulTerminale(atteso));
 }
 

@@ -22,6 +22,7 @@ using pty::comeSulTerminale;
 using pty::incollaAcceso;
 using pty::incollato;
 using pty::stesseImpostazioni;
+using schermi::congedo;
 using schermi::menu;
 
 const std::string eliminazione =
@@ -127,7 +128,7 @@ TEST(Terminale, DopoSIGSTOPeSIGCONTUnTastoBastaAncora) {
   sessione.premi("e");
   const pty::Fine fine = sessione.attendiFine();
   ASSERT_TRUE(WIFEXITED(fine.stato));
-  EXPECT_EQ(sessione.terminale(), comeSulTerminale(menu + menu + eliminazione + menu));
+  EXPECT_EQ(sessione.terminale(), comeSulTerminale(menu + menu + eliminazione + menu + congedo));
   EXPECT_TRUE(stesseImpostazioni(sessione.impostazioni(), sessione.impostazioniIniziali()));
 }
 
@@ -152,7 +153,7 @@ TEST(Terminale, CtrlZMentreSiRimetteIlTerminale) {
   EXPECT_EQ(WEXITSTATUS(fine.stato), 1);
   // Each Ctrl-Z comes after the settings were put back: the terminal echoes it.
   EXPECT_EQ(sessione.terminale(),
-            comeSulTerminale(menu + "^Z" + eliminazione + "^Z" + menu + "^Z"));
+            comeSulTerminale(menu + "^Z" + eliminazione + "^Z" + menu + "^Z" + congedo));
   EXPECT_TRUE(stesseImpostazioni(sessione.impostazioni(), sessione.impostazioniIniziali()));
 }
 
@@ -174,7 +175,7 @@ TEST(Terminale, CtrlZFermaConIlTerminaleRimessoEFgRiprendeLAttesa) {
   const pty::Fine fine = sessione.attendiFine();
   ASSERT_TRUE(WIFEXITED(fine.stato));
   EXPECT_EQ(WEXITSTATUS(fine.stato), 1);
-  EXPECT_EQ(sessione.terminale(), comeSulTerminale(menu + menu + eliminazione + menu));
+  EXPECT_EQ(sessione.terminale(), comeSulTerminale(menu + menu + eliminazione + menu + congedo));
   EXPECT_TRUE(stesseImpostazioni(sessione.impostazioni(), sessione.impostazioniIniziali()));
 }
 
@@ -311,7 +312,7 @@ TEST_P(UnTastoSolo, AlMenuRidisegnaUnaVolta) {
   sessione.premi(GetParam().byte);
   sessione.premi("e");
   sessione.attendiFine();
-  EXPECT_EQ(sessione.terminale(), comeSulTerminale(menu + menu));
+  EXPECT_EQ(sessione.terminale(), comeSulTerminale(menu + menu + congedo));
 }
 
 TEST_P(UnTastoSolo, AllaPausaLaChiudeUnaVolta) {
@@ -320,7 +321,7 @@ TEST_P(UnTastoSolo, AllaPausaLaChiudeUnaVolta) {
   sessione.premi(GetParam().byte);
   sessione.premi("e");
   sessione.attendiFine();
-  EXPECT_EQ(sessione.terminale(), comeSulTerminale(menu + eliminazione + menu));
+  EXPECT_EQ(sessione.terminale(), comeSulTerminale(menu + eliminazione + menu + congedo));
 }
 
 INSTANTIATE_TEST_SUITE_P(Terminale, UnTastoSolo, testing::ValuesIn(tastiComposti),
@@ -332,7 +333,7 @@ TEST(Terminale, DueTastiInUnaScritturaSonoDueTasti) {
   sessione.premi("\x1b[Ae");  // a sequence and a key right after it
   const pty::Fine fine = sessione.attendiFine();
   EXPECT_EQ(WEXITSTATUS(fine.stato), 1);
-  EXPECT_EQ(sessione.terminale(), comeSulTerminale(menu + eliminazione + menu + menu));
+  EXPECT_EQ(sessione.terminale(), comeSulTerminale(menu + eliminazione + menu + menu + congedo));
 }
 
 // ESC alone is a key once the wait for the rest of a sequence has passed
@@ -343,7 +344,7 @@ TEST(Terminale, EscSoloPoiUnTastoSonoDueTasti) {
   sessione.premi("e");
   const pty::Fine fine = sessione.attendiFine();
   EXPECT_EQ(WEXITSTATUS(fine.stato), 1);
-  EXPECT_EQ(sessione.terminale(), comeSulTerminale(menu + menu));
+  EXPECT_EQ(sessione.terminale(), comeSulTerminale(menu + menu + congedo));
 }
 
 // A sequence whose rest arrives while the program waits for it is one key.
@@ -356,7 +357,7 @@ TEST(Terminale, UnaSequenzaSpezzataEUnTastoSolo) {
   sessione.premi("e");
   const pty::Fine fine = sessione.attendiFine();
   EXPECT_EQ(WEXITSTATUS(fine.stato), 1);
-  EXPECT_EQ(sessione.terminale(), comeSulTerminale(menu + menu));
+  EXPECT_EQ(sessione.terminale(), comeSulTerminale(menu + menu + congedo));
 }
 
 // Text as strace shows the bytes of a write.
@@ -402,8 +403,8 @@ TEST(Terminale, UnaScritturaPerOgniPuntoDiAttesa) {
     }
   }
   // menu; insertion: up to its prompt, then its count; menu; removal; menu;
-  // display; menu.
-  ASSERT_EQ(scritture.size(), 8U);
+  // display; menu; the new line the program ends with.
+  ASSERT_EQ(scritture.size(), 9U);
   for (const std::size_t schermo : {0U, 1U, 3U, 4U, 5U, 6U, 7U}) {
     EXPECT_TRUE(scritture[schermo].starts_with("write(1, \"" + comeInStrace(schermi::titolo)))
         << scritture[schermo];
@@ -423,7 +424,7 @@ TEST_P(TerminaleSenzaPulizia, IlTestoEsceSenzaSequenzaDiPulizia) {
   sessione.premi("x");
   sessione.premi("e");
   sessione.attendiFine();
-  EXPECT_EQ(sessione.terminale(), comeSulTerminale(testi::menu("") + testi::menu("")));
+  EXPECT_EQ(sessione.terminale(), comeSulTerminale(testi::menu("") + testi::menu("") + congedo));
   EXPECT_EQ(sessione.terminaleGrezzo(), sessione.terminale());
 }
 
@@ -469,9 +470,9 @@ TEST_P(IncollatoInAttesa, EUnTastoSoloENienteArrivaAllaShell) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Terminale, IncollatoInAttesa,
-                         testing::Values(CasoIncollato{"AlMenu", {}, menu + menu},
-                                         CasoIncollato{
-                                             "AllaPausa", {"2"}, menu + eliminazione + menu}),
+                         testing::Values(CasoIncollato{"AlMenu", {}, menu + menu + congedo},
+                                         CasoIncollato{"AllaPausa", {"2"},
+                                                       menu + eliminazione + menu + congedo}),
                          [](const auto& caso) { return std::string(caso.param.nome); });
 
 // However long, a paste at the menu leaves nothing behind: the next prompt

@@ -9,7 +9,9 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace console {
 
@@ -31,6 +33,20 @@ inline constexpr int ridisegna = -3;  // the console changed size, or the progra
 // What apri writes, on every platform, when there is no console.
 inline constexpr char testoSenzaConsole[] =
     "\n\tNessuna console disponibile !! avviare il programma da un terminale\n";
+
+// Before anything is written: standard output and standard error made
+// ready to carry the program's UTF-8 text, a Windows console's as its
+// characters (nothing to do on POSIX, where the bytes pass as they are).
+void preparaUscite();
+
+// The command line's arguments after the program's name, in UTF-8: a
+// Windows command line is read as UTF-16, so any character reaches the
+// options and their errors.
+std::vector<std::string> argomenti(int argc, char* argv[]);
+
+// The cause of a write that failed, as POSIX names it: a pipe nobody reads
+// is EPIPE on every platform.
+int erroreDiScrittura(int codice);
 
 // Opens the console the keys come from. When there is none, writes one line
 // to standard error and returns false; nothing else may be done then. When

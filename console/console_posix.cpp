@@ -41,6 +41,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "byte_terminale_posix.h"
 #include "console.h"
@@ -133,6 +134,14 @@ void scegliLocale() {
 }
 
 }  // namespace
+
+void preparaUscite() {}
+
+std::vector<std::string> argomenti(int argc, char* argv[]) {
+  return argc > 1 ? std::vector<std::string>(argv + 1, argv + argc) : std::vector<std::string>{};
+}
+
+int erroreDiScrittura(int codice) { return codice; }
 
 bool apri() {
   if (!terminale::apri()) {

@@ -11,13 +11,9 @@
 // that _getwch reads tells the two apart, and makes every key one key.
 // The clear goes through the console API; no shell is ever started.
 //
-// Text on the console is UTF-16, whatever its code page: when standard input
-// is the console, each line is read with ReadConsoleW and handed to the
-// formatted extraction as UTF-8; when standard output or standard error is
-// the console, text is turned from UTF-8 into UTF-16 and written with
-// WriteConsoleW. A redirected stream carries its bytes unchanged (in binary
-// mode: the same bytes as on POSIX). The console's own line editing and
-// modes stay as they are: in line mode a Windows console already moves
+// Text on the console is UTF-16, whatever its code page (flussi_windows.cpp):
+// the standard streams and the command line. The console's own line editing
+// and modes stay as they are: in line mode a Windows console already moves
 // by characters, deletes, and recalls earlier lines with Up, which the
 // POSIX layer gets from GNU readline.
 //
@@ -28,8 +24,6 @@
 // status Windows gives an interrupted console program, STATUS_CONTROL_C_EXIT,
 // as the POSIX build ends by SIGINT.
 #define WIN32_LEAN_AND_MEAN
-#include <fcntl.h>
-#include <io.h>
 #include <windows.h>
 
 #include <algorithm>
@@ -45,8 +39,7 @@
 
 #include "colonne.h"
 #include "console.h"
-#include "sostituto.h"
-#include "visibile.h"
+#include "flussi_windows.h"
 
 namespace console {
 namespace {
@@ -67,8 +60,29 @@ bool conAlt(DWORD stato) {
          (stato & (LEFT_CTRL_PRESSED | RIGHT_CTRL_PRESSED)) == 0;
 }
 
-// The next key press: its character, 0 for a key that types none (an arrow,
-// F1) or one typed with Alt, or -1 once the console's input is gone.
+// The code of a key the console gives no character for, where a POSIX
+// terminal sends one byte for it: Esc, Enter, Tab, Backspace, Space; 0 for
+// any other (an arrow, F1).
+int codiceDelTasto(WORD tasto) {
+  switch (tasto) {
+    case VK_ESCAPE:
+      return 0x1B;
+    case VK_RETURN:
+      return '\r';
+    case VK_TAB:
+      return '\t';
+    case VK_BACK:
+      return 0x08;
+    case VK_SPACE:
+      return ' ';
+    default:
+      return 0;
+  }
+}
+
+// The next key press: its character (or its code, where the console gives
+// none: codiceDelTasto), 0 for a key that types none (an arrow, F1) or one
+// typed with Alt, or -1 once the console's input is gone.
 int prossimaPressione() {
   for (;;) {
     INPUT_RECORD evento{};
@@ -82,138 +96,11 @@ int prossimaPressione() {
         soloModificatore(tasto.wVirtualKeyCode)) {
       continue;
     }
-    return conAlt(tasto.dwControlKeyState) ? 0 : tasto.uChar.UnicodeChar;  // NOLINT(*-union-access)
-  }
-}
-
-bool eConsole(HANDLE handle) {
-  DWORD modo = 0;
-  return GetConsoleMode(handle, &modo) != 0;
-}
-
-// Standard input from the console: one line at a time as UTF-16, kept as
-// UTF-8; what follows the word stays here for the next read. A line that
-// begins with Ctrl-Z is the end of input, for that read only, as on a
-// POSIX terminal.
-class IngressoConsole : public std::streambuf {
- public:
-  explicit IngressoConsole(HANDLE console) : console_(console) {}
-
- protected:
-  int_type underflow() override {
-    if (gptr() < egptr()) {
-      return traits_type::to_int_type(*gptr());
+    if (conAlt(tasto.dwControlKeyState)) {
+      return 0;
     }
-    std::wstring riga;
-    std::array<wchar_t, 1024> blocco{};
-    do {
-      DWORD letti = 0;
-      if (ReadConsoleW(console_, blocco.data(), static_cast<DWORD>(blocco.size()), &letti,
-                       nullptr) == 0 ||
-          letti == 0) {
-        return traits_type::eof();
-      }
-      riga.append(blocco.data(), letti);
-    } while (riga.back() != L'\n');
-    if (riga.front() == L'\x1a') {
-      return traits_type::eof();
-    }
-    if (riga.size() >= 2 && riga[riga.size() - 2] == L'\r') {
-      riga.erase(riga.size() - 2, 1);
-    }
-    testo_ = inUtf8(riga);
-    setg(testo_.data(), testo_.data(), testo_.data() + testo_.size());
-    return traits_type::to_int_type(*gptr());
-  }
-
- private:
-  static std::string inUtf8(const std::wstring& riga) {
-    const int quanti = WideCharToMultiByte(CP_UTF8, 0, riga.data(), static_cast<int>(riga.size()),
-                                           nullptr, 0, nullptr, nullptr);
-    std::string utf8(static_cast<std::size_t>(quanti), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, riga.data(), static_cast<int>(riga.size()), utf8.data(), quanti,
-                        nullptr, nullptr);
-    return utf8;
-  }
-
-  HANDLE console_;
-  std::string testo_;
-};
-
-// Standard output or error on the console: UTF-8 in, UTF-16 out. The bytes
-// of a character split between two writes wait for the rest.
-class UscitaConsole : public std::streambuf {
- public:
-  explicit UscitaConsole(HANDLE console) : console_(console) {
-    setp(buffer_.data(), buffer_.data() + buffer_.size());
-  }
-
- protected:
-  int_type overflow(int_type c) override {
-    scrivi();
-    if (!traits_type::eq_int_type(c, traits_type::eof())) {
-      *pptr() = traits_type::to_char_type(c);
-      pbump(1);
-    }
-    return traits_type::not_eof(c);
-  }
-  int sync() override {
-    scrivi();
-    return 0;
-  }
-
- private:
-  // How many bytes at the end of testo begin a character not yet whole.
-  static std::size_t codaIncompleta(const std::string& testo) {
-    for (std::size_t indietro = 1; indietro <= 3 && indietro <= testo.size(); ++indietro) {
-      const auto byte = static_cast<unsigned char>(testo[testo.size() - indietro]);
-      if (!continuazione(byte)) {
-        return lunghezzaUtf8(byte) > indietro ? indietro : 0;
-      }
-    }
-    return 0;
-  }
-
-  void scrivi() {
-    sospeso_.append(pbase(), pptr());
-    setp(buffer_.data(), buffer_.data() + buffer_.size());
-    const std::size_t tenuti = codaIncompleta(sospeso_);
-    const int byte = static_cast<int>(sospeso_.size() - tenuti);
-    if (byte > 0) {
-      const int quanti = MultiByteToWideChar(CP_UTF8, 0, sospeso_.data(), byte, nullptr, 0);
-      std::wstring testo(static_cast<std::size_t>(quanti), L'\0');
-      MultiByteToWideChar(CP_UTF8, 0, sospeso_.data(), byte, testo.data(), quanti);
-      DWORD scritti = 0;
-      WriteConsoleW(console_, testo.data(), static_cast<DWORD>(testo.size()), &scritti, nullptr);
-    }
-    sospeso_.erase(0, static_cast<std::size_t>(byte));
-  }
-
-  HANDLE console_;
-  std::array<char, 4096> buffer_{};
-  std::string sospeso_;
-};
-
-// Each standard stream on the console through its UTF-16 buffer, and
-// standard output through the filter of visibile.h on top; each redirected
-// one in binary mode, its bytes unchanged.
-void preparaStream() {
-  HANDLE ingresso = GetStdHandle(STD_INPUT_HANDLE);
-  HANDLE uscita = GetStdHandle(STD_OUTPUT_HANDLE);
-  HANDLE errori = GetStdHandle(STD_ERROR_HANDLE);
-  if (eConsole(ingresso)) {
-    static Sostituto<IngressoConsole> cin(std::cin, ingresso);
-  }
-  if (eConsole(uscita)) {
-    static Sostituto<UscitaConsole> cout(std::cout, uscita);
-    filtra(std::cout);
-  } else {
-    _setmode(_fileno(stdout), _O_BINARY);
-  }
-  if (eConsole(errori)) {
-    static Sostituto<UscitaConsole> cerr(std::cerr, errori);
-  } else {
-    _setmode(_fileno(stderr), _O_BINARY);
+    const wchar_t carattere = tasto.uChar.UnicodeChar;  // NOLINT(*-union-access)
+    return carattere != 0 ? carattere : codiceDelTasto(tasto.wVirtualKeyCode);
   }
 }
 
@@ -237,7 +124,7 @@ bool apri() {
     return false;
   }
   SetConsoleCtrlHandler(allInterruzione, TRUE);
-  preparaStream();
+  flussi::preparaIngresso();
   return true;
 }
 
@@ -346,13 +233,15 @@ std::optional<int> righeSottoIlCursore() {
 
 // As on POSIX: a new line where standard output is the console.
 void congeda() {
-  if (eConsole(GetStdHandle(STD_OUTPUT_HANDLE))) {
+  if (flussi::eConsole(GetStdHandle(STD_OUTPUT_HANDLE))) {
     std::cout << '\n' << std::flush;
   }
 }
 
-// Reverse video as a console attribute, where POSIX writes ESC [ 7 m: the
-// same characters on both.
+// Reverse video where POSIX writes ESC [ 7 m: the same characters on both,
+// with the cell's colours swapped, foreground for background, which every
+// console shows (COMMON_LVB_REVERSE_VIDEO is honoured only in the
+// double-byte code pages, and not by Wine's console).
 void scriviInverso(std::string_view testo) {
   HANDLE schermo = GetStdHandle(STD_OUTPUT_HANDLE);
   CONSOLE_SCREEN_BUFFER_INFO info{};
@@ -361,7 +250,10 @@ void scriviInverso(std::string_view testo) {
     return;
   }
   std::cout.flush();
-  SetConsoleTextAttribute(schermo, info.wAttributes | COMMON_LVB_REVERSE_VIDEO);
+  const unsigned attributi = info.wAttributes;
+  const auto scambiati = static_cast<WORD>((attributi & 0xFF00U) | ((attributi & 0x0FU) << 4U) |
+                                           ((attributi & 0xF0U) >> 4U));
+  SetConsoleTextAttribute(schermo, scambiati);
   std::cout << testo;
   std::cout.flush();
   SetConsoleTextAttribute(schermo, info.wAttributes);

@@ -1,8 +1,6 @@
 #include <cerrno>
 #include <csignal>
-#include <cstring>
 #include <iostream>
-#include <span>
 #include <string>
 
 #include "console.h"
@@ -14,7 +12,7 @@
 
 namespace {
 
-// Why a write failed, in the program's words where there are some.
+// Why a write failed, in the program's words.
 std::string perche(int codice) {
   switch (codice) {
     case ENOSPC:
@@ -23,8 +21,17 @@ std::string perche(int codice) {
       return "standard output chiuso";
     case EPIPE:
       return "nessuno legge dall'altra parte della pipe";
+    case EIO:
+      return "errore di ingresso/uscita";
+    case EFBIG:
+      return "file troppo grande";
+    case EACCES:
+    case EPERM:
+      return "permesso negato";
+    case EROFS:
+      return "file system in sola lettura";
     default:
-      return std::strerror(codice);
+      return "errore di sistema " + std::to_string(codice);
   }
 }
 
@@ -39,8 +46,8 @@ int scriviEdEsci(const std::string& testo) {
   if (std::cout << testo << std::flush) {
     return 0;
   }
-  const int codice = errno != 0 ? errno : EIO;
-  std::cerr << "lista: errore di scrittura: " << perche(codice) << '\n';
+  const std::string causa = perche(console::erroreDiScrittura(errno != 0 ? errno : EIO));
+  std::cerr << "lista: errore di scrittura: " << causa << '\n';
   return 3;
 }
 
@@ -52,8 +59,8 @@ int main(int argc, char* argv[]) {
   // line, a key wait) rather than one write per line. The tie of std::cin to
   // std::cout and the unit buffering of std::cerr stay as they are.
   std::ios::sync_with_stdio(false);
-  const std::span<const char* const> argomenti(argv, static_cast<std::size_t>(argc));
-  const RigaDiComando comando = leggiRigaDiComando(argomenti.subspan(argc > 0 ? 1 : 0));
+  console::preparaUscite();
+  const RigaDiComando comando = leggiRigaDiComando(console::argomenti(argc, argv));
   switch (comando.azione) {
     case RigaDiComando::Azione::aiuto:
       return scriviEdEsci(testoAiuto());

@@ -46,7 +46,7 @@ std::string rifiutata(const std::vector<char*>& argv) {
 
 }  // namespace
 
-RigaDiComando leggiRigaDiComando(std::span<const char* const> argomenti) {
+RigaDiComando leggiRigaDiComando(std::span<const std::string> argomenti) {
   // getopt_long takes argv as main has it, its name first; the copies are
   // its to reorder.
   std::vector<std::string> copie{"lista"};

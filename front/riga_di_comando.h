@@ -23,8 +23,8 @@ struct RigaDiComando {
   std::string errore;  // with errore: the line for standard error
 };
 
-// Reads the arguments that follow the program's name.
-RigaDiComando leggiRigaDiComando(std::span<const char* const> argomenti);
+// Reads the arguments that follow the program's name, in UTF-8.
+RigaDiComando leggiRigaDiComando(std::span<const std::string> argomenti);
 
 // What --help and --version write on standard output.
 std::string testoAiuto();

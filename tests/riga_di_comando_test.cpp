@@ -14,7 +14,7 @@ using Azione = RigaDiComando::Azione;
 
 // NOLINTNEXTLINE(clang-analyzer-optin.performance.Padding): a row of a test table
 struct Caso {
-  std::vector<const char*> argomenti;
+  std::vector<std::string> argomenti;
   Azione azione;
   bool disegno;
   std::string errore;  // the line for standard error, without the pointer to --help
@@ -23,7 +23,7 @@ struct Caso {
 
 std::ostream& operator<<(std::ostream& os, const Caso& caso) {
   os << '[';
-  for (const char* argomento : caso.argomenti) {
+  for (const std::string& argomento : caso.argomenti) {
     os << " '" << argomento << "'";
   }
   return os << " ]";
@@ -85,8 +85,8 @@ INSTANTIATE_TEST_SUITE_P(RigaDiComando, RigaDiComandoLetta, testing::ValuesIn(ca
 
 // Each reading starts afresh, whatever the one before it left.
 TEST(RigaDiComando, OgniLetturaRicominciaDaCapo) {
-  const std::vector<const char*> sbagliata{"-x"};
-  const std::vector<const char*> disegno{"-d"};
+  const std::vector<std::string> sbagliata{"-x"};
+  const std::vector<std::string> disegno{"-d"};
   EXPECT_EQ(leggiRigaDiComando(sbagliata).azione, Azione::errore);
   EXPECT_TRUE(leggiRigaDiComando(disegno).vista.disegno);
   EXPECT_TRUE(leggiRigaDiComando(disegno).vista.disegno);

@@ -13,6 +13,7 @@ import os
 import pty
 import select
 import struct
+import subprocess
 import sys
 import tempfile
 import termios
@@ -81,6 +82,20 @@ class Sessione:
         diverse = [f"  atteso {a.rstrip()!r}\n  visto   {v.rstrip()!r}"
                    for a, v in zip(atteso, self.schermo.display) if a != v]
         sys.exit("sessione_wine: lo schermo non è quello atteso\n" + "\n".join(diverse))
+
+    def segnate(self, riga):
+        """The characters of a row that the console marks: shown with the
+        colours swapped, or in reverse video."""
+        celle = (self.schermo.buffer[riga][x] for x in range(self.colonne))
+        return "".join(c.data for c in celle
+                       if c.reverse or c.fg != "default" or c.bg != "default")
+
+    def riga_con(self, testo):
+        """The number of the first row that starts with testo."""
+        for numero, riga in enumerate(self.schermo.display):
+            if riga.startswith(testo):
+                return numero
+        sys.exit(f"sessione_wine: nessuna riga comincia con {testo!r}")
 
     def premi(self, tasto):
         # Wine's console takes keys once it has put the terminal out of
@@ -277,6 +292,9 @@ def disegno(programma, t):
     s.attendi(inserimento)
     s.premi(b"uno\r")
     s.attendi(inserimento + "uno\n" + t["totali"] + "1\n\n\n" + disegnato(["uno"]))
+    segnato = s.segnate(s.riga_con("testa ->"))
+    if segnato != "uno":
+        sys.exit(f"sessione_wine: il disegno segna {segnato!r}, non il nodo inserito 'uno'")
     s.premi(b"x")
     s.attendi(menu(t) + "\n\n" + disegnato(["uno"]))
     s.premi(b"3")
@@ -349,17 +367,56 @@ def passo_per_passo(programma):
     fotogrammi, dopo = schermi[:-1], schermi[-1]
     for numero, righe in enumerate(fotogrammi):
         attendi_righe(s, righe)
+        corrente = s.riga_con(">>")
+        if s.segnate(corrente).rstrip() != s.schermo.display[corrente].rstrip():
+            sys.exit(f"sessione_wine: la riga corrente non è segnata: {s.segnate(corrente)!r}")
         if numero + 1 < len(fotogrammi):
             s.premi(b" ")
     # Back, to the first, to the last, as the keys a terminal sends for
-    # Left, Home and End; then past the last, to the screen.
+    # Left, Home and End; then Esc, to the screen.
     for tasto, righe in ((b"\x1b[D", fotogrammi[-2]), (b"b", fotogrammi[-3]),
                          (b"\x1b[H", fotogrammi[0]), (b"\x1b[F", fotogrammi[-1]),
-                         (b" ", dopo)):
+                         (b"\x1b[H", fotogrammi[0]), (b"\x1b", dopo)):
         s.premi(tasto)
         attendi_righe(s, righe)
     s.premi(b"x")
     esci(s, "passo per passo")
+
+
+def riga_di_comando(programma, t, cartella):
+    """The help reaches the console as its characters; the command line is
+    read as UTF-16, so an argument in any script is named whole, on the
+    console and, as UTF-8, in a redirected standard error; a help that no
+    one reads says so in Italian, with status 3."""
+    s = Sessione(programma, argomenti=["--help"])
+    if s.fine("--help") != 0:
+        sys.exit("sessione_wine: --help non esce con 0")
+    s.leggi(0.5)
+    schermo = "\n".join(riga.rstrip() for riga in s.schermo.display)
+    if "standard input, che può anche essere un file." not in schermo:
+        sys.exit(f"sessione_wine: l'aiuto non arriva intero sulla console:\n{schermo}")
+    s = Sessione(programma, argomenti=["日本"])
+    if s.fine("un argomento") != 2:
+        sys.exit("sessione_wine: un argomento inatteso non esce con 2")
+    s.leggi(0.5)
+    if not any("argomento inatteso '日本'" in riga for riga in s.schermo.display):
+        sys.exit("sessione_wine: l'errore non nomina l'argomento:\n" + "\n".join(s.schermo.display))
+    errori = os.path.join(cartella, "errori.txt")
+    comando = f"{percorso_windows(programma)} --città 2> {percorso_windows(errori)}"
+    subprocess.run(["wine", "cmd", "/c", comando], stdin=subprocess.DEVNULL,
+                   stdout=subprocess.DEVNULL, check=False, timeout=ATTESA)
+    attendi_file(errori, "lista: opzione sconosciuta '--città' "
+                 "(lista --help per l'elenco delle opzioni)\n".encode())
+    lettura, scrittura = os.pipe()
+    os.close(lettura)  # nobody reads the pipe
+    with open(errori, "wb") as file_errori:
+        fine = subprocess.run(["wine", programma, "--help"], stdin=subprocess.DEVNULL,
+                              stdout=scrittura, stderr=file_errori, check=False, timeout=ATTESA)
+    os.close(scrittura)
+    with open(errori, encoding="utf-8") as f:
+        detto = f.read()
+    if fine.returncode != 3 or "nessuno legge dall'altra parte della pipe" not in detto:
+        sys.exit(f"sessione_wine: aiuto in una pipe senza lettori: {fine.returncode}, {detto!r}")
 
 
 def main():
@@ -369,12 +426,13 @@ def main():
     ogni_carattere(programma, t)
     with tempfile.TemporaryDirectory() as cartella:
         redirezione(programma, t, cartella)
+        riga_di_comando(programma, t, cartella)
     ctrl_c(programma, t)
     disegno(programma, t)
     disegno_nelle_righe_libere(programma, t)
     passo_per_passo(programma)
-    print("sessione_wine: tasti, righe, ogni carattere, redirezione, Ctrl-C, disegno e passi"
-          " come su POSIX")
+    print("sessione_wine: tasti, righe, ogni carattere, redirezione, riga di comando,"
+          " Ctrl-C, disegno e passi come su POSIX")
 
 
 if __name__ == "__main__":

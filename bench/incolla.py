@@ -4,7 +4,8 @@ from /proc (schedstat, in nanoseconds), for pastes of 100,000 to 1,000,000
 characters on a pseudo-terminal, as a terminal with bracketed paste sends
 them (ESC [ 200 ~, the text, ESC [ 201 ~):
 
-- into the insertion prompt, then Enter, up to the screen's count;
+- into the insertion prompt, then Enter, up to the screen's count; and the
+  same text from a terminal without bracketed paste, as typed keys;
 - at a key wait among the frames of step mode (--passo), where the paste is
   one key thrown away, then q, up to the screen's count;
 - into `bash -c 'read -e'`, the same line editor in a shell, for scale.
@@ -115,10 +116,11 @@ def al_prompt(programma):
     return pid, master
 
 
-def nel_prompt(programma, quanti):
+def nel_prompt(programma, quanti, parentesi=True):
     pid, master = al_prompt(programma)
     prima = processore(pid)
-    finito = scrivi_leggendo(master, INIZIO + b"x" * quanti + FINE + b"\r", TOTALE)
+    testo = INIZIO + b"x" * quanti + FINE if parentesi else b"x" * quanti
+    finito = scrivi_leggendo(master, testo + b"\r", TOTALE)
     tempo = processore(pid) - prima
     chiudi(pid, master)
     return tempo if finito is not None else None
@@ -171,6 +173,8 @@ def main():
     os.environ.setdefault("TERM", "xterm")
     os.environ["INPUTRC"] = "/etc/inputrc"
     prove = [(f"{p}: nel prompt", nel_prompt, p) for p in programmi]
+    prove += [(f"{p}: nel prompt, battuto", lambda p, n: nel_prompt(p, n, False), p)
+              for p in programmi]
     prove += [(f"{p}: nei fotogrammi", nei_fotogrammi, p) for p in programmi]
     prove.append(("bash -c 'read -e'", in_bash, None))
     print(f"tempo del processore per carattere incollato, in µs (mediana di {giri} giri)")

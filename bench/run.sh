@@ -14,4 +14,4 @@ cmake --build --preset bench
 ./build/bench/bench/disegno_bench --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true \
   --benchmark_min_time=0.1 --benchmark_report_aggregates_only=true
 python3 bench/avvio.py build/bench 200
-python3 bench/incolla.py build/bench 9
+python3 bench/incolla.py build/bench/front/lista 3

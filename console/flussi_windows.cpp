@@ -31,8 +31,8 @@ namespace {
 
 // UTF-16 text from UTF-8, and back.
 std::wstring inUtf16(std::string_view testo) {
-  const int quanti = MultiByteToWideChar(CP_UTF8, 0, testo.data(), static_cast<int>(testo.size()),
-                                         nullptr, 0);
+  const int quanti =
+      MultiByteToWideChar(CP_UTF8, 0, testo.data(), static_cast<int>(testo.size()), nullptr, 0);
   std::wstring utf16(static_cast<std::size_t>(quanti), L'\0');
   MultiByteToWideChar(CP_UTF8, 0, testo.data(), static_cast<int>(testo.size()), utf16.data(),
                       quanti);

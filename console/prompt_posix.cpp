@@ -19,8 +19,8 @@
 #include <string>
 #include <string_view>
 
-#include "colonne.h"
 #include "byte_terminale_posix.h"
+#include "colonne.h"
 #include "riscrittura_posix.h"
 #include "sostituto.h"
 #include "terminale_posix.h"

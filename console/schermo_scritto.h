@@ -35,11 +35,11 @@ class SchermoScritto {
   static constexpr std::size_t massimo = std::size_t{4} << 20U;
 
  private:
-  void aggiungi(char byte);
+  void aggiungi(char c);
   void tieni(std::string_view byte);
 
   std::string testo_;
-  std::size_t perRiga_ = 80 * 6;  // the characters a line, or an echo, keeps
+  std::size_t perRiga_ = std::size_t{80} * 6;  // the characters a line, or an echo, keeps
   std::size_t caratteri_ = 0;     // in the line or the echo so far
   bool tagliata_ = false;         // the rest of the line or of the echo is left out
   bool inEco_ = false;

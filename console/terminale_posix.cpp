@@ -63,7 +63,7 @@ int tty = -1;  // /dev/tty
 termios salvato{};
 termios grezzo{};
 volatile std::sig_atomic_t inAttesa = 0;
-volatile std::sig_atomic_t continuato = 0;  // continued in the foreground
+volatile std::sig_atomic_t continuato = 0;        // continued in the foreground
 volatile std::sig_atomic_t contatoreRiprese = 0;  // how many times, for a paste in progress
 // Bracketed paste is on in the terminal while a key or a line is waited
 // for, where the wait asks for it, and goes off with the settings whenever

@@ -456,9 +456,8 @@ TEST(Passi, DopoFgIlFotogrammaIntero) {
 // screen comes back with its top (title, heading, prompt), the echo cut
 // with "...", and the count below.
 TEST(Passi, DopoIFotogrammiLoSchermoHaLaSuaCima) {
-  pty::Sessione sessione(pty::Opzioni{.ambiente = {{"TERM", "xterm"}},
-                                      .argomenti = {"--passo"},
-                                      .dimensioni = {{80, 24}}});
+  pty::Sessione sessione(pty::Opzioni{
+      .ambiente = {{"TERM", "xterm"}}, .argomenti = {"--passo"}, .dimensioni = {{80, 24}}});
   sessione.premi("1");
   sessione.attendiTasto();
   sessione.digita(pty::incollato(std::string(20'000, 'w')) + "\r");
@@ -466,7 +465,8 @@ TEST(Passi, DopoIFotogrammiLoSchermoHaLaSuaCima) {
   sessione.premi("q");
   const pty::Schermo schermo = sessione.schermoInAttesa(80, 24);
   const auto riga = [&](std::size_t n) { return n < schermo.righe.size() ? schermo.righe[n] : ""; };
-  EXPECT_EQ(riga(1), "                Esercitazione di laboratorio : Oggetto Lista") << schermo.testo();
+  EXPECT_EQ(riga(1), "                Esercitazione di laboratorio : Oggetto Lista")
+      << schermo.testo();
   EXPECT_EQ(riga(4), "        inserimento in testa") << schermo.testo();
   EXPECT_TRUE(riga(8).starts_with("        inserisci una stringa : www")) << schermo.testo();
   const std::string testo = schermo.testo();

@@ -343,10 +343,9 @@ TEST_P(ParoleConControlli, SiMostranoSenzaEseguirle) {
   if (redirettaUscita) {
     EXPECT_EQ(sessione.uscitaInPipe(), conParole("", primo, secondo, nuovo));
   } else {
-    EXPECT_EQ(sessione.terminale(),
-              comeSulTerminale(conParole(pulisci, "^[[?1049h^[[?1000h^[[?25l", "a^Ab^?\\u009b1m",
-                                         "cao^[[Di") +
-                               congedo));
+    EXPECT_EQ(sessione.terminale(), comeSulTerminale(conParole(pulisci, "^[[?1049h^[[?1000h^[[?25l",
+                                                               "a^Ab^?\\u009b1m", "cao^[[Di") +
+                                                     congedo));
   }
 }
 

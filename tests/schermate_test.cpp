@@ -497,7 +497,8 @@ class IngressoGuasto : public std::streambuf {
 
  protected:
   int_type underflow() override {
-    throw std::ios_base::failure("lettura fallita", std::make_error_code(std::errc::is_a_directory));
+    throw std::ios_base::failure("lettura fallita",
+                                 std::make_error_code(std::errc::is_a_directory));
   }
 
  private:

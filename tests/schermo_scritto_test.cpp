@@ -82,7 +82,8 @@ TEST(SchermoScritto, OltreIlMassimoRestaLInizio) {
   schermo.nuovo(80, 24);
   schermo.scritto("\ttitolo\n");
   const std::string riga = std::string(63, 'r') + "\n";
-  for (std::size_t scritti = 0; scritti <= console::SchermoScritto::massimo; scritti += riga.size()) {
+  for (std::size_t scritti = 0; scritti <= console::SchermoScritto::massimo;
+       scritti += riga.size()) {
     schermo.scritto(riga);
   }
   schermo.scritto("fine");

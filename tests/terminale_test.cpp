@@ -469,11 +469,11 @@ TEST_P(IncollatoInAttesa, EUnTastoSoloENienteArrivaAllaShell) {
       << sessione.terminale();
 }
 
-INSTANTIATE_TEST_SUITE_P(Terminale, IncollatoInAttesa,
-                         testing::Values(CasoIncollato{"AlMenu", {}, menu + menu + congedo},
-                                         CasoIncollato{"AllaPausa", {"2"},
-                                                       menu + eliminazione + menu + congedo}),
-                         [](const auto& caso) { return std::string(caso.param.nome); });
+INSTANTIATE_TEST_SUITE_P(
+    Terminale, IncollatoInAttesa,
+    testing::Values(CasoIncollato{"AlMenu", {}, menu + menu + congedo},
+                    CasoIncollato{"AllaPausa", {"2"}, menu + eliminazione + menu + congedo}),
+    [](const auto& caso) { return std::string(caso.param.nome); });
 
 // However long, a paste at the menu leaves nothing behind: the next prompt
 // waits for its own word.

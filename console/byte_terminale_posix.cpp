@@ -1,6 +1,7 @@
 #include "byte_terminale_posix.h"
 
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/select.h>
 #include <unistd.h>
 
@@ -53,6 +54,9 @@ Attesa attendiByte(int attesaMs) {
     FD_SET(tty, &pronti);
     const int visti =
         pselect(tty + 1, &pronti, nullptr, nullptr, attesaMs < 0 ? nullptr : &limite, &prima);
+    if (visti > 0) {
+      byteDelTerminale().misuraLaCoda();
+    }
     if (visti > 0 || (visti < 0 && errno != EINTR)) {
       esito = Attesa::byte;  // an error: the read will tell
       break;
@@ -100,6 +104,7 @@ int ByteDelTerminale::leggi(int attesaMs) {
     if (letti > 0) {
       inizio_ = 0;
       fine_ = static_cast<std::size_t>(letti);
+      inCoda_ -= std::min(inCoda_, fine_);
       continue;
     }
     if (letti < 0 && (errno == EINTR || errno == EAGAIN)) {
@@ -116,6 +121,9 @@ int ByteDelTerminale::leggi(int attesaMs) {
 // middle of a paste is never missed: pselect, not read, which would go on
 // waiting after the handler (SA_RESTART).
 int ByteDelTerminale::attendi(int attesaMs) {
+  if (inCodaSicuri()) {
+    return 1;
+  }
   const int tty = descrittore();
   if (attesaMs >= 0) {
     for (;;) {
@@ -124,6 +132,9 @@ int ByteDelTerminale::attendi(int attesaMs) {
       }
       pollfd pronto{tty, POLLIN, 0};
       const int visti = poll(&pronto, 1, attesaMs);
+      if (visti > 0) {
+        misuraLaCoda();
+      }
       if (visti >= 0 || errno != EINTR) {
         return visti == 0 ? 0 : 1;  // an error: the read will tell
       }
@@ -139,7 +150,11 @@ int ByteDelTerminale::attendi(int attesaMs) {
     fd_set pronti;
     FD_ZERO(&pronti);
     FD_SET(tty, &pronti);
-    if (pselect(tty + 1, &pronti, nullptr, nullptr, nullptr, &prima) >= 0 || errno != EINTR) {
+    const int visti = pselect(tty + 1, &pronti, nullptr, nullptr, nullptr, &prima);
+    if (visti > 0) {
+      misuraLaCoda();
+    }
+    if (visti >= 0 || errno != EINTR) {
       esito = 1;  // an error: the read will tell
       break;
     }
@@ -147,6 +162,16 @@ int ByteDelTerminale::attendi(int attesaMs) {
   sigprocmask(SIG_SETMASK, &prima, nullptr);
   return esito;
 }
+
+void ByteDelTerminale::misuraLaCoda() {
+  int quanti = 0;
+  if (ioctl(descrittore(), FIONREAD, &quanti) == 0 && quanti > 0) {
+    inCoda_ = static_cast<std::size_t>(quanti);
+    ripreseInCoda_ = riprese();
+  }
+}
+
+bool ByteDelTerminale::inCodaSicuri() const { return inCoda_ > 0 && riprese() == ripreseInCoda_; }
 
 // True once, when the process was continued in the middle of a paste.
 bool ByteDelTerminale::continuatoNellIncollato() {

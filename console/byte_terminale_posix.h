@@ -26,7 +26,8 @@ Attesa attendiByte(int attesaMs);
 // ends a line stays in the terminal's queue for whoever reads next (the
 // terminal's own line mode, the shell after the program); in the middle of
 // a bracketed paste, where everything is the paste's, it reads all that has
-// arrived at once.
+// arrived at once. Bytes it knows to be queued (typed ahead, or a paste
+// that a terminal does not bracket) are read without a wait for each.
 //
 // It follows the pastes that pass through it: a stop (Ctrl-Z) empties the
 // terminal's input queue, and with it the closing marker of a paste still
@@ -39,9 +40,13 @@ class ByteDelTerminale : public FonteDiByte {
   void rimanda(int byte) override { rimandato_ = byte; }
   // A byte is at hand (given back, read ahead in a paste, or of a marker):
   // no need to wait for the terminal.
-  bool haInSerbo() const { return rimandato_ >= 0 || !dati_.empty() || inizio_ < fine_; }
+  bool haInSerbo() const {
+    return rimandato_ >= 0 || !dati_.empty() || inizio_ < fine_ || inCodaSicuri();
+  }
   // The terminal is gone: reads end at once.
   bool finiti() const { return finiti_ && !haInSerbo(); }
+  // A wait saw bytes to read: how many the terminal's queue holds.
+  void misuraLaCoda();
 
  private:
   // Waits at most attesaMs (forever when < 0) for a byte to read; 0 when
@@ -51,6 +56,7 @@ class ByteDelTerminale : public FonteDiByte {
   bool continuatoNellIncollato();
   void segui(char byte);
   int dalSerbo();
+  bool inCodaSicuri() const;
 
   int rimandato_ = -1;
   bool finiti_ = false;
@@ -60,7 +66,11 @@ class ByteDelTerminale : public FonteDiByte {
   std::size_t marcatore_ = 0;  // how much of the next marker has been read
   bool inIncollato_ = false;   // between a paste's markers
   long ripreseViste_ = 0;      // the continues the paste knows of
-  std::string_view dati_;      // a closing marker given in place of the lost one
+  // Bytes the terminal's queue held when last measured, not read since. A
+  // stop empties the queue: a continue since then makes them unknown.
+  std::size_t inCoda_ = 0;
+  long ripreseInCoda_ = 0;
+  std::string_view dati_;  // a closing marker given in place of the lost one
 };
 ByteDelTerminale& byteDelTerminale();
 

@@ -42,11 +42,11 @@ std::optional<std::string_view> inizioDiFunzione(std::string_view riga) {
   return std::nullopt;
 }
 
-// A line the listing leaves out, being there for the steps alone.
+// A line the listing leaves out, being there for the steps alone: the
+// making of the function's Traccia, and each report.
 bool soloPerIPassi(std::string_view riga) {
   const std::string_view testo = senzaBordi(riga);
-  return riga.find("// for the steps only") != std::string_view::npos ||
-         testo.starts_with("using enum ") || testo.starts_with("constexpr auto op ");
+  return testo.starts_with("const Traccia traccia(") || testo.starts_with("traccia(");
 }
 
 // The position of the parenthesis that closes the one at apre.
@@ -85,22 +85,10 @@ std::string senzaInvolucro(std::string riga, std::string_view chiamata) {
   return riga;
 }
 
-// The operation's tag, handed on to the helpers for their reports, left
-// out of their calls and of their signatures.
-std::string senzaEtichetta(std::string riga) {
-  for (const std::string_view etichetta : {"passiLista::Operazione operazione, ", "op, "}) {
-    for (auto dove = riga.find(etichetta); dove != std::string::npos; dove = riga.find(etichetta)) {
-      riga.erase(dove, etichetta.size());
-    }
-  }
-  return riga;
-}
-
 }  // namespace
 
 Codice::Codice(std::span<const std::string_view> righe) {
   Funzione* aperta = nullptr;
-  bool inUnRiferimento = false;  // a call that reports, over several lines
   for (std::size_t i = 0; i < righe.size(); ++i) {
     const auto numero = static_cast<std::uint_least32_t>(i + 1);
     const std::string_view riga = righe[i];
@@ -109,21 +97,16 @@ Codice::Codice(std::span<const std::string_view> righe) {
         funzioni_.push_back(
             {.nome = std::string(*nome), .prima = numero, .ultima = numero, .righe = {}});
         aperta = &funzioni_.back();
-        aperta->righe.push_back({numero, senzaEtichetta(std::string(riga.substr(rientro.size())))});
+        aperta->righe.push_back({numero, std::string(riga.substr(rientro.size()))});
       }
       continue;
     }
     aperta->ultima = numero;
-    if (inUnRiferimento || senzaBordi(riga).starts_with("riferisci(")) {
-      inUnRiferimento = !riga.ends_with(';');
-      continue;
-    }
     if (soloPerIPassi(riga)) {
       continue;
     }
     std::string testo(riga.starts_with(rientro) ? riga.substr(rientro.size()) : riga);
-    testo = senzaInvolucro(senzaInvolucro(std::move(testo), "prova("), "daCopiare(");
-    testo = senzaEtichetta(std::move(testo));
+    testo = senzaInvolucro(senzaInvolucro(std::move(testo), "traccia.prova("), "traccia.copia(");
     aperta->righe.push_back({numero, std::move(testo)});
     if (riga == chiusa) {
       aperta = nullptr;

@@ -1,11 +1,10 @@
 // The list's own code, as step mode shows it beside each frame: the lines
 // of lista/lista.h, copied into the program as it is built (so the listing
-// is always the code that runs), cut into the functions the steps report
+// is always the code that runs), cut into the functions the steps are told
 // from. A function's listing keeps the lines of its algorithm and leaves out
-// what is there for the steps alone: the calls that report, the lines
-// marked "for the steps only", the using-declarations and the operation's
-// tag; a test wrapped to be reported, prova(op, azione, test), shows as the
-// test, and daCopiare(op, x) as x.
+// those there for the steps alone: the making of its Traccia and each
+// report, traccia(...); a test told as it is evaluated,
+// traccia.prova(azione, test), shows as the test, and traccia.copia(x) as x.
 #ifndef FRONT_CODICE_H
 #define FRONT_CODICE_H
 

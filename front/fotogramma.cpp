@@ -8,26 +8,6 @@
 
 namespace {
 
-using passiLista::Operazione;
-
-const char* nomeDi(Operazione operazione) {
-  switch (operazione) {
-    case Operazione::pushTesta:
-      return "push_Testa";
-    case Operazione::pushCoda:
-      return "push_Coda";
-    case Operazione::popTesta:
-      return "pop_Testa";
-    case Operazione::popCoda:
-      return "pop_Coda";
-    case Operazione::elementAt:
-      return "elementAt";
-    case Operazione::modificaAt:
-      return "modificaAt";
-  }
-  return "";
-}
-
 // Lines of code shown above the drawing on fewer than 100 columns, at most.
 constexpr std::size_t righeDiCodiceSopra = 5;
 // The rows the drawing of a frame needs at least: the variables, a row of
@@ -201,7 +181,7 @@ std::vector<RigaDelDisegno> righeDelFotogramma(const Fotogramma& fotogramma, std
   if (righe < 1) {
     return {};
   }
-  const std::string passo = std::string(nomeDi(fotogramma.tipo)) + ", passo " +
+  const std::string passo = std::string(fotogramma.operazione) + ", passo " +
                             std::to_string(numero) + " di " + std::to_string(totale);
   if (aspetto.colonne < colonneMinime || righe < righeMinime) {
     return aCapo("Finestra troppo piccola: servono almeno " + std::to_string(colonneMinime) +

@@ -36,9 +36,9 @@ struct Variabile {
 };
 
 struct Fotogramma {
-  passiLista::Operazione tipo = passiLista::Operazione::pushTesta;
-  std::optional<Posto> posto;  // the line of code the step ran
-  std::string codice;          // what the step did: a statement, or a test and its value
+  const char* operazione = "";  // the list's function it is a step of, by its name
+  std::optional<Posto> posto;   // the line of code the step ran
+  std::string codice;           // what the step did: a statement, or a test and its value
   std::string spiegazione;
   std::int32_t nodi = 0;
   std::int32_t lunghezza = 0;

@@ -1,6 +1,6 @@
-// The program's list: words, each operation's steps reported to the
-// observer it holds. In step mode (`lista --passo`) the observer hands them
-// to the recorder of passi.h; otherwise it holds none, and they go unseen.
+// The program's list: words, each operation's steps told to the observer it
+// holds. In step mode (`lista --passo`) the observer hands them to the
+// recorder of registratore.h; otherwise it holds none, and they go unseen.
 #ifndef FRONT_LISTA_DI_PAROLE_H
 #define FRONT_LISTA_DI_PAROLE_H
 
@@ -8,24 +8,24 @@
 
 #include "lista.h"
 
-class Passi;
+class Registratore;
 
-struct OsservatorePassi {
-  Passi* passi = nullptr;
+struct AlRegistratore {
+  Registratore* registratore = nullptr;
 
   // A template, as the list's type is not complete here: the call finds
   // registraPasso, below, when the list calls it.
   template <typename Passo>
-  void passo(const Passo& passo) const noexcept {
-    if (passi != nullptr) {
-      registraPasso(*passi, passo);
+  void osserva(const Passo& passo) const noexcept {
+    if (registratore != nullptr) {
+      registraPasso(*registratore, passo);
     }
   }
 };
 
-using ListaDiParole = Lista<std::string, OsservatorePassi>;
+using ListaDiParole = Lista<std::string, AlRegistratore>;
 
-// Hands a step to the recorder (passi.cpp).
-void registraPasso(Passi& passi, const ListaDiParole::Passo& passo) noexcept;
+// Hands a step to the recorder (registratore.cpp).
+void registraPasso(Registratore& registratore, const ListaDiParole::Passo& passo) noexcept;
 
 #endif  // FRONT_LISTA_DI_PAROLE_H

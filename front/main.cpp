@@ -6,7 +6,7 @@
 #include "console.h"
 #include "lista_di_parole.h"
 #include "menu.h"
-#include "passi.h"
+#include "registratore.h"
 #include "riga_di_comando.h"
 #include "sfoglia.h"
 
@@ -75,10 +75,10 @@ int main(int argc, char* argv[]) {
   if (!console::apri()) {
     return 2;
   }
-  // In step mode the list reports its steps to the recorder, which shows
+  // In step mode the list tells its steps to the recorder, which shows
   // each operation's frames as it ends.
-  Passi passi(sfoglia);
-  ListaDiParole lista(OsservatorePassi{comando.vista.passo ? &passi : nullptr});
+  Registratore registratore(sfoglia);
+  ListaDiParole lista(AlRegistratore{comando.vista.passo ? &registratore : nullptr});
   const int stato = cicloMenu(lista, comando.vista);
   console::congeda();
   return stato;

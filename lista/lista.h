@@ -1,6 +1,6 @@
 // Lista<T>: a singly linked list that also writes its own short messages.
-// Lista<T, Osservatore> also reports each step of its operations to the
-// observer (see "Steps" below); the default observer does nothing.
+// Lista<T, Osservatore> also tells an observer each step of its operations
+// (see "Steps" below); the default observer does nothing.
 //
 //   Lista();                               an empty list
 //   explicit Lista(Osservatore o);         an empty list whose steps go to o
@@ -28,22 +28,18 @@
 // the nodes would free them under the list that main still holds. The list
 // that owns the nodes frees each one as it removes it.
 //
-// Steps: every insertion, removal, look-up and replacement calls
-// passo(const Passo&) on its observer after each step of its algorithm, in
-// order: the node made, each link set, each move of a walking pointer, the
-// node released, the count changed, the word copied or replaced; and each
-// test (of an if or a while) as it is evaluated, with its value. A Passo
-// names the step and the line of this file that reported it (a statement's
-// report is the call just after it; a test's, the line of the test), and
-// shows the list as the step leaves it, the pointers the algorithm holds (by
-// their names in the code below and the positions they point to), a node
-// held outside the chain (or released, with the pointer still at it), and a
-// walk's counter with the position it looks for. A test reports no
-// pointers: they are those of the step before it. The observer must not
-// throw; it may read the list (begin, end) and nothing else. The list holds
-// its observer, and a copy of the list a copy of it; the default one takes
-// no room. Lines marked "for the steps only" and the calls that report are
-// there for the observer alone.
+// Steps: the lines that mention traccia are there for the observer alone,
+// and can be read past. Each function that tells its steps makes a Traccia
+// first; it tells the observer that the function starts, and, when the
+// function returns or throws, that it ends. After each statement of the
+// algorithm, traccia(...) tells what was done and the nodes its pointers
+// point at; traccia.prova(...) tells a test as it is evaluated, with its
+// value, and gives the value back; traccia.copia(...) tells the word about
+// to be copied out. Each tells the line of this file it is on. The observer
+// reads the list (begin, end) and nothing else, works out the rest (the
+// pointers' names, the positions, the counts) and must not throw. The list
+// holds its observer, and a copy of the list a copy of it; the default one
+// takes no room, and its steps cost nothing.
 #ifndef LISTA_LISTA_H
 #define LISTA_LISTA_H
 
@@ -66,11 +62,13 @@ inline constexpr char elemento[] = "\n\telemento n. ";
 inline constexpr char valore[] = "\n\t\t";
 }  // namespace testiLista
 
-namespace passiLista {
+namespace passi {
 
-enum class Operazione { pushTesta, pushCoda, popTesta, popCoda, elementAt, modificaAt };
-
+// What a step tells: a function starts or ends, a statement was done (the
+// one just before the report), or a test was evaluated.
 enum class Azione {
+  inizio,             // the function starts: the position it is asked for, a new word
+  fine,               // it returns, or throws
   nuovoNodo,          // nuovo = new nodo{valore, nullptr}
   nuovoNextTesta,     // nuovo->next = testa
   testaSulNuovo,      // testa = nuovo
@@ -86,32 +84,24 @@ enum class Azione {
   toltoDopo,          // tolto = penultimo->next
   staccaUltimo,       // penultimo->next = nullptr
   rilasciato,         // delete tolto
-  trovatoDaCerca,     // trovato = the node the walk reached
+  trovatoDaCerca,     // trovato = cerca(posizione)
   copiato,            // return trovato->dato: the word is copied out
   modificato,         // trovato->dato = valore
-  // The tests, each reported with its value as it is evaluated:
-  provaVuota,      // testa == nullptr
-  provaUnico,      // testa->next == nullptr
-  provaSeguito,    // corrente->next != nullptr
-  provaPenultimo,  // penultimo->next->next != nullptr
-  provaCerca,      // corrente != nullptr && contatore != posizione
-  provaTrovato,    // trovato == nullptr
+  provaVuota,         // testa == nullptr
+  provaUnico,         // testa->next == nullptr
+  provaSeguito,       // corrente->next != nullptr
+  provaPenultimo,     // penultimo->next->next != nullptr
+  provaCerca,         // corrente != nullptr && contatore != posizione
+  provaTrovato,       // trovato == nullptr
 };
 
-// A pointer the algorithm holds, by its name in the code, and the position
-// of the node it points to in the chain (-1: null).
-struct Puntatore {
-  const char* nome = nullptr;
-  std::int32_t posizione = -1;
-};
-
-}  // namespace passiLista
+}  // namespace passi
 
 // The observer of a list that has none: every step is left unseen, and
 // costs nothing.
 struct NessunOsservatore {
   template <typename Passo>
-  void passo(const Passo& /*passo*/) const noexcept {}
+  void osserva(const Passo& /*passo*/) const noexcept {}
 };
 
 template <typename T, typename Osservatore = NessunOsservatore>
@@ -119,24 +109,6 @@ class Lista {
   struct nodo;
 
  public:
-  // One step of an operation, as reported to the observer.
-  struct Passo {
-    passiLista::Operazione operazione{};
-    passiLista::Azione azione{};
-    const Lista& lista;          // as the step leaves it
-    std::int32_t lunghezza = 0;  // the count, as the step leaves it
-    std::int32_t nodi = 0;       // the nodes reached from testa now
-    std::array<passiLista::Puntatore, 2> puntatori{};
-    const T* aParte = nullptr;  // the word of a node outside the chain
-    const char* nomeAParte = nullptr;
-    std::int32_t seguitoAParte = -1;  // where its next points in the chain; -1: null
-    bool rilasciato = false;          // nomeAParte points at a node already released
-    std::int32_t contatore = -1;      // the walk's counter, in a walk to a position
-    std::int32_t cercata = -1;        // and the position it walks to
-    bool esito = false;               // the value of a test
-    std::uint_least32_t riga = 0;     // the line of this file that reported the step
-  };
-
   // Reads the elements from the head, one node at a time; it changes
   // nothing, and no message is written.
   class const_iterator {
@@ -170,6 +142,19 @@ class Lista {
     const nodo* corrente_ = nullptr;
   };
 
+  // One step, as told to the observer.
+  struct Passo {
+    const char* funzione = "";  // the function that tells it, by its name here
+    passi::Azione azione{};
+    const Lista* lista = nullptr;          // as the step leaves it
+    std::int32_t lunghezza = 0;            // the count, as the step leaves it
+    std::array<const_iterator, 2> nodi{};  // where the statement's pointers point (end: null)
+    std::int32_t numero = 0;               // contatore; at the start, the position asked
+    const T* parola = nullptr;             // at the start of modificaAt, the new word
+    bool esito = false;                    // a test's value
+    std::uint_least32_t riga = 0;          // the line of this file that tells it
+  };
+
   Lista() = default;
   explicit Lista(Osservatore osservatore) : osservatore_(std::move(osservatore)) {}
 
@@ -177,127 +162,107 @@ class Lista {
   // before anyone links it: a copy that throws leaves the list as it was, and
   // the new-expression gives the node's storage back.
   void push_Testa(T valore) {
-    using enum passiLista::Azione;
-    constexpr auto op = passiLista::Operazione::pushTesta;
+    const Traccia traccia(*this);
     nodo* nuovo = new nodo{std::move(valore), nullptr};
-    riferisci(op, nuovoNodo, lunghezza, {.aParte = nuovo, .nomeAParte = "nuovo"});
+    traccia(nuovoNodo, nuovo);
     nuovo->next = testa;
-    riferisci(op, nuovoNextTesta, lunghezza,
-              {.aParte = nuovo, .nomeAParte = "nuovo", .seguitoAParte = testa == nullptr ? -1 : 0});
+    traccia(nuovoNextTesta, nuovo);
     testa = nuovo;
-    riferisci(op, testaSulNuovo, lunghezza + 1, {.puntatori = {{{"nuovo", 0}}}});
+    traccia(testaSulNuovo, nuovo);
     ++lunghezza;
-    riferisci(op, lunghezzaPiuUno, lunghezza, {.puntatori = {{{"nuovo", 0}}}});
+    traccia(lunghezzaPiuUno, nuovo);
   }
 
   void push_Coda(T valore) {
-    using enum passiLista::Azione;
-    constexpr auto op = passiLista::Operazione::pushCoda;
+    const Traccia traccia(*this);
     nodo* nuovo = new nodo{std::move(valore), nullptr};
-    riferisci(op, nuovoNodo, lunghezza, {.aParte = nuovo, .nomeAParte = "nuovo"});
-    if (prova(op, provaVuota, testa == nullptr)) {
+    traccia(nuovoNodo, nuovo);
+    if (traccia.prova(provaVuota, testa == nullptr)) {
       testa = nuovo;
-      riferisci(op, testaSulNuovo, 1, {.puntatori = {{{"nuovo", 0}}}});
+      traccia(testaSulNuovo, nuovo);
     } else {
       nodo* corrente = testa;
-      std::int32_t posizione = 0;  // for the steps only
-      riferisci(op, camminoDallaTesta, lunghezza,
-                {.puntatori = {{{"corrente", 0}}}, .aParte = nuovo, .nomeAParte = "nuovo"});
-      while (prova(op, provaSeguito, corrente->next != nullptr)) {
+      traccia(camminoDallaTesta, corrente, nuovo);
+      while (traccia.prova(provaSeguito, corrente->next != nullptr)) {
         corrente = corrente->next;
-        ++posizione;  // for the steps only
-        riferisci(
-            op, avanza, lunghezza,
-            {.puntatori = {{{"corrente", posizione}}}, .aParte = nuovo, .nomeAParte = "nuovo"});
+        traccia(avanza, corrente, nuovo);
       }
       corrente->next = nuovo;
-      riferisci(op, collegaInCoda, lunghezza + 1,
-                {.puntatori = {{{"corrente", posizione}, {"nuovo", posizione + 1}}}});
+      traccia(collegaInCoda, corrente, nuovo);
     }
     ++lunghezza;
-    riferisci(op, lunghezzaPiuUno, lunghezza, {.puntatori = {{{"nuovo", lunghezza - 1}}}});
+    traccia(lunghezzaPiuUno, nuovo);
   }
 
   std::int32_t pop_Testa() {
-    using enum passiLista::Azione;
-    constexpr auto op = passiLista::Operazione::popTesta;
-    if (prova(op, provaVuota, testa == nullptr)) {
+    const Traccia traccia(*this);
+    if (traccia.prova(provaVuota, testa == nullptr)) {
       std::cout << testiLista::vuotaRimozione;
       return 0;
     }
     nodo* tolto = testa;
-    riferisci(op, toltoLaTesta, lunghezza, {.puntatori = {{{"tolto", 0}}}});
+    traccia(toltoLaTesta, tolto);
     testa = testa->next;
-    riferisci(op, testaAvanti, lunghezza - 1,
-              {.aParte = tolto, .nomeAParte = "tolto", .seguitoAParte = testa == nullptr ? -1 : 0});
-    return rilascia(op, tolto, testiLista::eliminato);
+    traccia(testaAvanti, tolto);
+    return rilascia(tolto, testiLista::eliminato);
   }
 
   std::int32_t pop_Coda() {
-    using enum passiLista::Azione;
-    constexpr auto op = passiLista::Operazione::popCoda;
-    if (prova(op, provaVuota, testa == nullptr)) {
+    const Traccia traccia(*this);
+    if (traccia.prova(provaVuota, testa == nullptr)) {
       std::cout << testiLista::vuotaRimozione;
       return 0;
     }
-    if (prova(op, provaUnico, testa->next == nullptr)) {
+    if (traccia.prova(provaUnico, testa->next == nullptr)) {
       nodo* tolto = testa;
-      riferisci(op, toltoLaTesta, 1, {.puntatori = {{{"tolto", 0}}}});
+      traccia(toltoLaTesta, tolto);
       testa = nullptr;
-      riferisci(op, testaNulla, 0, {.aParte = tolto, .nomeAParte = "tolto"});
-      return rilascia(op, tolto, testiLista::eliminato);
+      traccia(testaNulla, tolto);
+      return rilascia(tolto, testiLista::eliminato);
     }
     nodo* penultimo = testa;
-    std::int32_t posizione = 0;  // for the steps only
-    riferisci(op, camminoDallaTesta, lunghezza, {.puntatori = {{{"penultimo", 0}}}});
-    while (prova(op, provaPenultimo, penultimo->next->next != nullptr)) {
+    traccia(camminoDallaTesta, penultimo);
+    while (traccia.prova(provaPenultimo, penultimo->next->next != nullptr)) {
       penultimo = penultimo->next;
-      ++posizione;  // for the steps only
-      riferisci(op, avanza, lunghezza, {.puntatori = {{{"penultimo", posizione}}}});
+      traccia(avanza, penultimo);
     }
     nodo* tolto = penultimo->next;
-    riferisci(op, toltoDopo, lunghezza,
-              {.puntatori = {{{"penultimo", posizione}, {"tolto", posizione + 1}}}});
+    traccia(toltoDopo, penultimo, tolto);
     penultimo->next = nullptr;
-    riferisci(op, staccaUltimo, lunghezza - 1,
-              {.puntatori = {{{"penultimo", posizione}}}, .aParte = tolto, .nomeAParte = "tolto"});
-    return rilascia(op, tolto, testiLista::eliminatoInCoda);
+    traccia(staccaUltimo, penultimo, tolto);
+    return rilascia(tolto, testiLista::eliminatoInCoda);
   }
 
   // Throws std::out_of_range when no node has the position; on an empty
   // list it first says so.
   T elementAt(std::int32_t posizione) {
-    using enum passiLista::Azione;
-    constexpr auto op = passiLista::Operazione::elementAt;
-    if (prova(op, provaVuota, testa == nullptr)) {
+    const Traccia traccia(*this, posizione);
+    if (traccia.prova(provaVuota, testa == nullptr)) {
       std::cout << testiLista::vuota;
       throw std::out_of_range("Lista::elementAt: lista vuota");
     }
-    const nodo* trovato = cerca(op, posizione);
-    riferisci(op, trovatoDaCerca, lunghezza,
-              {.puntatori = {{{"trovato", trovato == nullptr ? -1 : posizione}}}});
-    if (prova(op, provaTrovato, trovato == nullptr)) {
+    const nodo* trovato = cerca(posizione);
+    traccia(trovatoDaCerca, trovato);
+    if (traccia.prova(provaTrovato, trovato == nullptr)) {
       throw std::out_of_range("Lista::elementAt: posizione senza elemento");
     }
-    return daCopiare(op, trovato->dato);
+    return traccia.copia(trovato->dato);
   }
 
   void modificaAt(std::int32_t posizione, T valore) {
-    using enum passiLista::Azione;
-    constexpr auto op = passiLista::Operazione::modificaAt;
-    if (prova(op, provaVuota, testa == nullptr)) {
+    const Traccia traccia(*this, posizione, &valore);
+    if (traccia.prova(provaVuota, testa == nullptr)) {
       std::cout << testiLista::vuota;
       return;
     }
-    nodo* trovato = cerca(op, posizione);
-    riferisci(op, trovatoDaCerca, lunghezza,
-              {.puntatori = {{{"trovato", trovato == nullptr ? -1 : posizione}}}});
-    if (prova(op, provaTrovato, trovato == nullptr)) {
+    nodo* trovato = cerca(posizione);
+    traccia(trovatoDaCerca, trovato);
+    if (traccia.prova(provaTrovato, trovato == nullptr)) {
       std::cout << testiLista::nonModificabile;
       return;
     }
     trovato->dato = std::move(valore);
-    riferisci(op, modificato, lunghezza, {.puntatori = {{{"trovato", posizione}}}});
+    traccia(modificato, trovato);
     std::cout << testiLista::modificato;
   }
 
@@ -319,6 +284,8 @@ class Lista {
   const_iterator end() const { return const_iterator(); }
 
  private:
+  using enum passi::Azione;
+
   // The node holds the value, then the link, and nothing else; only the list
   // sees it.
   struct nodo {
@@ -326,72 +293,81 @@ class Lista {
     nodo* next = nullptr;
   };
 
-  // What the algorithm holds at a step, besides the list: its pointers, a
-  // node outside the chain, the counter of a walk to a position.
-  struct Stato {
-    std::array<passiLista::Puntatore, 2> puntatori{};
-    const nodo* aParte = nullptr;
-    const char* nomeAParte = nullptr;
-    std::int32_t seguitoAParte = -1;
-    bool rilasciato = false;
-    std::int32_t contatore = -1;
-    std::int32_t cercata = -1;
+  // The steps of one call of a function, told to the observer: its start
+  // as the object is made (with the function's name, and the position or
+  // the word it was given), each step as the function tells it, and its end
+  // as the object ends. The line of each call is the step's.
+  class Traccia {
+   public:
+    explicit Traccia(const Lista& lista, std::int32_t numero = 0, const T* parola = nullptr,
+                     const char* funzione = __builtin_FUNCTION(),
+                     std::uint_least32_t riga = __builtin_LINE()) noexcept
+        : lista_(lista), funzione_(funzione) {
+      Passo passo = di(inizio, riga);
+      passo.numero = numero;
+      passo.parola = parola;
+      lista_.osservatore_.osserva(passo);
+    }
+    ~Traccia() { lista_.osservatore_.osserva(di(fine, 0)); }
+    Traccia(const Traccia&) = delete;
+    Traccia& operator=(const Traccia&) = delete;
+    Traccia(Traccia&&) = delete;
+    Traccia& operator=(Traccia&&) = delete;
+
+    // A statement just done, and where its pointers point; in a walk to a
+    // position, with the counter.
+    void operator()(passi::Azione azione, const nodo* primo = nullptr,
+                    const nodo* secondo = nullptr,
+                    std::uint_least32_t riga = __builtin_LINE()) const noexcept {
+      Passo passo = di(azione, riga);
+      passo.nodi = {const_iterator(primo), const_iterator(secondo)};
+      lista_.osservatore_.osserva(passo);
+    }
+    void operator()(passi::Azione azione, const nodo* corrente, std::int32_t contatore,
+                    std::uint_least32_t riga = __builtin_LINE()) const noexcept {
+      Passo passo = di(azione, riga);
+      passo.nodi[0] = const_iterator(corrente);
+      passo.numero = contatore;
+      lista_.osservatore_.osserva(passo);
+    }
+
+    // A test, with its value, which it gives back.
+    bool prova(passi::Azione azione, bool esito,
+               std::uint_least32_t riga = __builtin_LINE()) const noexcept {
+      Passo passo = di(azione, riga);
+      passo.esito = esito;
+      lista_.osservatore_.osserva(passo);
+      return esito;
+    }
+
+    // The word about to be copied out, which it gives back.
+    const T& copia(const T& dato, std::uint_least32_t riga = __builtin_LINE()) const noexcept {
+      lista_.osservatore_.osserva(di(copiato, riga));
+      return dato;
+    }
+
+   private:
+    Passo di(passi::Azione azione, std::uint_least32_t riga) const noexcept {
+      Passo passo;
+      passo.funzione = funzione_;
+      passo.azione = azione;
+      passo.lista = &lista_;
+      passo.lunghezza = lista_.lunghezza;
+      passo.riga = riga;
+      return passo;
+    }
+
+    const Lista& lista_;
+    const char* funzione_;
   };
 
-  // Tells the observer of the statement just before the call, with the line
-  // of the call. The caller's line is __builtin_LINE() as a default
-  // argument: what std::source_location::current() rests on in GCC, Clang
-  // and MSVC, and there with Clang 14 and libstdc++ 12, where
-  // <source_location> is not.
-  void riferisci(passiLista::Operazione operazione, passiLista::Azione azione, std::int32_t nodi,
-                 const Stato& stato = {},
-                 std::uint_least32_t riga = __builtin_LINE()) const noexcept {
-    osservatore_.passo(Passo{.operazione = operazione,
-                             .azione = azione,
-                             .lista = *this,
-                             .lunghezza = lunghezza,
-                             .nodi = nodi,
-                             .puntatori = stato.puntatori,
-                             .aParte = stato.aParte == nullptr ? nullptr : &stato.aParte->dato,
-                             .nomeAParte = stato.nomeAParte,
-                             .seguitoAParte = stato.seguitoAParte,
-                             .rilasciato = stato.rilasciato,
-                             .contatore = stato.contatore,
-                             .cercata = stato.cercata,
-                             .riga = riga});
-  }
-
-  // A test, told to the observer with its value and the line it is on, then
-  // given back. A test changes nothing: the pointers are those of the step
-  // before.
-  bool prova(passiLista::Operazione operazione, passiLista::Azione azione, bool esito,
-             std::uint_least32_t riga = __builtin_LINE()) const noexcept {
-    osservatore_.passo(Passo{.operazione = operazione,
-                             .azione = azione,
-                             .lista = *this,
-                             .lunghezza = lunghezza,
-                             .nodi = lunghezza,
-                             .esito = esito,
-                             .riga = riga});
-    return esito;
-  }
-
-  // The word of the node found, about to be copied out by the return on
-  // the caller's line: a step that changes nothing, told as a test is.
-  const T& daCopiare(passiLista::Operazione operazione, const T& dato,
-                     std::uint_least32_t riga = __builtin_LINE()) const noexcept {
-    prova(operazione, passiLista::Azione::copiato, false, riga);
-    return dato;
-  }
-
-  // Releases a node the caller has just unlinked, and reports the removal;
-  // tolto still points where the node was, until the function returns.
-  std::int32_t rilascia(passiLista::Operazione operazione, nodo* tolto, const char* messaggio) {
-    using enum passiLista::Azione;
+  // Releases a node the caller has just unlinked, and says so.
+  std::int32_t rilascia(nodo* tolto, const char* messaggio) {
+    const Traccia traccia(*this);
     delete tolto;
-    riferisci(operazione, rilasciato, lunghezza - 1, {.nomeAParte = "tolto", .rilasciato = true});
+    traccia(rilasciato);
     --lunghezza;
-    riferisci(operazione, lunghezzaMenoUno, lunghezza, {.nomeAParte = "tolto", .rilasciato = true});
+    traccia(lunghezzaMenoUno);
     std::cout << messaggio;
     return 1;
   }
@@ -399,23 +375,16 @@ class Lista {
   // The walk from the head to a position. It compares for equality only, so
   // a negative position or one past the end runs off the last node and
   // finds nothing.
-  nodo* cerca(passiLista::Operazione operazione, std::int32_t posizione) {
-    using enum passiLista::Azione;
+  nodo* cerca(std::int32_t posizione) {
+    const Traccia traccia(*this, posizione);
     std::int32_t contatore = 0;
     nodo* corrente = testa;
-    riferisci(operazione, camminoDallaTesta, lunghezza,
-              {.puntatori = {{{"corrente", 0}}}, .contatore = 0, .cercata = posizione});
-    while (prova(operazione, provaCerca, corrente != nullptr && contatore != posizione)) {
+    traccia(camminoDallaTesta, corrente, contatore);
+    while (traccia.prova(provaCerca, corrente != nullptr && contatore != posizione)) {
       corrente = corrente->next;
-      riferisci(operazione, avanza, lunghezza,
-                {.puntatori = {{{"corrente", corrente == nullptr ? -1 : contatore + 1}}},
-                 .contatore = contatore,
-                 .cercata = posizione});
+      traccia(avanza, corrente, contatore);
       ++contatore;
-      riferisci(operazione, contatorePiuUno, lunghezza,
-                {.puntatori = {{{"corrente", corrente == nullptr ? -1 : contatore}}},
-                 .contatore = contatore,
-                 .cercata = posizione});
+      traccia(contatorePiuUno, corrente, contatore);
     }
     return corrente;
   }

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <iostream>
+#include <regex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,7 +17,7 @@
 
 namespace {
 
-using passiLista::Azione;
+using passi::Azione;
 
 std::vector<std::string> testiDi(const Funzione& funzione) {
   std::vector<std::string> testi;
@@ -28,51 +29,51 @@ std::vector<std::string> testiDi(const Funzione& funzione) {
 
 TEST(Codice, UnaFunzioneSenzaCioCheServeAiPassi) {
   const std::string_view righe[] = {
-      "class Lista {",                                              // 1
-      "  // a comment on push_Coda(T valore) {",                    // 2
-      "  void push_Coda(T valore) {",                               // 3
-      "    using enum passiLista::Azione;",                         // 4
-      "    constexpr auto op = passiLista::Operazione::pushCoda;",  // 5
-      "    nodo* nuovo = new nodo{std::move(valore), nullptr};",    // 6
-      "    riferisci(op, nuovoNodo, lunghezza,",                    // 7
-      "              {.aParte = nuovo});",                          // 8
-      "    std::int32_t posizione = 0;  // for the steps only",     // 9
-      "    while (prova(op, provaSeguito, f(a, b) != nullptr)) {",  // 10
-      "      corrente = cerca(op, posizione);",                     // 11
-      "    }",                                                      // 12
-      "    return daCopiare(op, trovato->dato);",                   // 13
-      "  }",                                                        // 14
-      "  int altra() {",                                            // 15
-      "  }",                                                        // 16
+      "class Lista {",                                                  // 1
+      "  // a comment on push_Coda(T valore) {",                        // 2
+      "  void push_Coda(T valore) {",                                   // 3
+      "    const Traccia traccia(*this);",                              // 4
+      "    nodo* nuovo = new nodo{std::move(valore), nullptr};",        // 5
+      "    traccia(nuovoNodo, nuovo);",                                 // 6
+      "    nodo* corrente = testa;",                                    // 7
+      "    traccia(camminoDallaTesta, corrente, nuovo);",               // 8
+      "    while (traccia.prova(provaSeguito, f(a, b) != nullptr)) {",  // 9
+      "      corrente = cerca(posizione);",                             // 10
+      "    }",                                                          // 11
+      "    return traccia.copia(trovato->dato);",                       // 12
+      "  }",                                                            // 13
+      "  int altra() {",                                                // 14
+      "  }",                                                            // 15
   };
   const Codice codice(righe);
   ASSERT_EQ(codice.funzioni().size(), 1U);
   const Funzione& funzione = codice.funzioni().front();
   EXPECT_EQ(funzione.nome, "push_Coda");
   EXPECT_EQ(funzione.prima, 3U);
-  EXPECT_EQ(funzione.ultima, 14U);
+  EXPECT_EQ(funzione.ultima, 13U);
   EXPECT_EQ(testiDi(funzione), (std::vector<std::string>{
                                    "3 void push_Coda(T valore) {",
-                                   "6   nodo* nuovo = new nodo{std::move(valore), nullptr};",
-                                   "10   while (f(a, b) != nullptr) {",
-                                   "11     corrente = cerca(posizione);",
-                                   "12   }",
-                                   "13   return trovato->dato;",
-                                   "14 }",
+                                   "5   nodo* nuovo = new nodo{std::move(valore), nullptr};",
+                                   "7   nodo* corrente = testa;",
+                                   "9   while (f(a, b) != nullptr) {",
+                                   "10     corrente = cerca(posizione);",
+                                   "11   }",
+                                   "12   return trovato->dato;",
+                                   "13 }",
                                }));
   // A report names the statement before it; a test, its own line.
   struct Caso {
     std::uint_least32_t riga;
     std::size_t indice;
   };
-  for (const Caso caso : {Caso{7, 1}, Caso{8, 1}, Caso{9, 1}, Caso{10, 2}, Caso{13, 5}}) {
+  for (const Caso caso : {Caso{4, 0}, Caso{6, 1}, Caso{8, 2}, Caso{9, 3}, Caso{12, 6}}) {
     const auto posto = codice.posto(caso.riga);
     ASSERT_TRUE(posto) << caso.riga;
     EXPECT_EQ(posto->funzione, &funzione);
     EXPECT_EQ(posto->indice, caso.indice) << caso.riga;
   }
   EXPECT_FALSE(codice.posto(1));
-  EXPECT_FALSE(codice.posto(15));
+  EXPECT_FALSE(codice.posto(14));
 }
 
 TEST(Codice, LaCondizioneDiUnaRiga) {
@@ -83,6 +84,9 @@ TEST(Codice, LaCondizioneDiUnaRiga) {
 // The code each step does, as it must appear on the line it names.
 const char* codiceDi(Azione azione) {
   switch (azione) {
+    case Azione::inizio:  // the function's signature: checked below
+    case Azione::fine:    // told with no line
+      return "?";
     case Azione::nuovoNodo:
       return "nodo* nuovo = new nodo{";
     case Azione::nuovoNextTesta:
@@ -138,16 +142,16 @@ const char* codiceDi(Azione azione) {
 struct Riportato {
   Azione azione;
   std::uint_least32_t riga;
-  std::string cammino;  // the walking pointer's name, for a move
 };
 
 struct Registro {
   std::vector<Riportato>* passi = nullptr;
 
   template <typename Passo>
-  void passo(const Passo& passo) const noexcept {
-    passi->push_back({passo.azione, passo.riga,
-                      passo.puntatori[0].nome == nullptr ? "" : passo.puntatori[0].nome});
+  void osserva(const Passo& passo) const noexcept {
+    if (passo.azione != Azione::fine) {  // told as the function returns, from no line
+      passi->push_back({passo.azione, passo.riga});
+    }
   }
 };
 
@@ -159,8 +163,12 @@ bool rigaGiusta(const Riportato& passo) {
     return false;
   }
   const std::string& riga = posto->funzione->righe[posto->indice].testo;
+  if (passo.azione == Azione::inizio) {
+    return posto->indice == 0;
+  }
   if (passo.azione == Azione::avanza) {
-    return riga.find(passo.cammino + " = " + passo.cammino + "->next;") != std::string::npos;
+    static const std::regex mossa(R"((\w+) = \1->next;)");
+    return std::regex_search(riga, mossa);
   }
   return riga.find(codiceDi(passo.azione)) != std::string::npos;
 }
@@ -210,6 +218,7 @@ TEST(Codice, OgniPassoNominaLaRigaCheLoFa) {
         << "azione " << static_cast<int>(passo.azione) << ", riga " << passo.riga;
     viste[static_cast<std::size_t>(passo.azione)] = true;
   }
+  viste[static_cast<std::size_t>(Azione::fine)] = true;  // told from no line
   for (std::size_t azione = 0; azione < viste.size(); ++azione) {
     EXPECT_TRUE(viste[azione]) << "azione mai vista: " << azione;
   }

@@ -312,44 +312,48 @@ TEST(Guasti, UnInserimentoFallitoLasciaLaListaComEra) {
 
 namespace {
 
-// An observer that writes down each step in passi: the step, the pointers by
-// name and position, the node held apart, and the chain as the step left it.
-struct Registratore {
+// An observer that writes down each step in passi: the function, the step
+// (a test with its value), the nodes it tells (their words; null), its
+// number and word where it has them, and the chain as the step left it with
+// the count.
+struct Annotatore {
   std::vector<std::string>* passi = nullptr;
 
   template <typename Passo>
-  void passo(const Passo& passo) const noexcept {
-    std::string riga = nomeDi(passo.azione);
-    if (nomeDi(passo.azione)[0] == 'p' && nomeDi(passo.azione)[1] == 'r') {
+  void osserva(const Passo& passo) const noexcept {
+    std::string riga = std::string(passo.funzione) + " " + nomeDi(passo.azione);
+    if (nomeDi(passo.azione).starts_with("prova")) {
       riga += passo.esito ? "=vero" : "=falso";
     }
-    for (const auto& puntatore : passo.puntatori) {
-      if (puntatore.nome != nullptr) {
-        riga += std::string(" ") + puntatore.nome + "@" + std::to_string(puntatore.posizione);
-      }
+    std::string nodi;
+    for (const auto& nodo : passo.nodi) {
+      nodi += std::string(nodi.empty() ? "" : ",") + (nodo == passo.lista->end() ? "null" : *nodo);
     }
-    if (passo.aParte != nullptr) {
-      riga += std::string(" ") + passo.nomeAParte + ":" + *passo.aParte + "->" +
-              std::to_string(passo.seguitoAParte);
-    } else if (passo.rilasciato) {
-      riga += std::string(" ") + passo.nomeAParte + ":rilasciato";
+    if (nodi != "null,null") {
+      riga += " (" + nodi + ")";
     }
-    if (passo.contatore >= 0) {
-      riga += " contatore=" + std::to_string(passo.contatore) + "/" + std::to_string(passo.cercata);
+    if (passo.numero != 0) {
+      riga += " #" + std::to_string(passo.numero);
+    }
+    if (passo.parola != nullptr) {
+      riga += " '" + *passo.parola + "'";
     }
     riga += " [";
     std::int32_t letti = 0;
-    for (auto nodo = passo.lista.begin(); nodo != passo.lista.end(); ++nodo, ++letti) {
+    for (auto nodo = passo.lista->begin(); nodo != passo.lista->end(); ++nodo, ++letti) {
       riga += (letti == 0 ? "" : ",") + *nodo;
     }
     riga += "] " + std::to_string(passo.lunghezza);
-    EXPECT_EQ(letti, passo.nodi) << riga;
     passi->push_back(riga);
   }
 
-  static const char* nomeDi(passiLista::Azione azione) {
-    using enum passiLista::Azione;
+  static std::string nomeDi(passi::Azione azione) {
+    using enum passi::Azione;
     switch (azione) {
+      case inizio:
+        return "inizio";
+      case fine:
+        return "fine";
       case nuovoNodo:
         return "nuovoNodo";
       case nuovoNextTesta:
@@ -403,7 +407,7 @@ struct Registratore {
   }
 };
 
-using ListaOsservata = Lista<std::string, Registratore>;
+using ListaOsservata = Lista<std::string, Annotatore>;
 
 struct CasoPassi {
   const char* nome;
@@ -422,7 +426,7 @@ TEST_P(Passi, NellOrdineDellAlgoritmo) {
   const CasoPassi& caso = GetParam();
   const Cattura silenzio(std::cout);
   std::vector<std::string> passi;
-  ListaOsservata lista(Registratore{&passi});
+  ListaOsservata lista(Annotatore{&passi});
   for (const auto& parola : caso.prima) {
     lista.push_Coda(parola);
   }
@@ -440,95 +444,133 @@ TEST_P(Passi, NellOrdineDellAlgoritmo) {
 // clang-format off
 const CasoPassi casiPassi[] = {
     {"push_Testa", {"a", "b"}, [](ListaOsservata& l) { l.push_Testa("x"); },
-     {"nuovoNodo nuovo:x->-1 [a,b] 2",
-      "nuovoNextTesta nuovo:x->0 [a,b] 2",
-      "testaSulNuovo nuovo@0 [x,a,b] 2",
-      "lunghezzaPiuUno nuovo@0 [x,a,b] 3"}},
+     {"push_Testa inizio [a,b] 2",
+      "push_Testa nuovoNodo (x,null) [a,b] 2",
+      "push_Testa nuovoNextTesta (x,null) [a,b] 2",
+      "push_Testa testaSulNuovo (x,null) [x,a,b] 2",
+      "push_Testa lunghezzaPiuUno (x,null) [x,a,b] 3",
+      "push_Testa fine [x,a,b] 3"}},
     {"push_Coda", {"a", "b", "c"}, [](ListaOsservata& l) { l.push_Coda("x"); },
-     {"nuovoNodo nuovo:x->-1 [a,b,c] 3",
-      "provaVuota=falso [a,b,c] 3",
-      "camminoDallaTesta corrente@0 nuovo:x->-1 [a,b,c] 3",
-      "provaSeguito=vero [a,b,c] 3",
-      "avanza corrente@1 nuovo:x->-1 [a,b,c] 3",
-      "provaSeguito=vero [a,b,c] 3",
-      "avanza corrente@2 nuovo:x->-1 [a,b,c] 3",
-      "provaSeguito=falso [a,b,c] 3",
-      "collegaInCoda corrente@2 nuovo@3 [a,b,c,x] 3",
-      "lunghezzaPiuUno nuovo@3 [a,b,c,x] 4"}},
+     {"push_Coda inizio [a,b,c] 3",
+      "push_Coda nuovoNodo (x,null) [a,b,c] 3",
+      "push_Coda provaVuota=falso [a,b,c] 3",
+      "push_Coda camminoDallaTesta (a,x) [a,b,c] 3",
+      "push_Coda provaSeguito=vero [a,b,c] 3",
+      "push_Coda avanza (b,x) [a,b,c] 3",
+      "push_Coda provaSeguito=vero [a,b,c] 3",
+      "push_Coda avanza (c,x) [a,b,c] 3",
+      "push_Coda provaSeguito=falso [a,b,c] 3",
+      "push_Coda collegaInCoda (c,x) [a,b,c,x] 3",
+      "push_Coda lunghezzaPiuUno (x,null) [a,b,c,x] 4",
+      "push_Coda fine [a,b,c,x] 4"}},
     {"push_Coda_vuota", {}, [](ListaOsservata& l) { l.push_Coda("x"); },
-     {"nuovoNodo nuovo:x->-1 [] 0",
-      "provaVuota=vero [] 0",
-      "testaSulNuovo nuovo@0 [x] 0",
-      "lunghezzaPiuUno nuovo@0 [x] 1"}},
+     {"push_Coda inizio [] 0",
+      "push_Coda nuovoNodo (x,null) [] 0",
+      "push_Coda provaVuota=vero [] 0",
+      "push_Coda testaSulNuovo (x,null) [x] 0",
+      "push_Coda lunghezzaPiuUno (x,null) [x] 1",
+      "push_Coda fine [x] 1"}},
     {"pop_Testa", {"a", "b"}, [](ListaOsservata& l) { l.pop_Testa(); },
-     {"provaVuota=falso [a,b] 2",
-      "toltoLaTesta tolto@0 [a,b] 2",
-      "testaAvanti tolto:a->0 [b] 2",
-      "rilasciato tolto:rilasciato [b] 2",
-      "lunghezzaMenoUno tolto:rilasciato [b] 1"}},
+     {"pop_Testa inizio [a,b] 2",
+      "pop_Testa provaVuota=falso [a,b] 2",
+      "pop_Testa toltoLaTesta (a,null) [a,b] 2",
+      "pop_Testa testaAvanti (a,null) [b] 2",
+      "rilascia inizio [b] 2",
+      "rilascia rilasciato [b] 2",
+      "rilascia lunghezzaMenoUno [b] 1",
+      "rilascia fine [b] 1",
+      "pop_Testa fine [b] 1"}},
     {"pop_Testa_vuota", {}, [](ListaOsservata& l) { l.pop_Testa(); },
-     {"provaVuota=vero [] 0"}},
+     {"pop_Testa inizio [] 0",
+      "pop_Testa provaVuota=vero [] 0",
+      "pop_Testa fine [] 0"}},
     {"pop_Coda", {"a", "b", "c"}, [](ListaOsservata& l) { l.pop_Coda(); },
-     {"provaVuota=falso [a,b,c] 3",
-      "provaUnico=falso [a,b,c] 3",
-      "camminoDallaTesta penultimo@0 [a,b,c] 3",
-      "provaPenultimo=vero [a,b,c] 3",
-      "avanza penultimo@1 [a,b,c] 3",
-      "provaPenultimo=falso [a,b,c] 3",
-      "toltoDopo penultimo@1 tolto@2 [a,b,c] 3",
-      "staccaUltimo penultimo@1 tolto:c->-1 [a,b] 3",
-      "rilasciato tolto:rilasciato [a,b] 3",
-      "lunghezzaMenoUno tolto:rilasciato [a,b] 2"}},
+     {"pop_Coda inizio [a,b,c] 3",
+      "pop_Coda provaVuota=falso [a,b,c] 3",
+      "pop_Coda provaUnico=falso [a,b,c] 3",
+      "pop_Coda camminoDallaTesta (a,null) [a,b,c] 3",
+      "pop_Coda provaPenultimo=vero [a,b,c] 3",
+      "pop_Coda avanza (b,null) [a,b,c] 3",
+      "pop_Coda provaPenultimo=falso [a,b,c] 3",
+      "pop_Coda toltoDopo (b,c) [a,b,c] 3",
+      "pop_Coda staccaUltimo (b,c) [a,b] 3",
+      "rilascia inizio [a,b] 3",
+      "rilascia rilasciato [a,b] 3",
+      "rilascia lunghezzaMenoUno [a,b] 2",
+      "rilascia fine [a,b] 2",
+      "pop_Coda fine [a,b] 2"}},
     {"pop_Coda_ultimo_nodo", {"a"}, [](ListaOsservata& l) { l.pop_Coda(); },
-     {"provaVuota=falso [a] 1",
-      "provaUnico=vero [a] 1",
-      "toltoLaTesta tolto@0 [a] 1",
-      "testaNulla tolto:a->-1 [] 1",
-      "rilasciato tolto:rilasciato [] 1",
-      "lunghezzaMenoUno tolto:rilasciato [] 0"}},
+     {"pop_Coda inizio [a] 1",
+      "pop_Coda provaVuota=falso [a] 1",
+      "pop_Coda provaUnico=vero [a] 1",
+      "pop_Coda toltoLaTesta (a,null) [a] 1",
+      "pop_Coda testaNulla (a,null) [] 1",
+      "rilascia inizio [] 1",
+      "rilascia rilasciato [] 1",
+      "rilascia lunghezzaMenoUno [] 0",
+      "rilascia fine [] 0",
+      "pop_Coda fine [] 0"}},
     {"elementAt_2", {"a", "b", "c"}, [](ListaOsservata& l) { l.elementAt(2); },
-     {"provaVuota=falso [a,b,c] 3",
-      "camminoDallaTesta corrente@0 contatore=0/2 [a,b,c] 3",
-      "provaCerca=vero [a,b,c] 3",
-      "avanza corrente@1 contatore=0/2 [a,b,c] 3",
-      "contatorePiuUno corrente@1 contatore=1/2 [a,b,c] 3",
-      "provaCerca=vero [a,b,c] 3",
-      "avanza corrente@2 contatore=1/2 [a,b,c] 3",
-      "contatorePiuUno corrente@2 contatore=2/2 [a,b,c] 3",
-      "provaCerca=falso [a,b,c] 3",
-      "trovatoDaCerca trovato@2 [a,b,c] 3",
-      "provaTrovato=falso [a,b,c] 3",
-      "copiato [a,b,c] 3"}},
+     {"elementAt inizio #2 [a,b,c] 3",
+      "elementAt provaVuota=falso [a,b,c] 3",
+      "cerca inizio #2 [a,b,c] 3",
+      "cerca camminoDallaTesta (a,null) [a,b,c] 3",
+      "cerca provaCerca=vero [a,b,c] 3",
+      "cerca avanza (b,null) [a,b,c] 3",
+      "cerca contatorePiuUno (b,null) #1 [a,b,c] 3",
+      "cerca provaCerca=vero [a,b,c] 3",
+      "cerca avanza (c,null) #1 [a,b,c] 3",
+      "cerca contatorePiuUno (c,null) #2 [a,b,c] 3",
+      "cerca provaCerca=falso [a,b,c] 3",
+      "cerca fine [a,b,c] 3",
+      "elementAt trovatoDaCerca (c,null) [a,b,c] 3",
+      "elementAt provaTrovato=falso [a,b,c] 3",
+      "elementAt copiato [a,b,c] 3",
+      "elementAt fine [a,b,c] 3"}},
     {"elementAt_fuori", {"a", "b"}, [](ListaOsservata& l) { l.elementAt(5); },
-     {"provaVuota=falso [a,b] 2",
-      "camminoDallaTesta corrente@0 contatore=0/5 [a,b] 2",
-      "provaCerca=vero [a,b] 2",
-      "avanza corrente@1 contatore=0/5 [a,b] 2",
-      "contatorePiuUno corrente@1 contatore=1/5 [a,b] 2",
-      "provaCerca=vero [a,b] 2",
-      "avanza corrente@-1 contatore=1/5 [a,b] 2",
-      "contatorePiuUno corrente@-1 contatore=2/5 [a,b] 2",
-      "provaCerca=falso [a,b] 2",
-      "trovatoDaCerca trovato@-1 [a,b] 2",
-      "provaTrovato=vero [a,b] 2"}},
+     {"elementAt inizio #5 [a,b] 2",
+      "elementAt provaVuota=falso [a,b] 2",
+      "cerca inizio #5 [a,b] 2",
+      "cerca camminoDallaTesta (a,null) [a,b] 2",
+      "cerca provaCerca=vero [a,b] 2",
+      "cerca avanza (b,null) [a,b] 2",
+      "cerca contatorePiuUno (b,null) #1 [a,b] 2",
+      "cerca provaCerca=vero [a,b] 2",
+      "cerca avanza #1 [a,b] 2",
+      "cerca contatorePiuUno #2 [a,b] 2",
+      "cerca provaCerca=falso [a,b] 2",
+      "cerca fine [a,b] 2",
+      "elementAt trovatoDaCerca [a,b] 2",
+      "elementAt provaTrovato=vero [a,b] 2",
+      "elementAt fine [a,b] 2"}},
     {"elementAt_vuota", {}, [](ListaOsservata& l) { l.elementAt(0); },
-     {"provaVuota=vero [] 0"}},
+     {"elementAt inizio [] 0",
+      "elementAt provaVuota=vero [] 0",
+      "elementAt fine [] 0"}},
     {"modificaAt_0", {"a", "b"}, [](ListaOsservata& l) { l.modificaAt(0, "x"); },
-     {"provaVuota=falso [a,b] 2",
-      "camminoDallaTesta corrente@0 contatore=0/0 [a,b] 2",
-      "provaCerca=falso [a,b] 2",
-      "trovatoDaCerca trovato@0 [a,b] 2",
-      "provaTrovato=falso [a,b] 2",
-      "modificato trovato@0 [x,b] 2"}},
+     {"modificaAt inizio 'x' [a,b] 2",
+      "modificaAt provaVuota=falso [a,b] 2",
+      "cerca inizio [a,b] 2",
+      "cerca camminoDallaTesta (a,null) [a,b] 2",
+      "cerca provaCerca=falso [a,b] 2",
+      "cerca fine [a,b] 2",
+      "modificaAt trovatoDaCerca (a,null) [a,b] 2",
+      "modificaAt provaTrovato=falso [a,b] 2",
+      "modificaAt modificato (x,null) [x,b] 2",
+      "modificaAt fine [x,b] 2"}},
     {"modificaAt_negativa", {"a"}, [](ListaOsservata& l) { l.modificaAt(-1, "x"); },
-     {"provaVuota=falso [a] 1",
-      "camminoDallaTesta corrente@0 contatore=0/-1 [a] 1",
-      "provaCerca=vero [a] 1",
-      "avanza corrente@-1 contatore=0/-1 [a] 1",
-      "contatorePiuUno corrente@-1 contatore=1/-1 [a] 1",
-      "provaCerca=falso [a] 1",
-      "trovatoDaCerca trovato@-1 [a] 1",
-      "provaTrovato=vero [a] 1"}},
+     {"modificaAt inizio #-1 'x' [a] 1",
+      "modificaAt provaVuota=falso [a] 1",
+      "cerca inizio #-1 [a] 1",
+      "cerca camminoDallaTesta (a,null) [a] 1",
+      "cerca provaCerca=vero [a] 1",
+      "cerca avanza [a] 1",
+      "cerca contatorePiuUno #1 [a] 1",
+      "cerca provaCerca=falso [a] 1",
+      "cerca fine [a] 1",
+      "modificaAt trovatoDaCerca [a] 1",
+      "modificaAt provaTrovato=vero [a] 1",
+      "modificaAt fine [a] 1"}},
 };
 // clang-format on
 
@@ -540,15 +582,17 @@ INSTANTIATE_TEST_SUITE_P(Lista, Passi, testing::ValuesIn(casiPassi),
 TEST(Osservatore, UnaCopiaRiferisceAlloStesso) {
   const Cattura silenzio(std::cout);
   std::vector<std::string> passi;
-  ListaOsservata lista(Registratore{&passi});
+  ListaOsservata lista(Annotatore{&passi});
   lista.push_Testa("a");
   passi.clear();
   ListaOsservata copia = lista;
   EXPECT_EQ(copia.elementAt(0), "a");
   EXPECT_EQ(passi,
-            (Testi{"provaVuota=falso [a] 1", "camminoDallaTesta corrente@0 contatore=0/0 [a] 1",
-                   "provaCerca=falso [a] 1", "trovatoDaCerca trovato@0 [a] 1",
-                   "provaTrovato=falso [a] 1", "copiato [a] 1"}));
+            (Testi{"elementAt inizio [a] 1", "elementAt provaVuota=falso [a] 1",
+                   "cerca inizio [a] 1", "cerca camminoDallaTesta (a,null) [a] 1",
+                   "cerca provaCerca=falso [a] 1", "cerca fine [a] 1",
+                   "elementAt trovatoDaCerca (a,null) [a] 1", "elementAt provaTrovato=falso [a] 1",
+                   "elementAt copiato [a] 1", "elementAt fine [a] 1"}));
   EXPECT_EQ(lista.pop_Testa(), 1);
 }
 

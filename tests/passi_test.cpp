@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "numeri_di_riga.h"
 #include "schermi.h"
 #include "sessione.h"
 #include "testi.h"
@@ -110,8 +111,10 @@ std::ostream& operator<<(std::ostream& os, const CasoOperazione& caso) { return 
 class Fotogrammi : public testing::TestWithParam<CasoOperazione> {};
 
 // The frames of the operation's screen, and the screen with them, exactly as
-// the fixture holds them. With LISTA_RIGENERA_PASSI set, the fixture is
-// written instead (to be read before it is committed).
+// the fixture holds them, but for the numbers of the lines of lista.h, each
+// checked against the file and then left out. With LISTA_RIGENERA_PASSI set,
+// the fixture is written instead (to be read before it is committed), and
+// every other check still made.
 TEST_P(Fotogrammi, ComeNelFile) {
   const CasoOperazione& caso = GetParam();
   std::string righe;
@@ -123,10 +126,9 @@ TEST_P(Fotogrammi, ComeNelFile) {
   righe += caso.righe;
   tasti += caso.tasto + "xe";
   const std::string uscita = redirezione({"--passo"}, righe, tasti);
-  const std::string visto = schermata(uscita, 2 * caso.parole.size() + 1);
+  const std::string visto = numeri::senzaNumeri(schermata(uscita, 2 * caso.parole.size() + 1));
   if (std::getenv("LISTA_RIGENERA_PASSI") != nullptr) {
     std::ofstream(fixture(caso.nome), std::ios::binary) << visto;
-    GTEST_SKIP() << "riscritto " << fixture(caso.nome);
   }
   std::ifstream file(fixture(caso.nome), std::ios::binary);
   ASSERT_TRUE(file) << fixture(caso.nome);
@@ -176,6 +178,22 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoOperazione{"modifica_un_nodo", uno, "6", "0\nuno!\n"},
                     CasoOperazione{"modifica_fuori", tre, "6", "-1\n"}),
     [](const auto& caso) { return std::string(caso.param.nome); });
+
+// README's example of a frame is the program's own: the ninth frame of the
+// look-up at position 3 of five nodes, as its fixture holds it.
+TEST(Passi, LEsempioDelReadmeEUnFotogrammaVero) {
+  std::ifstream readme(LISTA_README);
+  const std::string testo((std::istreambuf_iterator<char>(readme)),
+                          std::istreambuf_iterator<char>());
+  const std::size_t inizio = testo.find("```\nelementAt, passo 9 di 15");
+  ASSERT_NE(inizio, std::string::npos);
+  const std::size_t fine = testo.find("```", inizio + 3);
+  const std::string esempio = testo.substr(inizio + 4, fine - inizio - 4);
+  std::ifstream file(fixture("ricerca_3_di_5"), std::ios::binary);
+  const std::string fotogrammi((std::istreambuf_iterator<char>(file)),
+                               std::istreambuf_iterator<char>());
+  EXPECT_NE(fotogrammi.find(esempio + "elementAt, passo 10 di 15"), std::string::npos) << esempio;
+}
 
 // A walk over a thousand nodes: its first two moves (a test, the move, the
 // counter each), the rest summed up in one frame, the last move whole, the
@@ -336,10 +354,10 @@ TEST(Passi, SulTerminaleUnFotogrammaPerTasto) {
     testo.erase(testo.find_last_not_of('\n') + 1);
     schermi += testo + "\n=====\n";
   }
+  schermi = numeri::senzaNumeri(schermi);
   const std::string nome = fixture("terminale_80x40_inserimento_in_coda");
   if (std::getenv("LISTA_RIGENERA_PASSI") != nullptr) {
     std::ofstream(nome, std::ios::binary) << schermi;
-    GTEST_SKIP() << "riscritto " << nome;
   }
   std::ifstream file(nome, std::ios::binary);
   ASSERT_TRUE(file) << nome;

@@ -11,6 +11,7 @@ the same terminal emulator (pyte) and compared cell by cell.
 import fcntl
 import os
 import pty
+import re
 import select
 import struct
 import subprocess
@@ -334,16 +335,39 @@ def disegno_nelle_righe_libere(programma, t):
         esci(s, "disegno nelle righe libere")
 
 
+LISTA_H = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "lista", "lista.h")
+RIGA_DEL_LISTATO = re.compile(r"^(>> |   ) *(\d+)  (.*)$")
+
+
+def senza_numero(riga):
+    """A row of the screen with the number of a line of lista.h in a
+    listing row written as '#', as tests/passi holds it: checked first
+    against the file (tests/numeri_di_riga.h does the same)."""
+    trovata = RIGA_DEL_LISTATO.match(riga.rstrip())
+    if not trovata:
+        return riga
+    with open(LISTA_H, encoding="utf-8") as f:
+        righe = f.read().split("\n")
+    numero, mostrata = int(trovata.group(2)), trovata.group(3)
+    nel_file = re.sub(r"traccia\.prova\(\w+, ([^()]*)\)", r"\1", righe[numero - 1])
+    nel_file = re.sub(r"traccia\.copia\(([^()]*)\)", r"\1", nel_file)[2:]
+    if not (nel_file == mostrata or
+            (mostrata.endswith("...") and nel_file.startswith(mostrata[:-3]))):
+        sys.exit(f"sessione_wine: la riga {numero} di lista.h non è {mostrata!r}")
+    return trovata.group(1) + "#  " + mostrata
+
+
 def attendi_righe(s, righe):
     """Waits until the screen shows these rows, the rest blank."""
     atteso = [r.ljust(s.colonne) for r in righe] + [" " * s.colonne] * (s.righe - len(righe))
     limite = time.monotonic() + ATTESA
     while time.monotonic() < limite:
-        if [r.ljust(s.colonne) for r in s.schermo.display] == atteso:
+        if [senza_numero(r).ljust(s.colonne) for r in s.schermo.display] == atteso:
             return
         s.leggi(0.1)
     diverse = [f"  atteso {a.rstrip()!r}\n  visto   {v.rstrip()!r}"
-               for a, v in zip(atteso, s.schermo.display) if a.rstrip() != v.rstrip()]
+               for a, v in zip(atteso, map(senza_numero, s.schermo.display))
+               if a.rstrip() != v.rstrip()]
     sys.exit("sessione_wine: lo schermo non è quello atteso\n" + "\n".join(diverse))
 
 

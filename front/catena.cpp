@@ -1,0 +1,175 @@
+#include "catena.h"
+
+#include <algorithm>
+#include <array>
+
+#include "segni.h"
+
+namespace {
+
+using Nodo = Catena::Nodo;
+
+// The last nodes kept: those a drawing shows, and two more, so that the
+// node before the last is known when the last is unlinked.
+constexpr std::size_t ultimiTenuti = nodiPerLato + 2;
+// Where pointers stood: the latest few.
+constexpr std::size_t vistiTenuti = 8;
+
+Nodo dopo(Nodo nodo) { return ++nodo; }
+
+}  // namespace
+
+void Catena::inizia(const ListaDiParole& lista) {
+  *this = Catena{};
+  std::array<Nodo, ultimiTenuti> anello{};
+  for (Nodo nodo = lista.begin(); nodo != lista.end(); ++nodo) {
+    anello[static_cast<std::size_t>(nodi_) % ultimiTenuti] = nodo;
+    ++nodi_;
+  }
+  const auto tenuti = std::min(static_cast<std::size_t>(nodi_), ultimiTenuti);
+  for (std::size_t i = static_cast<std::size_t>(nodi_) - tenuti;
+       i < static_cast<std::size_t>(nodi_); ++i) {
+    ultimi_.push_back(anello[i % ultimiTenuti]);
+  }
+  testa_ = lista.begin();
+  secondo_ = testa_ == Nodo{} ? Nodo{} : dopo(testa_);
+}
+
+void Catena::segui(const ListaDiParole& lista) {
+  const Nodo testa = lista.begin();
+  if (testa != testa_) {
+    if (testa == Nodo{}) {
+      // The chain lost its only node.
+      fuori(testa_);
+      nodi_ = 0;
+      ultimi_.clear();
+    } else if (testa_ != Nodo{} && testa == secondo_) {
+      // The head taken out.
+      fuori(testa_);
+      --nodi_;
+      spostaTutti(-1);
+      if (!ultimi_.empty() && ultimi_.front() == testa_) {
+        ultimi_.pop_front();
+      }
+    } else if (dopo(testa) == testa_) {
+      // A node put before the head, or into the empty chain.
+      ++nodi_;
+      spostaTutti(1);
+      if (ultimi_.size() + 1 == static_cast<std::size_t>(nodi_)) {
+        ultimi_.push_front(testa);
+        if (ultimi_.size() > ultimiTenuti) {
+          ultimi_.pop_back();
+        }
+      }
+    } else {
+      inizia(lista);  // no operation of the list does this: the chain is read again
+      return;
+    }
+    testa_ = testa;
+    secondo_ = testa == Nodo{} ? Nodo{} : dopo(testa);
+  }
+  if (ultimi_.size() >= 2 && dopo(ultimi_[ultimi_.size() - 2]) != ultimi_.back()) {
+    // The last node unlinked.
+    fuori(ultimi_.back());
+    ultimi_.pop_back();
+    --nodi_;
+  } else if (!ultimi_.empty() && dopo(ultimi_.back()) != Nodo{}) {
+    // A node linked after the last.
+    ultimi_.push_back(dopo(ultimi_.back()));
+    ++nodi_;
+    if (ultimi_.size() > ultimiTenuti) {
+      ultimi_.pop_front();
+    }
+  }
+}
+
+void Catena::spostaTutti(std::int32_t di) {
+  for (Visto& visto : visti_) {
+    visto.posizione += di;
+  }
+}
+
+void Catena::fuori(Nodo nodo) {
+  fuori_.push_back(nodo);
+  std::erase_if(visti_, [&](const Visto& visto) { return visto.nodo == nodo; });
+}
+
+void Catena::vedi(Nodo nodo, std::int32_t posizione) {
+  std::erase_if(visti_, [&](const Visto& visto) { return visto.nodo == nodo; });
+  visti_.push_back({nodo, posizione});
+  if (visti_.size() > vistiTenuti) {
+    visti_.erase(visti_.begin());
+  }
+}
+
+std::optional<std::int32_t> Catena::posizione(Nodo nodo) const {
+  if (nodo == Nodo{}) {
+    return -1;
+  }
+  if (std::find(fuori_.begin(), fuori_.end(), nodo) != fuori_.end()) {
+    return std::nullopt;
+  }
+  for (auto visto = visti_.rbegin(); visto != visti_.rend(); ++visto) {
+    if (visto->nodo == nodo) {
+      return visto->posizione;
+    }
+    if (dopo(visto->nodo) == nodo) {
+      return visto->posizione + 1;
+    }
+  }
+  const auto primoDegliUltimi = nodi_ - static_cast<std::int32_t>(ultimi_.size());
+  for (std::size_t i = 0; i < ultimi_.size(); ++i) {
+    if (ultimi_[i] == nodo) {
+      return primoDegliUltimi + static_cast<std::int32_t>(i);
+    }
+  }
+  Nodo corrente = testa_;
+  for (std::int32_t i = 0; i < nodiPerLato && corrente != Nodo{}; ++i, ++corrente) {
+    if (corrente == nodo) {
+      return i;
+    }
+  }
+  return std::nullopt;
+}
+
+// The node at a position, where it is known without a walk.
+std::optional<Nodo> Catena::nodoAlla(const ListaDiParole& lista, std::int32_t posizione) const {
+  for (const Visto& visto : visti_) {
+    if (visto.posizione == posizione) {
+      return visto.nodo;
+    }
+    if (visto.posizione + 1 == posizione && dopo(visto.nodo) != lista.end()) {
+      return dopo(visto.nodo);
+    }
+  }
+  return std::nullopt;
+}
+
+std::vector<std::pair<std::int32_t, std::string>> Catena::parole(
+    const ListaDiParole& lista, const std::vector<std::int32_t>& segnate) const {
+  std::vector<std::pair<std::int32_t, std::string>> lette;
+  const auto metti = [&](std::int32_t posizione, Nodo nodo) {
+    lette.emplace_back(posizione, nodo->substr(0, byteMostrati));
+  };
+  const std::int32_t primi = std::min(nodi_, nodiPerLato);
+  std::int32_t i = 0;
+  for (Nodo nodo = lista.begin(); nodo != lista.end() && i < primi; ++nodo, ++i) {
+    metti(i, nodo);
+  }
+  const std::int32_t ultimi = std::max(nodi_ - nodiPerLato, nodiPerLato);
+  for (const std::int32_t segnata : segnate) {
+    if (segnata >= primi && segnata < ultimi && (lette.empty() || lette.back().first < segnata)) {
+      if (const auto nodo = nodoAlla(lista, segnata)) {
+        metti(segnata, *nodo);
+      }
+    }
+  }
+  const auto primoDegliUltimi = nodi_ - static_cast<std::int32_t>(ultimi_.size());
+  for (std::size_t j = 0; j < ultimi_.size(); ++j) {
+    const std::int32_t posizione = primoDegliUltimi + static_cast<std::int32_t>(j);
+    if (posizione >= ultimi && posizione >= primi) {
+      metti(posizione, ultimi_[j]);
+    }
+  }
+  return lette;
+}

@@ -1,0 +1,327 @@
+#include "registratore.h"
+
+#include <algorithm>
+#include <iostream>
+#include <string_view>
+#include <utility>
+
+#include "codice.h"
+#include "nodi_mostrati.h"
+#include "spiegazioni.h"
+
+namespace {
+
+using passi::Azione;
+using Passo = Registratore::Passo;
+using Tenuto = Registratore::Tenuto;
+
+// Moves of a walk shown whole; a longer walk shows its first two and its
+// last.
+constexpr std::int32_t mosseIntere = 8;
+constexpr std::int32_t mossePrimaDelSalto = 2;
+
+// The test of a walk: true, one more move.
+bool provaDelCammino(Azione azione) {
+  return azione == Azione::provaSeguito || azione == Azione::provaPenultimo ||
+         azione == Azione::provaCerca;
+}
+
+bool in(const Passo& passo, std::string_view funzione) { return passo.funzione == funzione; }
+
+// The names, in the code, of the pointers whose nodes a step tells, in the
+// order it tells them.
+std::array<const char*, 2> nomiDi(const Passo& passo) {
+  switch (passo.azione) {
+    case Azione::nuovoNodo:
+    case Azione::nuovoNextTesta:
+    case Azione::testaSulNuovo:
+    case Azione::lunghezzaPiuUno:
+      return {"nuovo", nullptr};
+    case Azione::camminoDallaTesta:
+    case Azione::avanza:
+      if (in(passo, "pop_Coda")) {
+        return {"penultimo", nullptr};
+      }
+      return {"corrente", in(passo, "push_Coda") ? "nuovo" : nullptr};
+    case Azione::contatorePiuUno:
+      return {"corrente", nullptr};
+    case Azione::collegaInCoda:
+      return {"corrente", "nuovo"};
+    case Azione::toltoLaTesta:
+    case Azione::testaAvanti:
+    case Azione::testaNulla:
+      return {"tolto", nullptr};
+    case Azione::toltoDopo:
+    case Azione::staccaUltimo:
+      return {"penultimo", "tolto"};
+    case Azione::trovatoDaCerca:
+    case Azione::modificato:
+      return {"trovato", nullptr};
+    default:
+      return {nullptr, nullptr};
+  }
+}
+
+std::string posizioneMostrata(std::int32_t posizione) {
+  return posizione < 0 ? "null" : "[" + std::to_string(posizione) + "]";
+}
+
+// The statement of a listing line: "nodo* corrente = testa" of
+// "    nodo* corrente = testa;".
+std::string istruzioneDi(std::string_view riga) {
+  riga.remove_prefix(std::min(riga.find_first_not_of(' '), riga.size()));
+  while (!riga.empty() && (riga.back() == ';' || riga.back() == '{' || riga.back() == ' ')) {
+    riga.remove_suffix(1);
+  }
+  return std::string(riga);
+}
+
+}  // namespace
+
+void registraPasso(Registratore& registratore, const Passo& passo) noexcept {
+  registratore.registra(passo);
+}
+
+void Registratore::registra(const Passo& passo) noexcept {
+  try {
+    if (passo.azione == Azione::inizio) {
+      if (funzioni_.empty()) {
+        inizia(passo);
+      }
+      funzioni_.push_back(passo.funzione);
+      if (in(passo, "cerca")) {
+        cercata_ = passo.numero;
+      }
+    } else if (passo.azione == Azione::fine) {
+      if (!funzioni_.empty()) {
+        funzioni_.pop_back();
+      }
+    } else if (!guasto_) {
+      registraUno(passo);
+    }
+  } catch (...) {
+    // No memory for the frames: the operation goes on unseen.
+    guasto_ = true;
+    fotogrammi_.clear();
+  }
+  if (passo.azione == Azione::fine && funzioni_.empty()) {
+    finisci();
+  }
+}
+
+void Registratore::inizia(const Passo& passo) {
+  fotogrammi_.clear();
+  tenuto_ = {};
+  cercata_ = -1;
+  guasto_ = false;
+  mosse_ = 0;
+  ultimaMossa_.clear();
+  uscita_ = std::cout.rdbuf(&trattenuto_);
+  catena_.inizia(*passo.lista);
+}
+
+void Registratore::finisci() {
+  if (uscita_ != nullptr) {
+    std::cout.rdbuf(uscita_);
+    uscita_ = nullptr;
+  }
+  std::vector<Fotogramma> fotogrammi = std::move(fotogrammi_);
+  fotogrammi_ = {};
+  if (!fotogrammi.empty() && !guasto_ && mostra_) {
+    try {
+      mostra_(fotogrammi);
+    } catch (...) {
+      // Nothing shown: the screen goes on.
+    }
+  }
+  try {
+    std::cout << trattenuto_.str();
+  } catch (...) {
+    // The message could not be copied: it is lost, not the program.
+  }
+  trattenuto_.str({});
+  guasto_ = false;
+}
+
+void Registratore::registraUno(const Passo& passo) {
+  catena_.segui(*passo.lista);
+  // A test, and the word copied out, leave the pointers where they were.
+  if (!eUnaProva(passo.azione) && passo.azione != Azione::copiato) {
+    tieni(passo);
+  }
+  if (passo.azione == Azione::avanza || passo.azione == Azione::contatorePiuUno ||
+      provaDelCammino(passo.azione)) {
+    passoDelCammino(passo);
+    return;
+  }
+  aggiungi(passo, tenuto_, passo.azione, passo.esito, passo.riga);
+  if (passo.azione == Azione::camminoDallaTesta) {
+    mosse_ = 0;
+  }
+}
+
+// What the algorithm holds after a step that is not a test: the pointers it
+// tells, named, where the chain has them, or the one outside the chain; in
+// the helper that releases a node, that node, released.
+void Registratore::tieni(const Passo& passo) {
+  Tenuto tenuto;
+  if (in(passo, "rilascia")) {
+    tenuto.nomeAParte = tenuto_.nomeAParte;
+    tenuto.rilasciato = true;
+  }
+  std::size_t quanti = 0;
+  const auto nomi = nomiDi(passo);
+  for (std::size_t i = 0; i < nomi.size(); ++i) {
+    if (nomi[i] == nullptr) {
+      continue;
+    }
+    const Catena::Nodo nodo = passo.nodi[i];
+    if (const auto posizione = catena_.posizione(nodo)) {
+      tenuto.puntatori[quanti++] = {nomi[i], nodo, *posizione};
+      if (*posizione >= 0) {
+        catena_.vedi(nodo, *posizione);
+      }
+    } else {
+      tenuto.nomeAParte = nomi[i];
+      tenuto.aParte = nodo;
+    }
+  }
+  if (in(passo, "cerca")) {
+    tenuto.contatore = passo.numero;
+    tenuto.cercata = cercata_;
+  }
+  tenuto_ = tenuto;
+}
+
+// A walk: its tests and moves one by one, up to mosseIntere moves. Beyond,
+// only the first two moves stay, and once the walk stops the moves between
+// them and the last are summed up in one frame, before the last move.
+void Registratore::passoDelCammino(const Passo& passo) {
+  const bool lungo = mosse_ >= mosseIntere;
+  if (provaDelCammino(passo.azione) && passo.esito) {
+    if (mosse_ == mossePrimaDelSalto) {
+      dopoDueMosse_ = fotogrammi_.size();
+    }
+    if (mosse_ == mosseIntere) {
+      // Too long to show whole: the moves after the first two go.
+      fotogrammi_.resize(dopoDueMosse_);
+    }
+    if (lungo) {
+      primaDellUltima_ = tenuto_;
+      ultimaMossa_.clear();
+    }
+  }
+  if (passo.azione == Azione::avanza) {
+    ++mosse_;
+  }
+  if (!provaDelCammino(passo.azione) || passo.esito) {
+    if (lungo) {
+      ultimaMossa_.push_back({passo, tenuto_});
+    } else {
+      aggiungi(passo, tenuto_, passo.azione, passo.esito, passo.riga);
+    }
+    return;
+  }
+  // The walk stops.
+  if (lungo && !ultimaMossa_.empty()) {
+    const std::int32_t saltate = mosse_ - mossePrimaDelSalto - 1;
+    const PassoTenuto& mossa = ultimaMossa_.size() > 1 ? ultimaMossa_[1] : ultimaMossa_.front();
+    aggiungi(
+        passo, primaDellUltima_, Azione::avanza, false, mossa.passo.riga,
+        "... avanza di " + std::to_string(saltate) + (saltate == 1 ? " nodo ..." : " nodi ..."));
+    for (const PassoTenuto& tenuto : ultimaMossa_) {
+      aggiungi(tenuto.passo, tenuto.tenuto, tenuto.passo.azione, tenuto.passo.esito,
+               tenuto.passo.riga);
+    }
+  }
+  aggiungi(passo, tenuto_, passo.azione, false, passo.riga);
+}
+
+// A frame of the step: the list as passo leaves it, the pointers of
+// tenuto.
+void Registratore::aggiungi(const Passo& passo, const Tenuto& tenuto, Azione azione, bool esito,
+                            std::uint_least32_t riga, std::string riassunto) {
+  const bool riassuntivo = !riassunto.empty();
+  Fotogramma fotogramma;
+  fotogramma.operazione = funzioni_.empty() ? "" : funzioni_.front();
+  fotogramma.posto = codiceDellaLista().posto(riga);
+  const std::string linea =
+      fotogramma.posto ? fotogramma.posto->funzione->righe[fotogramma.posto->indice].testo : "";
+  const bool conAParte = tenuto.nomeAParte != nullptr;
+  std::int32_t seguito = -1;
+  if (conAParte && !tenuto.rilasciato) {
+    seguito = catena_.posizione(std::next(tenuto.aParte)).value_or(-1);
+  }
+  const Contesto contesto{tenuto.puntatori[0].posizione, passo.lunghezza, seguito};
+  if (riassuntivo) {
+    fotogramma.codice = std::move(riassunto);
+  } else if (eUnaProva(azione)) {
+    fotogramma.codice = std::string(condizioneDi(linea)) + " : " + (esito ? "vero" : "falso");
+    fotogramma.spiegazione = spiegazioneDi(azione, esito, contesto);
+  } else {
+    fotogramma.codice = istruzioneDi(linea);
+    fotogramma.spiegazione = spiegazioneDi(azione, esito, contesto);
+  }
+  fotogramma.nodi = catena_.nodi();
+  fotogramma.lunghezza = passo.lunghezza;
+
+  Segni& segni = fotogramma.segni;
+  for (const auto& puntatore : tenuto.puntatori) {
+    if (puntatore.nome != nullptr && puntatore.posizione >= 0) {
+      segni.nomi.emplace_back(puntatore.posizione, puntatore.nome);
+    }
+  }
+  if (conAParte) {
+    segni.aParte = NodoAParte{
+        .parola = tenuto.rilasciato ? std::string() : tenuto.aParte->substr(0, byteMostrati),
+        .nome = tenuto.nomeAParte,
+        .seguito = seguito,
+        .rilasciato = tenuto.rilasciato,
+        .nuovo = azione == Azione::nuovoNodo,
+        .seguitoCambiato = azione == Azione::nuovoNextTesta};
+  }
+  const std::int32_t primo = tenuto.puntatori[0].posizione;
+  switch (azione) {
+    case Azione::testaSulNuovo:
+    case Azione::testaAvanti:
+    case Azione::testaNulla:
+      segni.testaCambiata = !riassuntivo;
+      break;
+    case Azione::collegaInCoda:
+    case Azione::staccaUltimo:
+      segni.collegamentoCambiato = primo;
+      break;
+    case Azione::copiato:
+    case Azione::modificato:
+      segni.toccato = primo;
+      break;
+    default:
+      break;
+  }
+  fotogramma.parole = catena_.parole(*passo.lista, posizioniSegnate(segni));
+
+  auto& variabili = fotogramma.variabili;
+  variabili.push_back({"lunghezza", std::to_string(passo.lunghezza)});
+  if (tenuto.contatore >= 0) {
+    variabili.push_back({"contatore", std::to_string(tenuto.contatore)});
+    variabili.push_back({"posizione", std::to_string(tenuto.cercata)});
+  }
+  for (const auto& puntatore : tenuto.puntatori) {
+    if (puntatore.nome != nullptr) {
+      variabili.push_back({puntatore.nome, posizioneMostrata(puntatore.posizione), true});
+    }
+  }
+  if (conAParte) {
+    variabili.push_back({tenuto.nomeAParte, tenuto.rilasciato ? "rilasciato" : "a parte", true});
+  }
+  if (!fotogrammi_.empty()) {
+    const auto& prima = fotogrammi_.back().variabili;
+    for (Variabile& variabile : variabili) {
+      const auto uguale = std::find_if(prima.begin(), prima.end(), [&](const Variabile& v) {
+        return v.nome == variabile.nome && v.valore == variabile.valore;
+      });
+      variabile.cambiata = uguale == prima.end();
+    }
+  }
+  fotogrammi_.push_back(std::move(fotogramma));
+}

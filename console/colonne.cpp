@@ -87,9 +87,16 @@ int larghezzaCarattere(char32_t codice) {
 #endif
 }
 
+// Printable ASCII takes one column, and is most of what is measured: it
+// goes past the decoder.
 std::size_t colonne(std::string_view testo) {
   std::size_t totale = 0;
   for (std::size_t i = 0; i < testo.size();) {
+    if (asciiStampabile(static_cast<unsigned char>(testo[i]))) {
+      ++totale;
+      ++i;
+      continue;
+    }
     totale += colonneDi(leggiCarattere(testo, i));
   }
   return totale;
@@ -100,7 +107,9 @@ std::string_view inizioEntro(std::string_view testo, std::size_t massimo) {
   std::size_t i = 0;
   while (i < testo.size()) {
     std::size_t dopo = i;
-    const std::size_t larghezza = colonneDi(leggiCarattere(testo, dopo));
+    const std::size_t larghezza = asciiStampabile(static_cast<unsigned char>(testo[i]))
+                                      ? (++dopo, std::size_t{1})
+                                      : colonneDi(leggiCarattere(testo, dopo));
     if (usate + larghezza > massimo) {
       break;
     }

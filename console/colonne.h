@@ -14,6 +14,9 @@ namespace console {
 // for an ASCII byte or one that starts no character.
 std::size_t lunghezzaUtf8(unsigned char primo);
 
+// True for a printable ASCII character, a blank to a tilde.
+inline bool asciiStampabile(unsigned char byte) { return byte >= 0x20 && byte < 0x7F; }
+
 // True for a byte that continues a UTF-8 character.
 inline bool continuazione(unsigned char byte) { return (byte & 0xC0U) == 0x80U; }
 

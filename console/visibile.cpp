@@ -1,5 +1,6 @@
 #include "visibile.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <sstream>
@@ -33,6 +34,10 @@ std::array<char, 2> formaCaret(unsigned char byte) {
 }
 
 std::string inFormaVisibile(std::string_view testo) {
+  if (std::all_of(testo.begin(), testo.end(),
+                  [](char c) { return asciiStampabile(static_cast<unsigned char>(c)); })) {
+    return std::string(testo);  // nothing to show otherwise
+  }
   std::stringbuf visibile;
   FiltroVisibile filtro(&visibile);
   filtro.sputn(testo.data(), static_cast<std::streamsize>(testo.size()));

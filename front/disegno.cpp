@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <deque>
 #include <string_view>
 #include <utility>
 
+#include "celle.h"
 #include "colonne.h"
 #include "nodi_mostrati.h"
-#include "visibile.h"
 
 namespace {
 
@@ -19,70 +20,9 @@ constexpr std::string_view fine = " null";
 constexpr std::string_view eliminato = "nodo eliminato : ";
 constexpr std::string_view rilasciato = "rilasciato";
 
-// The columns a word may take in its box: 16 on an 80-column console,
-// fewer on a narrow one.
-std::size_t parolaMassima(const console::Aspetto& aspetto) {
-  return static_cast<std::size_t>(std::clamp(aspetto.colonne / 2 - 12, 4, 16));
-}
-
-// The word as the drawing shows it: control characters and stray bytes in
-// visible form, cut to the columns a box allows; a touched word in reverse
-// video where the console shows it. Only the bytes a box can show are read
-// (segni.h, byteMostrati): a word of a megabyte costs what one of a line does.
-Pezzo parolaMostrata(std::string_view parola, bool toccata, const console::Aspetto& aspetto) {
-  const bool lunga = parola.size() > byteMostrati;
-  std::string visibile = console::inFormaVisibile(parola.substr(0, byteMostrati));
-  if (lunga) {
-    visibile += puntini;  // cut below by entro, unless the first bytes take no room
-  }
-  return {entro(std::move(visibile), parolaMassima(aspetto)), toccata && aspetto.inverso};
-}
-
-// One node's box, or the count of the nodes left out: three rows of the
-// same width, the middle one with the word.
-struct Cella {
-  std::string sopra;
-  RigaDelDisegno mezzo;
-  std::string sotto;
-  std::size_t larghezza = 0;
-  bool toccata = false;
-  bool collegamentoCambiato = false;
-  std::string nomi;  // of the pointers to the node, under its box
-};
-
-Cella cellaNodo(std::int32_t posizione, std::string_view parola, bool toccata,
-                bool collegamentoCambiato, const console::Aspetto& aspetto) {
-  Pezzo mostrata = parolaMostrata(parola, toccata, aspetto);
-  const std::string etichetta = "[" + std::to_string(posizione) + "]";
-  const std::size_t occupate = console::colonne(mostrata.testo);
-  const std::size_t interno = std::max({occupate, etichetta.size() - 2, std::size_t{1}});
-  Cella cella;
-  cella.sopra = "+" + etichetta + std::string(interno + 2 - etichetta.size(), '-') + "+---+";
-  cella.mezzo = {{"| ", false},
-                 std::move(mostrata),
-                 {std::string(interno - occupate, ' ') + " | ", false},
-                 {"o-+", collegamentoCambiato && aspetto.inverso}};
-  cella.sotto = "+" + std::string(interno + 2, '-') + "+---+";
-  cella.larghezza = interno + 8;
-  cella.toccata = toccata;
-  cella.collegamentoCambiato = collegamentoCambiato;
-  return cella;
-}
-
-Cella cellaSalto(std::int32_t quanti) {
-  const std::string testo =
-      "... " + std::to_string(quanti) + (quanti == 1 ? " nodo ..." : " nodi ...");
-  Cella cella;
-  cella.sopra = std::string(testo.size(), ' ');
-  cella.mezzo = {{testo, false}};
-  cella.sotto = cella.sopra;
-  cella.larghezza = testo.size();
-  return cella;
-}
-
 // The layout of the boxes: the cells, and where each row of them starts.
 struct Scatole {
-  std::vector<const Cella*> celle;
+  std::vector<Cella*> celle;
   std::vector<std::size_t> inizioRighe;
   std::size_t righe = 0;  // of text, the rows under the boxes included
 };
@@ -94,7 +34,7 @@ class Disegnatore {
       : nodi_(nodi),
         lunghezza_(lunghezza),
         segni_(segni),
-        marcate_(posizioniMarcate(segni)),
+        marcate_(posizioniNominate(segni)),
         aspetto_(aspetto),
         utili_(colonneUtili(aspetto)),
         letti_(letti) {}
@@ -136,15 +76,19 @@ class Disegnatore {
     if (righe < 3) {
       return std::nullopt;
     }
-    preparaNodi();
     // More nodes from each end never take fewer rows: the most that fit are
-    // found by halving.
+    // found by halving, from no more than the rows and the width could hold
+    // (each box takes three rows and at least a dozen columns, its arrow
+    // included), so that no box is made that could not be shown.
     const auto stanno = [this, righe](std::int32_t k) {
       Scatole scatole = scegli(k);
-      return inRighe(scatole) && scatole.righe <= righe ? std::optional<Scatole>(scatole)
+      return inRighe(scatole) && scatole.righe <= righe ? std::optional<Scatole>(std::move(scatole))
                                                         : std::nullopt;
     };
-    std::int32_t alto = std::min((nodi_ + 1) / 2, nodiPerLato);
+    const std::size_t perRiga = utili_ > margine ? (utili_ - margine) / 12 : 0;
+    const auto alPiu = static_cast<std::int32_t>(std::min<std::size_t>(
+        (righe / 3 * perRiga + 1) / 2, static_cast<std::size_t>(nodiPerLato)));
+    std::int32_t alto = std::max(std::min((nodi_ + 1) / 2, alPiu), 1);
     if (auto tutte = stanno(alto)) {
       return tutte;
     }
@@ -156,28 +100,29 @@ class Disegnatore {
     return basso > 0 ? stanno(basso) : std::nullopt;
   }
 
-  void preparaNodi() {
-    if (!celle_.empty()) {
-      return;
+  // The box of letti_[i], made the first time it is asked for.
+  Cella& cella(std::size_t i) {
+    if (celle_.empty()) {
+      celle_.resize(letti_.size());
     }
-    celle_.reserve(letti_.size());
-    for (const Letto& letto : letti_) {
-      Cella cella = cellaNodo(letto.posizione, letto.parola, segni_.toccato == letto.posizione,
+    if (!celle_[i]) {
+      const Letto& letto = letti_[i];
+      Cella fatta = cellaNodo(letto.posizione, letto.parola, segni_.toccato == letto.posizione,
                               segni_.collegamentoCambiato == letto.posizione, aspetto_);
       for (const auto& [posizione, nome] : segni_.nomi) {
         if (posizione == letto.posizione) {
-          cella.nomi += (cella.nomi.empty() ? "" : ",") + nome;
+          fatta.nomi += (fatta.nomi.empty() ? "" : ",") + nome;
         }
       }
-      celle_.push_back(std::move(cella));
+      celle_[i] = std::move(fatta);
     }
+    return *celle_[i];
   }
 
   // The first k nodes, those marked or named, and the last k, with the
   // count of those left out between them.
   Scatole scegli(std::int32_t k) {
     salti_.clear();
-    salti_.reserve(letti_.size() + 1);  // the cells point here: it must not move
     Scatole scatole;
     std::int32_t dopo = 0;  // the position after the last cell chosen
     for (std::size_t i = 0; i < letti_.size(); ++i) {
@@ -186,12 +131,12 @@ class Disegnatore {
         continue;
       }
       if (posizione == dopo + 1 && i > 0 && letti_[i - 1].posizione == dopo) {
-        scatole.celle.push_back(&celle_[i - 1]);  // a node in place of "... 1 nodo ..."
+        scatole.celle.push_back(&cella(i - 1));  // a node in place of "... 1 nodo ..."
       } else if (posizione > dopo) {
         salti_.push_back(cellaSalto(posizione - dopo));
         scatole.celle.push_back(&salti_.back());
       }
-      scatole.celle.push_back(&celle_[i]);
+      scatole.celle.push_back(&cella(i));
       dopo = posizione + 1;
     }
     return scatole;
@@ -233,6 +178,9 @@ class Disegnatore {
   }
 
   void aggiungiScatole(const Scatole& scatole, std::vector<RigaDelDisegno>& disegno) const {
+    for (Cella* cella : scatole.celle) {
+      completa(*cella);
+    }
     if (scatole.celle.empty()) {
       disegno.push_back(
           {{"testa -->", segni_.testaCambiata && aspetto_.inverso}, {std::string(fine), false}});
@@ -265,9 +213,9 @@ class Disegnatore {
         if (cambioSottolineato(cella.toccata && !cella.nomi.empty())) {
           // The names take the row under the box: the word's mark goes below.
           cambi.resize(sopra.size() + 2, ' ');
-          cambi += std::string(console::colonne(cella.mezzo[1].testo), '^');
+          cambi += std::string(cella.occupate, '^');
         }
-        if (cambioSottolineato(cella.collegamentoCambiato)) {
+        if (cambioSottolineato(cella.cambioSegnato)) {
           cambi.resize(sopra.size() + cella.larghezza - 3, ' ');
           cambi += "^^^";
         }
@@ -350,7 +298,7 @@ class Disegnatore {
   // A cell with a mark in the row of changes: its link rewired, or its word
   // touched where the pointers' names take the row under it.
   static bool cambiataNellaCella(const Cella& cella) {
-    return cella.collegamentoCambiato || (cella.toccata && !cella.nomi.empty());
+    return cella.cambioSegnato || (cella.toccata && !cella.nomi.empty());
   }
 
   // A box with a row under it: the pointers' names, or the '^' of the
@@ -418,8 +366,8 @@ class Disegnatore {
   const console::Aspetto& aspetto_;
   std::size_t utili_;
   const std::vector<Letto>& letti_;
-  std::vector<Cella> celle_;
-  std::vector<Cella> salti_;
+  std::vector<std::optional<Cella>> celle_;  // of letti_, as made
+  std::deque<Cella> salti_;                  // the cells point here: they must not move
 };
 
 }  // namespace

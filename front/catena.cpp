@@ -19,22 +19,40 @@ Nodo dopo(Nodo nodo) { return ++nodo; }
 
 }  // namespace
 
-void Catena::inizia(const ListaDiParole& lista) {
-  *this = Catena{};
+// The last nodes known, their count and the head hold from one operation to
+// the next, as every change to the chain is one of the list's operations:
+// a chain that is not as the last operation left it is walked again.
+void Catena::inizia(const ListaDiParole& lista, std::int32_t lunghezza) {
+  fuori_.clear();
+  visti_.clear();
+  const auto servono = std::min(static_cast<std::size_t>(std::max(lunghezza, 0)), ultimiTenuti);
+  if (!percorsa_ || lista.begin() != testa_ || nodi_ != lunghezza || ultimi_.size() < servono) {
+    percorri(lista);
+  }
+}
+
+// The one walk: the count, and the last nodes in a ring.
+void Catena::percorri(const ListaDiParole& lista) {
+  nodi_ = 0;
+  ultimi_.clear();
   std::array<Nodo, ultimiTenuti> anello{};
+  std::size_t dove = 0;
   for (Nodo nodo = lista.begin(); nodo != lista.end(); ++nodo) {
-    anello[static_cast<std::size_t>(nodi_) % ultimiTenuti] = nodo;
+    anello[dove] = nodo;
+    dove = dove + 1 == ultimiTenuti ? 0 : dove + 1;
     ++nodi_;
   }
   const auto tenuti = std::min(static_cast<std::size_t>(nodi_), ultimiTenuti);
-  for (std::size_t i = static_cast<std::size_t>(nodi_) - tenuti;
-       i < static_cast<std::size_t>(nodi_); ++i) {
-    ultimi_.push_back(anello[i % ultimiTenuti]);
+  for (std::size_t i = 0; i < tenuti; ++i) {
+    ultimi_.push_back(anello[(dove + ultimiTenuti - tenuti + i) % ultimiTenuti]);
   }
   testa_ = lista.begin();
-  secondo_ = testa_ == Nodo{} ? Nodo{} : dopo(testa_);
+  visti_.clear();
+  percorsa_ = true;
 }
 
+// The head last seen is still a node: it is released only after the step
+// that takes it out of the chain.
 void Catena::segui(const ListaDiParole& lista) {
   const Nodo testa = lista.begin();
   if (testa != testa_) {
@@ -43,7 +61,7 @@ void Catena::segui(const ListaDiParole& lista) {
       fuori(testa_);
       nodi_ = 0;
       ultimi_.clear();
-    } else if (testa_ != Nodo{} && testa == secondo_) {
+    } else if (testa_ != Nodo{} && testa == dopo(testa_)) {
       // The head taken out.
       fuori(testa_);
       --nodi_;
@@ -62,11 +80,10 @@ void Catena::segui(const ListaDiParole& lista) {
         }
       }
     } else {
-      inizia(lista);  // no operation of the list does this: the chain is read again
+      percorri(lista);  // no operation of the list does this: the chain is read again
       return;
     }
     testa_ = testa;
-    secondo_ = testa == Nodo{} ? Nodo{} : dopo(testa);
   }
   if (ultimi_.size() >= 2 && dopo(ultimi_[ultimi_.size() - 2]) != ultimi_.back()) {
     // The last node unlinked.
@@ -145,22 +162,22 @@ std::optional<Nodo> Catena::nodoAlla(const ListaDiParole& lista, std::int32_t po
   return std::nullopt;
 }
 
-std::vector<std::pair<std::int32_t, std::string>> Catena::parole(
-    const ListaDiParole& lista, const std::vector<std::int32_t>& segnate) const {
-  std::vector<std::pair<std::int32_t, std::string>> lette;
-  const auto metti = [&](std::int32_t posizione, Nodo nodo) {
-    lette.emplace_back(posizione, nodo->substr(0, byteMostrati));
-  };
+bool Catena::raccogli(const ListaDiParole& lista, const std::vector<std::int32_t>& segnate,
+                      std::vector<Letto>& letti) const {
+  bool tutte = true;
   const std::int32_t primi = std::min(nodi_, nodiPerLato);
   std::int32_t i = 0;
   for (Nodo nodo = lista.begin(); nodo != lista.end() && i < primi; ++nodo, ++i) {
-    metti(i, nodo);
+    letti.push_back({i, *nodo});
   }
   const std::int32_t ultimi = std::max(nodi_ - nodiPerLato, nodiPerLato);
   for (const std::int32_t segnata : segnate) {
-    if (segnata >= primi && segnata < ultimi && (lette.empty() || lette.back().first < segnata)) {
+    if (segnata >= primi && segnata < ultimi &&
+        (letti.empty() || letti.back().posizione < segnata)) {
       if (const auto nodo = nodoAlla(lista, segnata)) {
-        metti(segnata, *nodo);
+        letti.push_back({segnata, **nodo});
+      } else {
+        tutte = false;
       }
     }
   }
@@ -168,8 +185,31 @@ std::vector<std::pair<std::int32_t, std::string>> Catena::parole(
   for (std::size_t j = 0; j < ultimi_.size(); ++j) {
     const std::int32_t posizione = primoDegliUltimi + static_cast<std::int32_t>(j);
     if (posizione >= ultimi && posizione >= primi) {
-      metti(posizione, ultimi_[j]);
+      letti.push_back({posizione, *ultimi_[j]});
     }
   }
-  return lette;
+  return tutte;
+}
+
+void Catena::parole(const ListaDiParole& lista, const std::vector<std::int32_t>& segnate,
+                    std::vector<std::pair<std::int32_t, std::string>>& lette) const {
+  std::vector<Letto> letti;
+  raccogli(lista, segnate, letti);
+  lette.clear();
+  for (const Letto& letto : letti) {
+    lette.emplace_back(letto.posizione, letto.parola.substr(0, byteMostrati));
+  }
+}
+
+std::optional<std::vector<Letto>> Catena::letti(const ListaDiParole& lista, std::int32_t lunghezza,
+                                                const std::vector<std::int32_t>& segnate) const {
+  const auto servono = static_cast<std::size_t>(std::min(std::max(lunghezza, 0), nodiPerLato));
+  if (!percorsa_ || lista.begin() != testa_ || nodi_ != lunghezza || ultimi_.size() < servono) {
+    return std::nullopt;
+  }
+  std::vector<Letto> letti;
+  if (!raccogli(lista, segnate, letti)) {
+    return std::nullopt;
+  }
+  return letti;
 }

@@ -1,13 +1,15 @@
-// What the recorder of the steps (registratore.h) knows of the list's chain
-// in the middle of an operation, without walking it at every step.
+// What the recorder of the steps (registratore.h) knows of the list's
+// chain, without walking it at every step.
 //
-// One walk as the operation starts gives the count of the nodes and the
-// last ones. After each step, what changed is seen at the two ends, which
-// are the only places an operation changes the chain: a node put before the
-// head or taken from it, a node linked after the last or unlinked from it.
-// A node in the middle is known once a pointer of the algorithm stands on
-// it, and so is the node after it, where a walk goes next. A node the chain
-// lost is never read again: it may be released.
+// One walk gives the count of the nodes and the last ones. After each step,
+// what changed is seen at the two ends, which are the only places an
+// operation changes the chain: a node put before the head or taken from it,
+// a node linked after the last or unlinked from it. So the walk is made
+// again only when the last nodes known run short (after removals at the
+// tail), or when the chain is not where the last step left it. A node in
+// the middle is known once a pointer of the algorithm stands on it, and so
+// is the node after it, where a walk goes next. A node the chain lost is
+// never read again: it may be released.
 #ifndef FRONT_CATENA_H
 #define FRONT_CATENA_H
 
@@ -20,15 +22,21 @@
 #include <vector>
 
 #include "lista_di_parole.h"
+#include "segni.h"
 
 class Catena {
  public:
   using Nodo = ListaDiParole::const_iterator;
 
-  // The chain as the operation starts: the one walk.
-  void inizia(const ListaDiParole& lista);
+  // The chain as an operation starts: walked again where what is known of
+  // it may not hold.
+  void inizia(const ListaDiParole& lista, std::int32_t lunghezza);
   // The chain after a step: what changed at its ends.
   void segui(const ListaDiParole& lista);
+
+  // What is known no longer holds (a step went unseen): the next
+  // operation walks the chain again.
+  void dimentica() { percorsa_ = false; }
 
   // The nodes in the chain now.
   std::int32_t nodi() const { return nodi_; }
@@ -42,8 +50,14 @@ class Catena {
   // The words of the nodes a drawing may show (nodi_mostrati.h): the first
   // and the last nodiPerLato, and those at segnate, as far as known; each
   // cut to byteMostrati, in order.
-  std::vector<std::pair<std::int32_t, std::string>> parole(
-      const ListaDiParole& lista, const std::vector<std::int32_t>& segnate) const;
+  void parole(const ListaDiParole& lista, const std::vector<std::int32_t>& segnate,
+              std::vector<std::pair<std::int32_t, std::string>>& lette) const;
+
+  // The same nodes as the drawing of a whole list reads them, without a walk:
+  // where this chain is the list as it stands (of lunghezza nodes) and knows
+  // every one of them; nothing otherwise, and the drawing walks the list.
+  std::optional<std::vector<Letto>> letti(const ListaDiParole& lista, std::int32_t lunghezza,
+                                          const std::vector<std::int32_t>& segnate) const;
 
  private:
   struct Visto {
@@ -51,13 +65,17 @@ class Catena {
     std::int32_t posizione;
   };
 
+  void percorri(const ListaDiParole& lista);
   void spostaTutti(std::int32_t di);
   void fuori(Nodo nodo);
   std::optional<Nodo> nodoAlla(const ListaDiParole& lista, std::int32_t posizione) const;
+  // The nodes of letti, as far as known: false where one at segnate is not.
+  bool raccogli(const ListaDiParole& lista, const std::vector<std::int32_t>& segnate,
+                std::vector<Letto>& letti) const;
 
+  bool percorsa_ = false;  // walked at least once
   std::int32_t nodi_ = 0;
   Nodo testa_;                // the head, as last seen
-  Nodo secondo_;              // the node after it, read while it was in the chain
   std::deque<Nodo> ultimi_;   // the last nodes, in order
   std::vector<Visto> visti_;  // where pointers stood, the latest last
   std::vector<Nodo> fuori_;   // the nodes the chain lost in this operation

@@ -79,7 +79,8 @@ int main(int argc, char* argv[]) {
   // each operation's frames as it ends.
   Registratore registratore(sfoglia);
   ListaDiParole lista(AlRegistratore{comando.vista.passo ? &registratore : nullptr});
-  const int stato = cicloMenu(lista, comando.vista);
+  const int stato =
+      cicloMenu(lista, comando.vista, comando.vista.passo ? &registratore.catena() : nullptr);
   console::congeda();
   return stato;
 }

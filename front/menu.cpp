@@ -30,6 +30,7 @@ signed char sceltaDelTasto(int tasto) {
 struct Ciclo {
   ListaDiParole& lista;
   const Vista& vista;
+  const Catena* catena;
 };
 
 // Shows the menu (with the list's drawing, when it is on) and returns the
@@ -47,7 +48,7 @@ signed char menu(const Ciclo& ciclo) {
             << "\n\tv - visualizza\n"
             << "\n\te - esci\n"
             << "\n\tdigita la scelta : ";
-  mostraSotto(ciclo.lista, {}, ciclo.vista);
+  mostraSotto(ciclo.lista, {}, ciclo.vista, ciclo.catena);
   return sceltaDelTasto(console::leggiTasto());
 }
 
@@ -73,14 +74,14 @@ constexpr Voce voci[] = {
 void eseguiSchermata(const Voce& voce, const Ciclo& ciclo) {
   titolo();
   const Tocco tocco = voce.schermata(ciclo.lista);
-  mostraSotto(ciclo.lista, tocco, ciclo.vista);
+  mostraSotto(ciclo.lista, tocco, ciclo.vista, ciclo.catena);
   console::leggiTasto();
 }
 
 }  // namespace
 
-int cicloMenu(ListaDiParole& lista, const Vista& vista) {
-  const Ciclo ciclo{lista, vista};
+int cicloMenu(ListaDiParole& lista, const Vista& vista, const Catena* catena) {
+  const Ciclo ciclo{lista, vista, catena};
   for (;;) {
     const signed char scelta = menu(ciclo);
     if (scelta == 'e') {

@@ -2,12 +2,13 @@
 #ifndef FRONT_MENU_H
 #define FRONT_MENU_H
 
+#include "catena.h"
 #include "lista_di_parole.h"
 #include "vista.h"
 
 // Shows the menu and runs the chosen screens until 'e', with what the vista
-// asks for below each of them (sotto.h). Returns 1, the program's exit
-// status.
-int cicloMenu(ListaDiParole& lista, const Vista& vista);
+// asks for below each of them (sotto.h; in step mode, with the chain the
+// recorder follows). Returns 1, the program's exit status.
+int cicloMenu(ListaDiParole& lista, const Vista& vista, const Catena* catena = nullptr);
 
 #endif  // FRONT_MENU_H

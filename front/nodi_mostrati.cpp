@@ -1,6 +1,6 @@
 #include "nodi_mostrati.h"
 
-std::vector<std::int32_t> posizioniMarcate(const Segni& segni) {
+std::vector<std::int32_t> posizioniNominate(const Segni& segni) {
   std::vector<std::int32_t> marcate;
   if (segni.toccato) {
     marcate.push_back(*segni.toccato);
@@ -12,10 +12,10 @@ std::vector<std::int32_t> posizioniMarcate(const Segni& segni) {
   return marcate;
 }
 
-std::vector<std::int32_t> posizioniSegnate(const Segni& segni) {
+std::vector<std::int32_t> posizioniConVicine(const Segni& segni) {
   // Next to a marked node, a node that may stand in for a gap of one.
   std::vector<std::int32_t> segnate;
-  for (const std::int32_t marcata : posizioniMarcate(segni)) {
+  for (const std::int32_t marcata : posizioniNominate(segni)) {
     for (std::int32_t vicina = marcata - 1; vicina <= marcata + 1; ++vicina) {
       segnate.push_back(vicina);
     }

@@ -13,17 +13,17 @@
 #include "segni.h"
 
 // The positions of the nodes the segni mark or name, in order.
-std::vector<std::int32_t> posizioniMarcate(const Segni& segni);
+std::vector<std::int32_t> posizioniNominate(const Segni& segni);
 
 // The positions the drawing must show of a chain, whatever it leaves out:
 // those it marks or names, with their neighbours; in order.
-std::vector<std::int32_t> posizioniSegnate(const Segni& segni);
+std::vector<std::int32_t> posizioniConVicine(const Segni& segni);
 
 // The nodes the drawing may show of a chain of nodi nodes, from its head.
 template <typename Iteratore>
 std::vector<Letto> leggiNodi(Iteratore nodo, Iteratore fine, std::int32_t nodi,
                              const Segni& segni) {
-  const std::vector<std::int32_t> segnate = posizioniSegnate(segni);
+  const std::vector<std::int32_t> segnate = posizioniConVicine(segni);
   const std::int32_t ultimi = std::max(nodi - nodiPerLato, nodiPerLato);
   std::vector<Letto> letti;
   letti.reserve(static_cast<std::size_t>(std::min(nodi, 2 * nodiPerLato)) + segnate.size());

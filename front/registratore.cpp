@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -83,6 +84,10 @@ void registraPasso(Registratore& registratore, const Passo& passo) noexcept {
 }
 
 void Registratore::registra(const Passo& passo) noexcept {
+  if (oltreLeMosseIntere(passo)) {
+    mossaContata(passo);
+    return;
+  }
   try {
     if (passo.azione == Azione::inizio) {
       if (funzioni_.empty()) {
@@ -102,7 +107,8 @@ void Registratore::registra(const Passo& passo) noexcept {
   } catch (...) {
     // No memory for the frames: the operation goes on unseen.
     guasto_ = true;
-    fotogrammi_.clear();
+    usati_ = 0;
+    catena_.dimentica();
   }
   if (passo.azione == Azione::fine && funzioni_.empty()) {
     finisci();
@@ -110,14 +116,15 @@ void Registratore::registra(const Passo& passo) noexcept {
 }
 
 void Registratore::inizia(const Passo& passo) {
-  fotogrammi_.clear();
+  usati_ = 0;
   tenuto_ = {};
   cercata_ = -1;
   guasto_ = false;
   mosse_ = 0;
-  ultimaMossa_.clear();
+  passiDellUltima_ = 0;
+  ultimeTappe_ = {};
   uscita_ = std::cout.rdbuf(&trattenuto_);
-  catena_.inizia(*passo.lista);
+  catena_.inizia(*passo.lista, passo.lunghezza);
 }
 
 void Registratore::finisci() {
@@ -125,15 +132,14 @@ void Registratore::finisci() {
     std::cout.rdbuf(uscita_);
     uscita_ = nullptr;
   }
-  std::vector<Fotogramma> fotogrammi = std::move(fotogrammi_);
-  fotogrammi_ = {};
-  if (!fotogrammi.empty() && !guasto_ && mostra_) {
+  if (usati_ > 0 && !guasto_ && mostra_) {
     try {
-      mostra_(fotogrammi);
+      mostra_(std::span<const Fotogramma>(fotogrammi_).first(usati_));
     } catch (...) {
       // Nothing shown: the screen goes on.
     }
   }
+  usati_ = 0;
   try {
     std::cout << trattenuto_.str();
   } catch (...) {
@@ -145,8 +151,11 @@ void Registratore::finisci() {
 
 void Registratore::registraUno(const Passo& passo) {
   catena_.segui(*passo.lista);
-  // A test, and the word copied out, leave the pointers where they were.
-  if (!eUnaProva(passo.azione) && passo.azione != Azione::copiato) {
+  // A test, and the word copied out, leave the pointers where they were;
+  // past the first moves of a walk, the walk's own account moves them.
+  const bool contata = mosse_ >= mosseIntere &&
+                       (passo.azione == Azione::avanza || passo.azione == Azione::contatorePiuUno);
+  if (!eUnaProva(passo.azione) && passo.azione != Azione::copiato && !contata) {
     tieni(passo);
   }
   if (passo.azione == Azione::avanza || passo.azione == Azione::contatorePiuUno ||
@@ -193,6 +202,41 @@ void Registratore::tieni(const Passo& passo) {
   tenuto_ = tenuto;
 }
 
+// A step of a walk past its first mosseIntere moves, other than the test
+// that stops it: no frame of it is made but for the last move's.
+bool Registratore::oltreLeMosseIntere(const Passo& passo) const {
+  return mosse_ > mosseIntere && !guasto_ &&
+         (passo.azione == Azione::avanza || passo.azione == Azione::contatorePiuUno ||
+          (provaDelCammino(passo.azione) && passo.esito));
+}
+
+// Such a step costs what the walk itself costs, near enough: the pointer
+// moves one node on (avanza: to its next), the counter counts, and the
+// steps of the move are kept in case it is the last.
+void Registratore::mossaContata(const Passo& passo) {
+  Puntatore& cammino = tenuto_.puntatori[0];
+  switch (passo.azione) {
+    case Azione::avanza:
+      ++mosse_;
+      ultimeTappe_[0] = ultimeTappe_[1];
+      ultimeTappe_[1] = {cammino.nodo, cammino.posizione};
+      cammino.nodo = passo.nodi[0];
+      cammino.posizione = cammino.nodo == Catena::Nodo{} ? -1 : cammino.posizione + 1;
+      break;
+    case Azione::contatorePiuUno:
+      tenuto_.contatore = passo.numero;
+      break;
+    default:  // a move starts: it may be the last
+      primaDellUltima_ = {cammino, tenuto_.contatore};
+      passiDellUltima_ = 0;
+      break;
+  }
+  if (passiDellUltima_ < ultimaMossa_.size()) {
+    ultimaMossa_[passiDellUltima_++] = {passo.azione, passo.esito,       passo.riga,
+                                        cammino.nodo, cammino.posizione, tenuto_.contatore};
+  }
+}
+
 // A walk: its tests and moves one by one, up to mosseIntere moves. Beyond,
 // only the first two moves stay, and once the walk stops the moves between
 // them and the last are summed up in one frame, before the last move.
@@ -200,41 +244,65 @@ void Registratore::passoDelCammino(const Passo& passo) {
   const bool lungo = mosse_ >= mosseIntere;
   if (provaDelCammino(passo.azione) && passo.esito) {
     if (mosse_ == mossePrimaDelSalto) {
-      dopoDueMosse_ = fotogrammi_.size();
+      dopoDueMosse_ = usati_;
     }
     if (mosse_ == mosseIntere) {
       // Too long to show whole: the moves after the first two go.
-      fotogrammi_.resize(dopoDueMosse_);
+      usati_ = dopoDueMosse_;
     }
-    if (lungo) {
-      primaDellUltima_ = tenuto_;
-      ultimaMossa_.clear();
-    }
+  }
+  if (lungo && (!provaDelCammino(passo.azione) || passo.esito)) {
+    mossaContata(passo);
+    return;
   }
   if (passo.azione == Azione::avanza) {
     ++mosse_;
   }
   if (!provaDelCammino(passo.azione) || passo.esito) {
-    if (lungo) {
-      ultimaMossa_.push_back({passo, tenuto_});
-    } else {
-      aggiungi(passo, tenuto_, passo.azione, passo.esito, passo.riga);
-    }
+    aggiungi(passo, tenuto_, passo.azione, passo.esito, passo.riga);
     return;
   }
-  // The walk stops.
-  if (lungo && !ultimaMossa_.empty()) {
-    const std::int32_t saltate = mosse_ - mossePrimaDelSalto - 1;
-    const PassoTenuto& mossa = ultimaMossa_.size() > 1 ? ultimaMossa_[1] : ultimaMossa_.front();
-    aggiungi(
-        passo, primaDellUltima_, Azione::avanza, false, mossa.passo.riga,
-        "... avanza di " + std::to_string(saltate) + (saltate == 1 ? " nodo ..." : " nodi ..."));
-    for (const PassoTenuto& tenuto : ultimaMossa_) {
-      aggiungi(tenuto.passo, tenuto.tenuto, tenuto.passo.azione, tenuto.passo.esito,
-               tenuto.passo.riga);
-    }
+  if (lungo && passiDellUltima_ > 0) {
+    ultimaMossaMostrata(passo);
   }
   aggiungi(passo, tenuto_, passo.azione, false, passo.riga);
+}
+
+// The frames of a long walk as it stops: the moves skipped summed up, then
+// the last move whole. The nodes the walk last stood on are known then,
+// for the drawing of those frames.
+void Registratore::ultimaMossaMostrata(const Passo& passo) {
+  for (const auto& [nodo, posizione] : ultimeTappe_) {
+    if (posizione >= 0) {
+      catena_.vedi(nodo, posizione);
+    }
+  }
+  const auto mossa = std::span(ultimaMossa_).first(passiDellUltima_);
+  for (const PassoDellUltima& fatto : mossa) {
+    if (fatto.posizione >= 0) {
+      catena_.vedi(fatto.nodo, fatto.posizione);
+    }
+  }
+  // What the walk holds at a step of it: all but the walking pointer and
+  // the counter stay as they were.
+  const auto aQuelPasso = [this](Catena::Nodo nodo, std::int32_t posizione,
+                                 std::int32_t contatore) {
+    Tenuto tenuto = tenuto_;
+    tenuto.puntatori[0].nodo = nodo;
+    tenuto.puntatori[0].posizione = posizione;
+    tenuto.contatore = contatore;
+    return tenuto;
+  };
+  const std::int32_t saltate = mosse_ - mossePrimaDelSalto - 1;
+  const PassoDellUltima& mossa1 = mossa[std::min<std::size_t>(1, mossa.size() - 1)];
+  const auto& [cammino, contatore] = primaDellUltima_;
+  aggiungi(passo, aQuelPasso(cammino.nodo, cammino.posizione, contatore), Azione::avanza, false,
+           mossa1.riga,
+           "... avanza di " + std::to_string(saltate) + (saltate == 1 ? " nodo ..." : " nodi ..."));
+  for (const PassoDellUltima& fatto : mossa) {
+    aggiungi(passo, aQuelPasso(fatto.nodo, fatto.posizione, fatto.contatore), fatto.azione,
+             fatto.esito, fatto.riga);
+  }
 }
 
 // A frame of the step: the list as passo leaves it, the pointers of
@@ -242,7 +310,7 @@ void Registratore::passoDelCammino(const Passo& passo) {
 void Registratore::aggiungi(const Passo& passo, const Tenuto& tenuto, Azione azione, bool esito,
                             std::uint_least32_t riga, std::string riassunto) {
   const bool riassuntivo = !riassunto.empty();
-  Fotogramma fotogramma;
+  Fotogramma& fotogramma = nuovoFotogramma();
   fotogramma.operazione = funzioni_.empty() ? "" : funzioni_.front();
   fotogramma.posto = codiceDellaLista().posto(riga);
   const std::string linea =
@@ -298,7 +366,7 @@ void Registratore::aggiungi(const Passo& passo, const Tenuto& tenuto, Azione azi
     default:
       break;
   }
-  fotogramma.parole = catena_.parole(*passo.lista, posizioniSegnate(segni));
+  catena_.parole(*passo.lista, posizioniConVicine(segni), fotogramma.parole);
 
   auto& variabili = fotogramma.variabili;
   variabili.push_back({"lunghezza", std::to_string(passo.lunghezza)});
@@ -314,8 +382,8 @@ void Registratore::aggiungi(const Passo& passo, const Tenuto& tenuto, Azione azi
   if (conAParte) {
     variabili.push_back({tenuto.nomeAParte, tenuto.rilasciato ? "rilasciato" : "a parte", true});
   }
-  if (!fotogrammi_.empty()) {
-    const auto& prima = fotogrammi_.back().variabili;
+  if (usati_ > 1) {
+    const auto& prima = fotogrammi_[usati_ - 2].variabili;
     for (Variabile& variabile : variabili) {
       const auto uguale = std::find_if(prima.begin(), prima.end(), [&](const Variabile& v) {
         return v.nome == variabile.nome && v.valore == variabile.valore;
@@ -323,5 +391,26 @@ void Registratore::aggiungi(const Passo& passo, const Tenuto& tenuto, Azione azi
       variabile.cambiata = uguale == prima.end();
     }
   }
-  fotogrammi_.push_back(std::move(fotogramma));
+}
+
+// The next frame of the operation, empty: one of those made for an earlier
+// operation where there is one, its memory kept (so that recording makes
+// and frees little, and leaves the list's nodes where they were put).
+Fotogramma& Registratore::nuovoFotogramma() {
+  if (usati_ == fotogrammi_.size()) {
+    fotogrammi_.emplace_back();
+  } else {
+    Fotogramma& vecchio = fotogrammi_[usati_];
+    vecchio.codice.clear();
+    vecchio.spiegazione.clear();
+    vecchio.parole.clear();
+    vecchio.variabili.clear();
+    vecchio.segni.nomi.clear();
+    vecchio.segni.toccato.reset();
+    vecchio.segni.tolto.reset();
+    vecchio.segni.aParte.reset();
+    vecchio.segni.testaCambiata = false;
+    vecchio.segni.collegamentoCambiato.reset();
+  }
+  return fotogrammi_[usati_++];
 }

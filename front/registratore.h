@@ -20,9 +20,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <sstream>
 #include <streambuf>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "catena.h"
@@ -32,12 +34,16 @@
 class Registratore {
  public:
   using Passo = ListaDiParole::Passo;
-  using Mostra = std::function<void(const std::vector<Fotogramma>&)>;
+  using Mostra = std::function<void(std::span<const Fotogramma>)>;
 
   // mostra receives the frames of each operation once it has ended.
   explicit Registratore(Mostra mostra) : mostra_(std::move(mostra)) {}
 
   void registra(const Passo& passo) noexcept;
+
+  // The chain as the steps have left it, for the drawing below a screen to
+  // read without walking the list.
+  const Catena& catena() const { return catena_; }
 
   // What the algorithm holds at a step: its pointers in the chain (by
   // their names in the code), a node outside it, and a walk's counter with
@@ -62,6 +68,10 @@ class Registratore {
   void registraUno(const Passo& passo);
   void tieni(const Passo& passo);
   void passoDelCammino(const Passo& passo);
+  bool oltreLeMosseIntere(const Passo& passo) const;
+  void mossaContata(const Passo& passo);
+  void ultimaMossaMostrata(const Passo& passo);
+  Fotogramma& nuovoFotogramma();
   void aggiungi(const Passo& passo, const Tenuto& tenuto, passi::Azione azione, bool esito,
                 std::uint_least32_t riga, std::string riassunto = {});
 
@@ -71,22 +81,38 @@ class Registratore {
   std::vector<const char*> funzioni_;
   Catena catena_;
   Tenuto tenuto_;
-  std::int32_t cercata_ = -1;  // the position asked of the operation
-  std::vector<Fotogramma> fotogrammi_;
+  std::int32_t cercata_ = -1;           // the position asked of the operation
+  std::vector<Fotogramma> fotogrammi_;  // the first usati_ are this operation's
+  std::size_t usati_ = 0;
   bool guasto_ = false;  // memory ran out: this operation shows no frames
   // What the list writes during the operation, held back.
   std::stringbuf trattenuto_;
   std::streambuf* uscita_ = nullptr;
   // The walk under way: its moves, where its frames start, and for a long
-  // one the last move, to be shown once it stops.
-  struct PassoTenuto {
-    Passo passo;
-    Tenuto tenuto;
+  // one the last move (a test, the move, the counter), to be shown once it
+  // stops, with where it stood before it.
+  struct PassoDellUltima {
+    passi::Azione azione{};
+    bool esito = false;
+    std::uint_least32_t riga = 0;
+    Catena::Nodo nodo;  // where the walking pointer stands
+    std::int32_t posizione = -1;
+    std::int32_t contatore = -1;
+  };
+  struct Tappa {
+    Catena::Nodo nodo;
+    std::int32_t posizione = -1;
   };
   std::int32_t mosse_ = 0;
   std::size_t dopoDueMosse_ = 0;  // the frames up to the end of the second move
-  Tenuto primaDellUltima_;
-  std::vector<PassoTenuto> ultimaMossa_;
+  struct InizioDellUltima {
+    Puntatore cammino;
+    std::int32_t contatore = -1;
+  };
+  InizioDellUltima primaDellUltima_;
+  std::array<PassoDellUltima, 3> ultimaMossa_{};
+  std::size_t passiDellUltima_ = 0;
+  std::array<Tappa, 2> ultimeTappe_{};
 };
 
 #endif  // FRONT_REGISTRATORE_H

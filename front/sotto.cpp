@@ -6,9 +6,11 @@
 #include "blocchi.h"
 #include "console.h"
 #include "disegno.h"
+#include "nodi_mostrati.h"
 #include "segni.h"
 
-void mostraSotto(ListaDiParole& lista, const Tocco& tocco, const Vista& vista) {
+void mostraSotto(ListaDiParole& lista, const Tocco& tocco, const Vista& vista,
+                 const Catena* catena) {
   if (!vista.disegno) {
     return;
   }
@@ -18,8 +20,14 @@ void mostraSotto(ListaDiParole& lista, const Tocco& tocco, const Vista& vista) {
     Segni segni;
     segni.toccato = tocco.posizione;
     segni.tolto = tocco.tolto;
-    scriviBlocco(
-        disegno(lista, lista.length(), segni, aspetto, righePerIlDisegno(aspetto, libere)));
+    const std::int32_t lunghezza = lista.length();
+    const int righe = righePerIlDisegno(aspetto, libere);
+    std::optional<std::vector<Letto>> letti;
+    if (catena != nullptr) {
+      letti = catena->letti(lista, lunghezza, posizioniConVicine(segni));
+    }
+    scriviBlocco(letti ? disegnoDi(*letti, lunghezza, lunghezza, segni, aspetto, righe)
+                       : disegno(lista, lunghezza, segni, aspetto, righe));
   } catch (const std::bad_alloc&) {
     // No room for the drawing: the screen stays as it is without it.
   }

@@ -1,0 +1,145 @@
+#!/usr/bin/env python3
+"""What step mode costs, in processor time (from /proc), against the drawing
+alone, on a pseudo-terminal with the words from a file and the keys typed
+ahead:
+
+- building a list of N nodes by insertions at the head, standard output
+  to /dev/null (the frames are then written one after another): the whole
+  run with --passo, and with --disegno;
+- then, on a list of N nodes, one insertion at the tail on the terminal:
+  from its word to its first frame with --passo, and to its screen, drawing
+  included, with --disegno.
+
+    bench/passi.py [program, default build/bench/front/lista] [N ...]
+"""
+import os
+import pty
+import select
+import sys
+import tempfile
+import time
+
+PAROLE = None
+
+
+def processore(pid):
+    """Processor time of the process so far, in seconds."""
+    with open(f"/proc/{pid}/schedstat") as f:
+        return int(f.read().split()[0]) / 1e9
+
+
+def dorme(pid):
+    with open(f"/proc/{pid}/stat") as f:
+        return f.read().rsplit(")", 1)[1].split()[0] == "S"
+
+
+def avvia(programma, opzione, parole, redirezione):
+    pid, master = pty.fork()
+    if pid == 0:
+        os.environ["TERM"] = "xterm"
+        os.dup2(os.open(parole, os.O_RDONLY), 0)
+        if redirezione:
+            os.dup2(os.open(os.devnull, os.O_WRONLY), 1)
+        os.execv(programma, [programma, opzione])
+    os.set_blocking(master, False)
+    return pid, master
+
+
+def leggi(master):
+    try:
+        return os.read(master, 1 << 16)
+    except (BlockingIOError, OSError):
+        return b""
+
+
+def scrivi_leggendo(master, tasti, fino_a=None):
+    """Types the keys as the terminal takes them, reading what the program
+    shows meanwhile; then waits until fino_a is shown."""
+    visto = b""
+    while tasti or (fino_a is not None and fino_a not in visto):
+        pronti = select.select([master], [master] if tasti else [], [], 1)
+        if master in pronti[1]:
+            try:
+                tasti = tasti[os.write(master, tasti[:512]):]
+            except BlockingIOError:
+                pass
+        if master in pronti[0]:
+            visto = visto[-4096:] + leggi(master)
+
+
+def attendi_sonno(pid):
+    while not dorme(pid):
+        time.sleep(0.001)
+
+
+def attendi_quiete(pid, master):
+    """Waits until the program has taken every key typed: it sleeps, and
+    writes nothing more (what it writes is read here, so it never waits on
+    the terminal)."""
+    calmo = time.monotonic()
+    while time.monotonic() - calmo < 0.3:
+        if leggi(master) or not dorme(pid):
+            calmo = time.monotonic()
+        time.sleep(0.01)
+
+
+def costruzione(programma, opzione, n):
+    """The processor time of building n nodes at the head, and leaving."""
+    pid, master = avvia(programma, opzione, PAROLE, True)
+    # Enter ends each pause: a line for the terminal's own line mode, so that
+    # no key typed ahead is lost while the program is between waits.
+    scrivi_leggendo(master, b"1\n" * n + b"e")
+    while True:
+        finito, stato, risorse = os.wait4(pid, os.WNOHANG)
+        if finito:
+            break
+        leggi(master)
+        time.sleep(0.01)
+    os.close(master)
+    return risorse.ru_utime + risorse.ru_stime
+
+
+def inserimento_in_coda(programma, opzione, n):
+    """On a list of n nodes, built at the head, the processor time of one
+    insertion at the tail up to what the terminal first shows of it."""
+    pid, master = avvia(programma, opzione, PAROLE, False)
+    uscire = b"q" if opzione == "--passo" else b""
+    scrivi_leggendo(master, (b"1" + uscire + b"\n") * n)
+    attendi_quiete(pid, master)
+    prima = processore(pid)
+    segno = b"push_Coda, passo 1 di" if opzione == "--passo" else b"lunghezza : %d" % (n + 1)
+    scrivi_leggendo(master, b"3", segno)
+    attendi_sonno(pid)
+    tempo = processore(pid) - prima
+    os.kill(pid, 9)
+    os.waitpid(pid, 0)
+    os.close(master)
+    return tempo
+
+
+def main():
+    global PAROLE
+    programma = sys.argv[1] if len(sys.argv) > 1 else "build/bench/front/lista"
+    misure = [int(n) for n in sys.argv[2:]] or [20_000, 100_000]
+    with tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False) as f:
+        f.write("".join(f"p{i}\n" for i in range(max(misure) + 1)))
+        PAROLE = f.name
+    try:
+        print(f"{programma}: tempo del processore")
+        for n in misure:
+            disegno = costruzione(programma, "--disegno", n)
+            passo = costruzione(programma, "--passo", n)
+            print(f"  {n:7,} inserimenti in testa: --disegno {disegno:8.2f} s, --passo "
+                  f"{passo:8.2f} s, rapporto {passo / disegno:5.2f}", flush=True)
+        for n in misure:
+            disegno = inserimento_in_coda(programma, "--disegno", n)
+            passo = inserimento_in_coda(programma, "--passo", n)
+            print(f"  un inserimento in coda su {n:,} nodi: schermata di --disegno "
+                  f"{disegno * 1e3:7.1f} ms, primo fotogramma di --passo {passo * 1e3:7.1f} ms, "
+                  f"rapporto {passo / disegno:5.2f}", flush=True)
+    finally:
+        os.unlink(PAROLE)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,100 @@
+// What step mode adds to an operation, without a terminal: on a list of
+// 1,000, 20,000 and 100,000 nodes, an insertion at the head (and a removal
+// at the head, so the list keeps its size), and an insertion at the tail
+// (and the same removal), each with no observer (the list's own cost), with
+// the recorder keeping its frames, and with each frame laid out for an
+// output of 80 by 24, as a redirected output gets them.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "blocchi.h"
+#include "fotogramma.h"
+#include "lista.h"
+#include "lista_di_parole.h"
+#include "registratore.h"
+
+namespace {
+
+const console::Aspetto uscitaRediretta{80, 24, false, false};
+
+template <typename L>
+void riempi(L& lista, std::int64_t nodi) {
+  for (std::int64_t i = 0; i < nodi; ++i) {
+    lista.push_Testa("p" + std::to_string(i));
+  }
+}
+
+// Each run: one insertion, at the head or at the tail, then a removal at
+// the head, so the list keeps its size. What the list writes goes into a
+// stream that keeps nothing.
+template <typename L>
+void inserisciETogli(L& lista, bool inCoda) {
+  if (inCoda) {
+    lista.push_Coda("nuova");
+  } else {
+    lista.push_Testa("nuova");
+  }
+  lista.pop_Testa();
+}
+
+void senzaOsservatore(benchmark::State& stato, bool inCoda) {
+  Lista<std::string> lista;
+  riempi(lista, stato.range(0));
+  std::ostringstream nulla;
+  auto* prima = std::cout.rdbuf(nulla.rdbuf());
+  for (auto _ : stato) {
+    inserisciETogli(lista, inCoda);
+    nulla.str({});
+  }
+  while (lista.pop_Testa() == 1) {
+  }
+  std::cout.rdbuf(prima);
+}
+
+void conIlRegistratore(benchmark::State& stato, bool inCoda, bool disposti) {
+  std::size_t righe = 0;
+  Registratore registratore([&](std::span<const Fotogramma> fotogrammi) {
+    if (!disposti) {
+      return;
+    }
+    for (std::size_t i = 0; i < fotogrammi.size(); ++i) {
+      righe += righeDelFotogramma(fotogrammi[i], i + 1, fotogrammi.size(), uscitaRediretta,
+                                  uscitaRediretta.righe - 1)
+                   .size();
+    }
+  });
+  ListaDiParole lista(AlRegistratore{&registratore});
+  riempi(lista, stato.range(0));
+  std::ostringstream nulla;
+  auto* prima = std::cout.rdbuf(nulla.rdbuf());
+  for (auto _ : stato) {
+    inserisciETogli(lista, inCoda);
+    nulla.str({});
+  }
+  benchmark::DoNotOptimize(righe);
+  while (lista.pop_Testa() == 1) {
+  }
+  std::cout.rdbuf(prima);
+}
+
+void testaSenzaOsservatore(benchmark::State& stato) { senzaOsservatore(stato, false); }
+void testaRegistrata(benchmark::State& stato) { conIlRegistratore(stato, false, false); }
+void testaDisposta(benchmark::State& stato) { conIlRegistratore(stato, false, true); }
+void codaSenzaOsservatore(benchmark::State& stato) { senzaOsservatore(stato, true); }
+void codaRegistrata(benchmark::State& stato) { conIlRegistratore(stato, true, false); }
+void codaDisposta(benchmark::State& stato) { conIlRegistratore(stato, true, true); }
+
+}  // namespace
+
+BENCHMARK(testaSenzaOsservatore)->Arg(1000)->Arg(20000)->Arg(100000);
+BENCHMARK(testaRegistrata)->Arg(1000)->Arg(20000)->Arg(100000);
+BENCHMARK(testaDisposta)->Arg(1000)->Arg(20000)->Arg(100000);
+BENCHMARK(codaSenzaOsservatore)->Arg(1000)->Arg(20000)->Arg(100000);
+BENCHMARK(codaRegistrata)->Arg(1000)->Arg(20000)->Arg(100000);
+BENCHMARK(codaDisposta)->Arg(1000)->Arg(20000)->Arg(100000);
+BENCHMARK_MAIN();

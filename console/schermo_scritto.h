@@ -40,8 +40,8 @@ class SchermoScritto {
 
   std::string testo_;
   std::size_t perRiga_ = std::size_t{80} * 6;  // the characters a line, or an echo, keeps
-  std::size_t caratteri_ = 0;     // in the line or the echo so far
-  bool tagliata_ = false;         // the rest of the line or of the echo is left out
+  std::size_t caratteri_ = 0;                  // in the line or the echo so far
+  bool tagliata_ = false;                      // the rest of the line or of the echo is left out
   bool inEco_ = false;
   Sequenze sequenze_;
   std::string sequenza_;  // a sequence being read while the line is cut

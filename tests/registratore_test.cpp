@@ -1,0 +1,327 @@
+// The recorder of step mode, without a terminal: the frames of each
+// operation (their code, in order), the list's message after them, the
+// same frames from a recorder that has followed the list for a long time
+// as from one that has just met it, and memory running out while
+// recording.
+#include "registratore.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <iostream>
+#include <new>
+#include <optional>
+#include <ostream>
+#include <random>
+#include <span>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cattura.h"
+
+namespace {
+
+// The size of the allocation to refuse, counted from when it is set: the
+// n-th one fails with std::bad_alloc; 0 refuses none.
+std::size_t allaNegata = 0;
+
+}  // namespace
+
+void* operator new(std::size_t dimensione) {
+  if (allaNegata > 0 && --allaNegata == 0) {
+    throw std::bad_alloc();
+  }
+  // NOLINTNEXTLINE(cppcoreguidelines-no-malloc): this is the allocator
+  if (void* memoria = std::malloc(dimensione == 0 ? 1 : dimensione)) {
+    return memoria;
+  }
+  throw std::bad_alloc();
+}
+
+// NOLINTBEGIN(cppcoreguidelines-no-malloc): the allocator's other half
+void operator delete(void* memoria) noexcept { std::free(memoria); }
+void operator delete(void* memoria, std::size_t /*dimensione*/) noexcept { std::free(memoria); }
+// NOLINTEND(cppcoreguidelines-no-malloc)
+
+namespace {
+
+using Parole = std::vector<std::string>;
+
+// Everything a frame shows, in one line of text a test can compare.
+std::string descritto(const Fotogramma& f) {
+  std::ostringstream testo;
+  testo << f.operazione << " | " << f.codice << " | " << f.spiegazione << " | nodi " << f.nodi
+        << " lunghezza " << f.lunghezza << " | riga "
+        << (f.posto ? f.posto->funzione->nome + ":" + std::to_string(f.posto->indice) : "-")
+        << " |";
+  for (const auto& [posizione, parola] : f.parole) {
+    testo << ' ' << posizione << '=' << parola;
+  }
+  const Segni& s = f.segni;
+  testo << " | toccato " << s.toccato.value_or(-9) << " tolto " << s.tolto.value_or("-")
+        << " testa " << s.testaCambiata << " link " << s.collegamentoCambiato.value_or(-9);
+  for (const auto& [posizione, nome] : s.nomi) {
+    testo << ' ' << nome << '@' << posizione;
+  }
+  if (s.aParte) {
+    testo << " aParte " << s.aParte->nome << ':' << s.aParte->parola << "->" << s.aParte->seguito
+          << (s.aParte->rilasciato ? " rilasciato" : "") << (s.aParte->nuovo ? " nuovo" : "")
+          << (s.aParte->seguitoCambiato ? " seguitoCambiato" : "");
+  }
+  testo << " |";
+  for (const Variabile& v : f.variabili) {
+    testo << ' ' << v.nome << (v.puntatore ? "->" : "=") << v.valore << (v.cambiata ? "*" : "");
+  }
+  return testo.str();
+}
+
+// A list that records its steps, and the frames of its last operation.
+struct Registrata {
+  std::vector<std::string> ultimi;  // the frames of the last operation, described
+  std::optional<Registratore> registratore;
+  ListaDiParole lista;
+
+  Registrata()
+      : registratore(std::in_place,
+                     [this](std::span<const Fotogramma> fotogrammi) {
+                       ultimi.clear();
+                       for (const Fotogramma& f : fotogrammi) {
+                         ultimi.push_back(descritto(f));
+                       }
+                       std::cout << "[fotogrammi]";
+                     }),
+        lista(AlRegistratore{&*registratore}) {}
+
+  // A recorder that has seen nothing of the list yet, in place of this one.
+  void dimenticaTutto() {
+    auto mostra = [this](std::span<const Fotogramma> fotogrammi) {
+      ultimi.clear();
+      for (const Fotogramma& f : fotogrammi) {
+        ultimi.push_back(descritto(f));
+      }
+      std::cout << "[fotogrammi]";
+    };
+    registratore.emplace(mostra);
+  }
+
+  Parole parole() const { return {lista.begin(), lista.end()}; }
+};
+
+void svuota(ListaDiParole& lista) {
+  while (lista.pop_Testa() == 1) {
+  }
+}
+
+// The frames of one operation, as the code each shows (a statement, or a
+// test with its value).
+struct CasoOperazione {
+  const char* nome;
+  Parole prima;
+  std::function<void(ListaDiParole&)> operazione;
+  std::vector<std::string> codici;
+  std::vector<std::string> variabili;  // of each frame, '*' after those changed
+};
+
+std::ostream& operator<<(std::ostream& os, const CasoOperazione& caso) { return os << caso.nome; }
+
+const CasoOperazione casiOperazione[] = {
+    {"push_Testa",
+     {"a"},
+     [](ListaDiParole& l) { l.push_Testa("x"); },
+     {"nodo* nuovo = new nodo{std::move(valore), nullptr}", "nuovo->next = testa", "testa = nuovo",
+      "++lunghezza"},
+     {"lunghezza=1 nuovo->a parte", "lunghezza=1 nuovo->a parte", "lunghezza=1 nuovo->[0]*",
+      "lunghezza=2* nuovo->[0]"}},
+    {"push_Coda",
+     {"a", "b"},
+     [](ListaDiParole& l) { l.push_Coda("x"); },
+     {"nodo* nuovo = new nodo{std::move(valore), nullptr}", "testa == nullptr : falso",
+      "nodo* corrente = testa", "corrente->next != nullptr : vero", "corrente = corrente->next",
+      "corrente->next != nullptr : falso", "corrente->next = nuovo", "++lunghezza"},
+     {"lunghezza=2 nuovo->a parte", "lunghezza=2 nuovo->a parte",
+      "lunghezza=2 corrente->[0]* nuovo->a parte", "lunghezza=2 corrente->[0] nuovo->a parte",
+      "lunghezza=2 corrente->[1]* nuovo->a parte", "lunghezza=2 corrente->[1] nuovo->a parte",
+      "lunghezza=2 corrente->[1] nuovo->[2]*", "lunghezza=3* nuovo->[2]"}},
+    {"pop_Testa",
+     {"a", "b"},
+     [](ListaDiParole& l) { l.pop_Testa(); },
+     {"testa == nullptr : falso", "nodo* tolto = testa", "testa = testa->next", "delete tolto",
+      "--lunghezza"},
+     {"lunghezza=2", "lunghezza=2 tolto->[0]*", "lunghezza=2 tolto->a parte*",
+      "lunghezza=2 tolto->rilasciato*", "lunghezza=1* tolto->rilasciato"}},
+    {"pop_Testa_vuota",
+     {},
+     [](ListaDiParole& l) { l.pop_Testa(); },
+     {"testa == nullptr : vero"},
+     {"lunghezza=0"}},
+    {"pop_Coda_uno",
+     {"a"},
+     [](ListaDiParole& l) { l.pop_Coda(); },
+     {"testa == nullptr : falso", "testa->next == nullptr : vero", "nodo* tolto = testa",
+      "testa = nullptr", "delete tolto", "--lunghezza"},
+     {"lunghezza=1", "lunghezza=1", "lunghezza=1 tolto->[0]*", "lunghezza=1 tolto->a parte*",
+      "lunghezza=1 tolto->rilasciato*", "lunghezza=0* tolto->rilasciato"}},
+    {"modificaAt_1",
+     {"a", "b"},
+     [](ListaDiParole& l) { l.modificaAt(1, "x"); },
+     {"testa == nullptr : falso", "nodo* corrente = testa",
+      "corrente != nullptr && contatore != posizione : vero", "corrente = corrente->next",
+      "++contatore", "corrente != nullptr && contatore != posizione : falso",
+      "nodo* trovato = cerca(posizione)", "trovato == nullptr : falso",
+      "trovato->dato = std::move(valore)"},
+     {"lunghezza=2", "lunghezza=2 contatore=0* posizione=1* corrente->[0]*",
+      "lunghezza=2 contatore=0 posizione=1 corrente->[0]",
+      "lunghezza=2 contatore=0 posizione=1 corrente->[1]*",
+      "lunghezza=2 contatore=1* posizione=1 corrente->[1]",
+      "lunghezza=2 contatore=1 posizione=1 corrente->[1]", "lunghezza=2 trovato->[1]*",
+      "lunghezza=2 trovato->[1]", "lunghezza=2 trovato->[1]"}},
+};
+
+class Operazione : public testing::TestWithParam<CasoOperazione> {};
+
+// Each step a frame, in order; the list's message after the frames.
+TEST_P(Operazione, UnFotogrammaPerPasso) {
+  const CasoOperazione& caso = GetParam();
+  Cattura uscita(std::cout);
+  Registrata registrata;
+  for (const auto& parola : caso.prima) {
+    registrata.lista.push_Coda(parola);
+  }
+  uscita.prendi();
+  caso.operazione(registrata.lista);
+  std::vector<std::string> codici;
+  std::vector<std::string> variabili;
+  for (const std::string& fotogramma : registrata.ultimi) {
+    const std::size_t codice = fotogramma.find(" | ") + 3;
+    codici.push_back(fotogramma.substr(codice, fotogramma.find(" | ", codice) - codice));
+    variabili.push_back(fotogramma.substr(fotogramma.rfind(" | ") + 3));
+  }
+  EXPECT_EQ(codici, caso.codici);
+  EXPECT_EQ(variabili, caso.variabili);
+  const std::string scritto = uscita.prendi();
+  EXPECT_TRUE(scritto.starts_with("[fotogrammi]")) << "il messaggio della lista prima: " << scritto;
+  svuota(registrata.lista);
+}
+
+INSTANTIATE_TEST_SUITE_P(Registratore, Operazione, testing::ValuesIn(casiOperazione),
+                         [](const auto& caso) { return std::string(caso.param.nome); });
+
+// A recorder that has followed the list through many operations shows the
+// same frames as one that meets the list at the operation: what it keeps
+// of the chain from one operation to the next is what a walk would find.
+// Random operations, on lists of up to a hundred nodes, so that the last
+// nodes kept run short and the long walks are summed up.
+TEST(Registratore, LaCatenaSeguitaEComeUnCammino) {
+  const Cattura silenzio(std::cout);
+  Registrata seguita;
+  Registrata nuova;
+  std::mt19937 caso(20261216);
+  for (int giro = 0; giro < 600; ++giro) {
+    // The same words in a list whose recorder is new.
+    svuota(nuova.lista);
+    for (const auto& parola : seguita.parole()) {
+      nuova.lista.push_Coda(parola);
+    }
+    nuova.dimenticaTutto();
+    const std::int32_t nodi = seguita.lista.length();
+    const std::string parola = "w" + std::to_string(giro);
+    const std::int32_t posizione =
+        static_cast<std::int32_t>(caso() % static_cast<std::uint32_t>(nodi + 2)) - 1;
+    seguita.ultimi.clear();
+    nuova.ultimi.clear();
+    const auto scelta = static_cast<unsigned>(caso() % (nodi < 100 ? 8U : 4U));
+    for (Registrata* registrata : {&seguita, &nuova}) {
+      ListaDiParole& lista = registrata->lista;
+      switch (scelta % 6) {
+        case 0:
+          lista.pop_Testa();
+          break;
+        case 1:
+          lista.pop_Coda();
+          break;
+        case 2:
+          lista.modificaAt(posizione, parola);
+          break;
+        case 3:
+          if (posizione >= 0 && posizione < nodi) {
+            lista.elementAt(posizione);
+          }
+          break;
+        case 4:
+          lista.push_Testa(parola);
+          break;
+        default:
+          lista.push_Coda(parola);
+          break;
+      }
+    }
+    ASSERT_EQ(seguita.ultimi, nuova.ultimi) << "giro " << giro << ", operazione " << scelta % 6;
+    ASSERT_EQ(seguita.parole(), nuova.parole());
+  }
+  svuota(seguita.lista);
+  svuota(nuova.lista);
+}
+
+// False where something else has replaced operator new over ours, as
+// valgrind does: allocations cannot then be refused on demand.
+bool siPuoNegare() {
+  allaNegata = 1;
+  try {
+    const auto memoria = std::make_unique<char[]>(8);
+  } catch (const std::bad_alloc&) {
+    return true;
+  }
+  allaNegata = 0;
+  return false;
+}
+
+// Memory runs out at each allocation in turn during an insertion: where it
+// is the list's own, the insertion fails and the list is as it was; where it
+// is the recorder's, the insertion is done, its frames are not shown, the
+// message is written all the same, and the next operation has its frames.
+TEST(Registratore, SenzaMemoriaLOperazioneVaAvanti) {
+  if (!siPuoNegare()) {
+    GTEST_SKIP() << "operator new è sostituito da altri (valgrind): nessuna allocazione si nega";
+  }
+  Cattura uscita(std::cout);
+  int nelRegistratore = 0;
+  for (std::size_t n = 1; n < 400; ++n) {
+    SCOPED_TRACE(n);
+    Registrata registrata;
+    for (const char* parola : {"a", "b", "c"}) {
+      registrata.lista.push_Coda(parola);
+    }
+    registrata.ultimi.clear();
+    uscita.prendi();
+    allaNegata = n;
+    bool fallita = false;
+    try {
+      registrata.lista.push_Coda("x");
+    } catch (const std::bad_alloc&) {
+      fallita = true;
+    }
+    const bool negata = allaNegata == 0;
+    allaNegata = 0;
+    if (!negata) {
+      break;  // past the last allocation of the insertion
+    }
+    if (fallita) {
+      EXPECT_EQ(registrata.parole(), (Parole{"a", "b", "c"}));
+    } else {
+      EXPECT_EQ(registrata.parole(), (Parole{"a", "b", "c", "x"}));
+      if (registrata.ultimi.empty()) {
+        ++nelRegistratore;
+      }
+    }
+    uscita.prendi();
+    EXPECT_EQ(registrata.lista.pop_Testa(), 1);
+    EXPECT_FALSE(registrata.ultimi.empty());
+    EXPECT_EQ(uscita.prendi(), "[fotogrammi]" + std::string(testiLista::eliminato));
+    svuota(registrata.lista);
+  }
+  EXPECT_GT(nelRegistratore, 10) << "la memoria non è mai mancata al registratore";
+}
+
+}  // namespace

@@ -5,7 +5,7 @@
 // at the last column as a terminal with automatic margins does (a wide
 // character that does not fit goes whole to the next row), and backspace.
 // Of the control sequences, those that move the cursor within the screen:
-// ESC [ n A (n rows up, as the drawing and readline move), ESC [ n C and
+// ESC [ n A (n rows up, as readline moves over a wrapped line), ESC [ n C and
 // ESC [ n D (n columns right and left, as readline moves); the others
 // (sequenze.h) move nothing here: the program writes no other that moves
 // the cursor but the clear, which starts a screen.

@@ -78,9 +78,9 @@ int main(int argc, char* argv[]) {
   // In step mode the list tells its steps to the recorder, which shows
   // each operation's frames as it ends.
   Registratore registratore(sfoglia);
-  ListaDiParole lista(AlRegistratore{comando.vista.passo ? &registratore : nullptr});
+  ListaDiParole lista(AlRegistratore{comando.vista.passoPasso ? &registratore : nullptr});
   const int stato =
-      cicloMenu(lista, comando.vista, comando.vista.passo ? &registratore.catena() : nullptr);
+      cicloMenu(lista, comando.vista, comando.vista.passoPasso ? &registratore.catena() : nullptr);
   console::congeda();
   return stato;
 }

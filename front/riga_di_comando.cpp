@@ -68,7 +68,7 @@ RigaDiComando leggiRigaDiComando(std::span<const std::string> argomenti) {
         riga.vista.disegno = true;
         break;
       case 'p':
-        riga.vista.passo = true;
+        riga.vista.passoPasso = true;
         riga.vista.disegno = true;
         break;
       case 'h':

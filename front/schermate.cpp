@@ -16,10 +16,11 @@
 
 namespace {
 
-using ListaDiTesti = ListaDiParole;
-
-// The one error code of the program: a position outside the list.
-constexpr int posizioneNonCorretta = 1;
+// The one error of the program, thrown and caught within one screen: a
+// position outside the list, with its code, 1.
+struct PosizioneNonCorretta {
+  int codice = 1;
+};
 
 // Throws away what is left of a word on standard input, up to the blank or
 // the new line after it, without keeping any of it. A read error ends it as
@@ -97,11 +98,10 @@ std::optional<std::int32_t> leggiPosizione() {
   return std::nullopt;
 }
 
-// Throws posizioneNonCorretta unless the position names an element. The
-// error codes are plain integers, thrown and caught within one screen.
-std::int32_t controllaPosizione(std::optional<std::int32_t> posizione, ListaDiTesti& lista) {
+// Throws PosizioneNonCorretta unless the position names an element.
+std::int32_t controllaPosizione(std::optional<std::int32_t> posizione, ListaDiParole& lista) {
   if (!posizione || *posizione < 0 || *posizione >= lista.length()) {
-    throw int{posizioneNonCorretta};
+    throw PosizioneNonCorretta{};
   }
   return *posizione;
 }
@@ -113,12 +113,12 @@ void segnalaErrore(int codice) { std::cerr << "\n\tPosizione non corretta !! err
 // program goes on with the whole list.
 void segnalaMemoriaEsaurita() { std::cerr << "\n\tMemoria esaurita !! operazione annullata"; }
 
-void mostraTotale(ListaDiTesti& lista) { std::cout << "\n\tdati totali : " << lista.length(); }
+void mostraTotale(ListaDiParole& lista) { std::cout << "\n\tdati totali : " << lista.length(); }
 
 // Which end of the list an insertion or a removal screen works at.
 enum class Estremo { testa, coda };
 
-Tocco aggiungi(ListaDiTesti& lista, Estremo estremo) {
+Tocco aggiungi(ListaDiParole& lista, Estremo estremo) {
   std::string testo;
   Tocco tocco;
   std::cout << (estremo == Estremo::testa ? "\n\tinserimento in testa\n\n"
@@ -145,11 +145,11 @@ Tocco aggiungi(ListaDiTesti& lista, Estremo estremo) {
 // The word a removal at this end takes away, where there is one; read
 // walking the list as a reader does, so that step mode shows the removal's
 // own steps alone. The removal at the tail walks the list anyway.
-Tocco toltoDa(ListaDiTesti& lista, Estremo estremo) {
+Tocco toltoDa(ListaDiParole& lista, Estremo estremo) {
   Tocco tocco;
   if (lista.length() > 0) {
     try {
-      const ListaDiTesti& letta = lista;
+      const ListaDiParole& letta = lista;
       tocco.tolto = estremo == Estremo::testa ? *letta.begin()
                                               : *std::next(letta.begin(), lista.length() - 1);
     } catch (const std::bad_alloc&) {
@@ -159,7 +159,7 @@ Tocco toltoDa(ListaDiTesti& lista, Estremo estremo) {
   return tocco;
 }
 
-Tocco elimina(ListaDiTesti& lista, Estremo estremo) {
+Tocco elimina(ListaDiParole& lista, Estremo estremo) {
   Tocco tocco = toltoDa(lista, estremo);
   if (estremo == Estremo::testa) {
     std::cout << "\n\teliminazione in testa\n\n";
@@ -179,16 +179,16 @@ void titolo() {
   std::cout << "\n\t\tEsercitazione di laboratorio : Oggetto Lista\n\n";
 }
 
-Tocco aggiungiTesta(ListaDiTesti& lista) { return aggiungi(lista, Estremo::testa); }
+Tocco aggiungiTesta(ListaDiParole& lista) { return aggiungi(lista, Estremo::testa); }
 
-Tocco aggiungiCoda(ListaDiTesti& lista) { return aggiungi(lista, Estremo::coda); }
+Tocco aggiungiCoda(ListaDiParole& lista) { return aggiungi(lista, Estremo::coda); }
 
-Tocco eliminaTesta(ListaDiTesti& lista) { return elimina(lista, Estremo::testa); }
+Tocco eliminaTesta(ListaDiParole& lista) { return elimina(lista, Estremo::testa); }
 
-Tocco eliminaCoda(ListaDiTesti& lista) { return elimina(lista, Estremo::coda); }
+Tocco eliminaCoda(ListaDiParole& lista) { return elimina(lista, Estremo::coda); }
 
 // NOLINTNEXTLINE(performance-unnecessary-value-param): a copy sharing the nodes, by design
-Tocco cercaPosizione(ListaDiTesti lista) {
+Tocco cercaPosizione(ListaDiParole lista) {
   std::string testo;
   Tocco tocco;
   std::cout << "\n\tInserisci la posizione dell'elemento da caricare : ";
@@ -198,15 +198,15 @@ Tocco cercaPosizione(ListaDiTesti lista) {
     testo = lista.elementAt(posizione);
     std::cout << "\n\tDato alla posizione " << posizione << " : " << testo;
     tocco.posizione = posizione;
-  } catch (int codice) {
-    segnalaErrore(codice);
+  } catch (const PosizioneNonCorretta& errore) {
+    segnalaErrore(errore.codice);
   } catch (const std::bad_alloc&) {
     segnalaMemoriaEsaurita();
   }
   return tocco;
 }
 
-Tocco modificaDato(ListaDiTesti& lista) {
+Tocco modificaDato(ListaDiParole& lista) {
   std::cout << "\n\tmodifica di un dato data la posizione\n\n";
   std::string testo;
   Tocco tocco;
@@ -224,8 +224,8 @@ Tocco modificaDato(ListaDiTesti& lista) {
       // No new word: the element keeps its value, and the list's own words say so.
       std::cout << testiLista::nonModificabile;
     }
-  } catch (int codice) {
-    segnalaErrore(codice);
+  } catch (const PosizioneNonCorretta& errore) {
+    segnalaErrore(errore.codice);
   } catch (const std::bad_alloc&) {
     segnalaMemoriaEsaurita();
   }
@@ -233,7 +233,7 @@ Tocco modificaDato(ListaDiTesti& lista) {
 }
 
 // NOLINTNEXTLINE(performance-unnecessary-value-param): a copy sharing the nodes, by design
-Tocco visualizza(ListaDiTesti lista) {
+Tocco visualizza(ListaDiParole lista) {
   std::cout << "\n\tvisualizzazione della lista\n\n";
   lista.visualizzaLista();
   return {};

@@ -42,9 +42,11 @@ struct Segni {
   std::optional<std::int32_t> collegamentoCambiato;
 };
 
-// The most of a word any drawing shows (16 columns, each at most four
-// bytes, and one byte more, so that a longer word is still seen cut): what
-// a step's frame copies of it.
+// What a step's frame copies of a word: enough for the 16 columns a box
+// shows of characters of up to four bytes, and one byte more, so that a
+// longer word is still seen cut. A word whose characters carry zero-width
+// marks (accents as combining characters) takes more bytes a column, and a
+// frame may show fewer of its columns than the drawing does.
 inline constexpr std::size_t byteMostrati = 16 * 4 + 1;
 
 // At most this many nodes are drawn from each end of a long chain.

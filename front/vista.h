@@ -7,7 +7,7 @@
 
 struct Vista {
   bool disegno = false;
-  bool passo = false;
+  bool passoPasso = false;
 };
 
 #endif  // FRONT_VISTA_H

@@ -1,6 +1,7 @@
 // Step mode (--passo) on the real program: the frames of each operation on
-// lists of 0, 1 and 3 nodes, byte for byte, as a redirected output receives
-// them (tests/passi/*.txt), between the screen's text and its result; on a
+// lists of 0, 1 and 3 nodes, byte for byte but for the numbers of the lines
+// of lista.h (numeri_di_riga.h), as a redirected output receives them
+// (tests/passi/*.txt), between the screen's text and its result; on a
 // terminal, one frame on the whole terminal per key, forward and back, to the
 // ends, by themselves, and the screen as it was afterwards; a resize or a
 // continue in the middle, drawn again whole for the terminal as it is; a long

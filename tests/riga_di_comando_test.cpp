@@ -17,8 +17,8 @@ struct Caso {
   std::vector<std::string> argomenti;
   Azione azione;
   bool disegno;
-  std::string errore;  // the line for standard error, without the pointer to --help
-  bool passo = false;
+  std::string errore;       // the line for standard error, without the pointer to --help
+  bool passoPasso = false;  // each operation step by step (--passo)
 };
 
 std::ostream& operator<<(std::ostream& os, const Caso& caso) {
@@ -73,7 +73,7 @@ TEST_P(RigaDiComandoLetta, FaCioCheDice) {
   const RigaDiComando riga = leggiRigaDiComando(caso.argomenti);
   EXPECT_EQ(riga.azione, caso.azione);
   EXPECT_EQ(riga.vista.disegno, caso.disegno);
-  EXPECT_EQ(riga.vista.passo, caso.passo);
+  EXPECT_EQ(riga.vista.passoPasso, caso.passoPasso);
   const std::string errore =
       caso.errore.empty()
           ? ""

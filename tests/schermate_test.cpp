@@ -70,7 +70,6 @@ bool siPuoNegare() {
 }
 
 using Testi = std::vector<std::string>;
-using ListaDiTesti = ListaDiParole;
 
 using testi::attualeAlla;
 using testi::datoAlla;
@@ -110,15 +109,15 @@ class Banco {
   Cattura errori_{std::cerr};
 };
 
-ListaDiTesti listaCon(const Testi& elementi) {
-  ListaDiTesti lista;
+ListaDiParole listaCon(const Testi& elementi) {
+  ListaDiParole lista;
   for (const auto& elemento : elementi) {
     lista.push_Coda(elemento);
   }
   return lista;
 }
 
-Testi contenuto(ListaDiTesti& lista) {
+Testi contenuto(ListaDiParole& lista) {
   Testi elementi;
   for (std::int32_t i = 0; i < lista.length(); ++i) {
     elementi.push_back(lista.elementAt(i));
@@ -126,7 +125,7 @@ Testi contenuto(ListaDiTesti& lista) {
   return elementi;
 }
 
-void svuota(ListaDiTesti& lista) {
+void svuota(ListaDiParole& lista) {
   const Cattura silenzio(std::cout);
   while (lista.pop_Testa() == 1) {
   }
@@ -134,7 +133,7 @@ void svuota(ListaDiTesti& lista) {
 
 struct CasoSchermata {
   const char* nome;
-  std::function<void(ListaDiTesti&)> schermata;
+  std::function<void(ListaDiParole&)> schermata;
   Testi prima;
   std::string ingresso;
   std::string uscita;  // the screen's own, between the title and the key wait
@@ -145,8 +144,8 @@ struct CasoSchermata {
 
 std::ostream& operator<<(std::ostream& os, const CasoSchermata& caso) { return os << caso.nome; }
 
-const std::function<void(ListaDiTesti&)> cerca = [](ListaDiTesti& l) { cercaPosizione(l); };
-const std::function<void(ListaDiTesti&)> mostra = [](ListaDiTesti& l) { visualizza(l); };
+const std::function<void(ListaDiParole&)> cerca = [](ListaDiParole& l) { cercaPosizione(l); };
+const std::function<void(ListaDiParole&)> mostra = [](ListaDiParole& l) { visualizza(l); };
 
 // The screens after the title, up to where they wait for input.
 const std::string inTesta = testi::intestazioneInTesta + testi::chiediParola;
@@ -339,7 +338,7 @@ struct Esito {
 
 // Runs a screen on a list of the words prima, with ingresso on standard
 // input, refusing the allocation of the size daNegare (0: none).
-Esito esegui(const std::function<void(ListaDiTesti&)>& schermata, const Testi& prima,
+Esito esegui(const std::function<void(ListaDiParole&)>& schermata, const Testi& prima,
              const std::string& ingresso, std::size_t daNegare = 0) {
   auto lista = listaCon(prima);
   Banco banco(ingresso);
@@ -388,7 +387,7 @@ std::size_t dimensioneDi(Fai fai) {
 
 std::size_t dimensione(Allocazione allocazione) {
   if (allocazione == Allocazione::nodo) {
-    ListaDiTesti lista;
+    ListaDiParole lista;
     const std::size_t delNodo = dimensioneDi([&] { lista.push_Testa("a"); });
     svuota(lista);
     return delNodo;
@@ -403,7 +402,7 @@ std::size_t dimensione(Allocazione allocazione) {
 
 struct CasoMemoria {
   const char* nome;
-  std::function<void(ListaDiTesti&)> schermata;
+  std::function<void(ListaDiParole&)> schermata;
   Testi prima;
   std::string ingresso;
   std::string uscita;  // the screen's own
@@ -507,7 +506,7 @@ class IngressoGuasto : public std::streambuf {
 
 struct CasoGuasto {
   const char* nome;
-  std::function<void(ListaDiTesti&)> schermata;
+  std::function<void(ListaDiParole&)> schermata;
   Testi prima;
   std::string ingresso;  // read before the error
   std::string uscita;    // as at the end of input
@@ -580,7 +579,7 @@ INSTANTIATE_TEST_SUITE_P(Schermate, IngressoIlleggibile, testing::ValuesIn(guast
                          [](const auto& caso) { return std::string(caso.param.nome); });
 
 TEST(Ingresso, UnaLetturaFallitaNonBloccaLeSeguenti) {
-  ListaDiTesti lista;
+  ListaDiParole lista;
   Banco banco("abc\nuno\n7\ndue\n");
   cercaPosizione(lista);
   aggiungiTesta(lista);
@@ -592,7 +591,7 @@ TEST(Ingresso, UnaLetturaFallitaNonBloccaLeSeguenti) {
 }
 
 TEST(Menu, ITastiFuoriMenuRidisegnanoSoltanto) {
-  ListaDiTesti lista;
+  ListaDiParole lista;
   // 0x100 stands for a key of several bytes; 0x131 narrows to '1' and must not select it.
   Banco banco("", {'E', 'V', '0', '7', ' ', '\r', 0xE8, console::tastoEsteso, 0x131, 'e'});
   EXPECT_EQ(cicloMenu(lista, {}), 1);
@@ -607,7 +606,7 @@ TEST(Menu, ITastiFuoriMenuRidisegnanoSoltanto) {
 // Each menu key opens its own screen, and no other: the whole output, screen
 // by screen, in the order of the keys.
 TEST(Menu, OgniTastoDelMenuApreLaSuaSchermata) {
-  ListaDiTesti lista;
+  ListaDiParole lista;
   Banco banco("uno\ndue\n0\n0 nuovo\n",
               {'1', 'x', '3', 'x', '5', 'x', '6', 'x', 'v', 'x', '4', 'x', '2', 'x', 'e'});
   EXPECT_EQ(cicloMenu(lista, {}), 1);
@@ -630,7 +629,7 @@ TEST(Menu, OgniTastoDelMenuApreLaSuaSchermata) {
 }
 
 TEST(Menu, FinitiITastiIlGiroTermina) {
-  ListaDiTesti lista;
+  ListaDiParole lista;
   Banco banco("ciao\n", {'1'});
   EXPECT_EQ(cicloMenu(lista, {}), 1);
   EXPECT_EQ(banco.uscita(), menuIntero + titolo + inTesta + totale(1) + "\n" +

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <iostream>
-#include <span>
 #include <string_view>
 #include <utility>
 
@@ -15,17 +14,6 @@ namespace {
 using passi::Azione;
 using Passo = Registratore::Passo;
 using Tenuto = Registratore::Tenuto;
-
-// Moves of a walk shown whole; a longer walk shows its first two and its
-// last.
-constexpr std::int32_t mosseIntere = 8;
-constexpr std::int32_t mossePrimaDelSalto = 2;
-
-// The test of a walk: true, one more move.
-bool provaDelCammino(Azione azione) {
-  return azione == Azione::provaSeguito || azione == Azione::provaPenultimo ||
-         azione == Azione::provaCerca;
-}
 
 bool in(const Passo& passo, std::string_view funzione) { return passo.funzione == funzione; }
 
@@ -200,109 +188,6 @@ void Registratore::tieni(const Passo& passo) {
     tenuto.cercata = cercata_;
   }
   tenuto_ = tenuto;
-}
-
-// A step of a walk past its first mosseIntere moves, other than the test
-// that stops it: no frame of it is made but for the last move's.
-bool Registratore::oltreLeMosseIntere(const Passo& passo) const {
-  return mosse_ > mosseIntere && !guasto_ &&
-         (passo.azione == Azione::avanza || passo.azione == Azione::contatorePiuUno ||
-          (provaDelCammino(passo.azione) && passo.esito));
-}
-
-// Such a step costs what the walk itself costs, near enough: the pointer
-// moves one node on (avanza: to its next), the counter counts, and the
-// steps of the move are kept in case it is the last.
-void Registratore::mossaContata(const Passo& passo) {
-  Puntatore& cammino = tenuto_.puntatori[0];
-  switch (passo.azione) {
-    case Azione::avanza:
-      ++mosse_;
-      ultimeTappe_[0] = ultimeTappe_[1];
-      ultimeTappe_[1] = {cammino.nodo, cammino.posizione};
-      cammino.nodo = passo.nodi[0];
-      cammino.posizione = cammino.nodo == Catena::Nodo{} ? -1 : cammino.posizione + 1;
-      break;
-    case Azione::contatorePiuUno:
-      tenuto_.contatore = passo.numero;
-      break;
-    default:  // a move starts: it may be the last
-      primaDellUltima_ = {cammino, tenuto_.contatore};
-      passiDellUltima_ = 0;
-      break;
-  }
-  if (passiDellUltima_ < ultimaMossa_.size()) {
-    ultimaMossa_[passiDellUltima_++] = {passo.azione, passo.esito,       passo.riga,
-                                        cammino.nodo, cammino.posizione, tenuto_.contatore};
-  }
-}
-
-// A walk: its tests and moves one by one, up to mosseIntere moves. Beyond,
-// only the first two moves stay, and once the walk stops the moves between
-// them and the last are summed up in one frame, before the last move.
-void Registratore::passoDelCammino(const Passo& passo) {
-  const bool lungo = mosse_ >= mosseIntere;
-  if (provaDelCammino(passo.azione) && passo.esito) {
-    if (mosse_ == mossePrimaDelSalto) {
-      dopoDueMosse_ = usati_;
-    }
-    if (mosse_ == mosseIntere) {
-      // Too long to show whole: the moves after the first two go.
-      usati_ = dopoDueMosse_;
-    }
-  }
-  if (lungo && (!provaDelCammino(passo.azione) || passo.esito)) {
-    mossaContata(passo);
-    return;
-  }
-  if (passo.azione == Azione::avanza) {
-    ++mosse_;
-  }
-  if (!provaDelCammino(passo.azione) || passo.esito) {
-    aggiungi(passo, tenuto_, passo.azione, passo.esito, passo.riga);
-    return;
-  }
-  if (lungo && passiDellUltima_ > 0) {
-    ultimaMossaMostrata(passo);
-  }
-  aggiungi(passo, tenuto_, passo.azione, false, passo.riga);
-}
-
-// The frames of a long walk as it stops: the moves skipped summed up, then
-// the last move whole. The nodes the walk last stood on are known then,
-// for the drawing of those frames.
-void Registratore::ultimaMossaMostrata(const Passo& passo) {
-  for (const auto& [nodo, posizione] : ultimeTappe_) {
-    if (posizione >= 0) {
-      catena_.vedi(nodo, posizione);
-    }
-  }
-  const auto mossa = std::span(ultimaMossa_).first(passiDellUltima_);
-  for (const PassoDellUltima& fatto : mossa) {
-    if (fatto.posizione >= 0) {
-      catena_.vedi(fatto.nodo, fatto.posizione);
-    }
-  }
-  // What the walk holds at a step of it: all but the walking pointer and
-  // the counter stay as they were.
-  const auto aQuelPasso = [this](Catena::Nodo nodo, std::int32_t posizione,
-                                 std::int32_t contatore) {
-    Tenuto tenuto = tenuto_;
-    tenuto.puntatori[0].nodo = nodo;
-    tenuto.puntatori[0].posizione = posizione;
-    tenuto.contatore = contatore;
-    return tenuto;
-  };
-  const std::int32_t saltate = mosse_ - mossePrimaDelSalto - 1;
-  const PassoDellUltima& mossa1 = mossa[std::min<std::size_t>(1, mossa.size() - 1)];
-  const auto& [cammino, contatore] = primaDellUltima_;
-  aggiungi(passo, aQuelPasso(cammino.nodo, cammino.posizione, contatore), Azione::avanza, false,
-           mossa1.riga,
-           "... avanza di " + std::to_string(saltate) + (saltate == 1 ? " nodo ..." : " nodi ..."));
-  for (const PassoDellUltima& fatto : mossa) {
-    aggiungi(passo, aQuelPasso(fatto.nodo, fatto.posizione, fatto.contatore), fatto.azione,
-             fatto.esito, fatto.riga);
-  }
 }
 
 // A frame of the step: the list as passo leaves it, the pointers of

@@ -68,6 +68,12 @@ class Registratore {
   void registraUno(const Passo& passo);
   void tieni(const Passo& passo);
   void passoDelCammino(const Passo& passo);
+  // Moves of a walk shown whole; a longer walk shows its first two and its
+  // last (cammini.cpp).
+  static constexpr std::int32_t mosseIntere = 8;
+  static constexpr std::int32_t mossePrimaDelSalto = 2;
+  // The test of a walk: true, one more move.
+  static bool provaDelCammino(passi::Azione azione);
   bool oltreLeMosseIntere(const Passo& passo) const;
   void mossaContata(const Passo& passo);
   void ultimaMossaMostrata(const Passo& passo);

@@ -47,7 +47,7 @@ void senzaOsservatore(benchmark::State& stato, bool inCoda) {
   riempi(lista, stato.range(0));
   std::ostringstream nulla;
   auto* prima = std::cout.rdbuf(nulla.rdbuf());
-  for (auto _ : stato) {
+  for (auto _ : stato) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark's own loop
     inserisciETogli(lista, inCoda);
     nulla.str({});
   }
@@ -72,7 +72,7 @@ void conIlRegistratore(benchmark::State& stato, bool inCoda, bool disposti) {
   riempi(lista, stato.range(0));
   std::ostringstream nulla;
   auto* prima = std::cout.rdbuf(nulla.rdbuf());
-  for (auto _ : stato) {
+  for (auto _ : stato) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark's own loop
     inserisciETogli(lista, inCoda);
     nulla.str({});
   }

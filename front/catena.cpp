@@ -126,13 +126,12 @@ std::optional<std::int32_t> Catena::posizione(Nodo nodo) const {
   if (std::find(fuori_.begin(), fuori_.end(), nodo) != fuori_.end()) {
     return std::nullopt;
   }
-  for (auto visto = visti_.rbegin(); visto != visti_.rend(); ++visto) {
-    if (visto->nodo == nodo) {
-      return visto->posizione;
-    }
-    if (dopo(visto->nodo) == nodo) {
-      return visto->posizione + 1;
-    }
+  // The latest seen first: a node seen twice is where it was seen last.
+  const auto visto = std::find_if(visti_.rbegin(), visti_.rend(), [&](const Visto& v) {
+    return v.nodo == nodo || dopo(v.nodo) == nodo;
+  });
+  if (visto != visti_.rend()) {
+    return visto->nodo == nodo ? visto->posizione : visto->posizione + 1;
   }
   const auto primoDegliUltimi = nodi_ - static_cast<std::int32_t>(ultimi_.size());
   for (std::size_t i = 0; i < ultimi_.size(); ++i) {

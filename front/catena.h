@@ -61,8 +61,8 @@ class Catena {
 
  private:
   struct Visto {
-    Nodo nodo;
-    std::int32_t posizione;
+    Nodo nodo{};
+    std::int32_t posizione = 0;
   };
 
   void percorri(const ListaDiParole& lista);

@@ -217,6 +217,7 @@ TEST(Registratore, LaCatenaSeguitaEComeUnCammino) {
   const Cattura silenzio(std::cout);
   Registrata seguita;
   Registrata nuova;
+  // NOLINTNEXTLINE(cert-msc32-c,cert-msc51-cpp): the same operations every run
   std::mt19937 caso(20261216);
   for (int giro = 0; giro < 600; ++giro) {
     // The same words in a list whose recorder is new.

@@ -50,7 +50,7 @@ std::string spiegazioneDi(Azione azione, bool esito, const Contesto& contesto) {
     case Azione::toltoDopo:
       return "si toglie l'ultimo nodo";
     case Azione::staccaUltimo:
-      return "il penultimo è l'ultimo";
+      return "penultimo ora è l'ultimo";
     case Azione::rilasciato:
       return "memoria rilasciata: tolto punta ancora dov'era il nodo";
     case Azione::trovatoDaCerca:
@@ -68,7 +68,7 @@ std::string spiegazioneDi(Azione azione, bool esito, const Contesto& contesto) {
       return esito ? "c'è un nodo dopo: si avanza" : "corrente è l'ultimo: ci si ferma";
     case Azione::provaPenultimo:
       return esito ? "dopo il prossimo c'è un altro nodo: si avanza"
-                   : "penultimo è il penultimo: ci si ferma";
+                   : "dopo penultimo c'è l'ultimo: ci si ferma";
     case Azione::provaCerca:
       if (esito) {
         return "si avanza";

@@ -2,11 +2,15 @@
 // stands among an operation's frames, and what a key makes of it. sfoglia.h
 // draws the frames and reads the keys.
 //
-//   Space, Enter, Right   the next frame; past the last, the screen goes on
+//   Space, Right          the next frame; on the last, it says it is the last
+//   Enter                 the next frame; on the last, the screen goes on
 //   Left, b               the frame before
 //   Home, End             the first frame, the last
-//   a                     the frames by themselves, one a second, up to the
-//                         last; any key stops them there
+//   a                     the frames by themselves, up to the last; + and -
+//                         change their speed, any other key stops them
+//   + , -                 the frames by themselves faster, slower
+//   digits, then Enter    the frame of that number (Backspace takes a digit
+//                         back; any other key forgets the number)
 //   q, Esc                the screen goes on at once
 //
 // A key that does nothing says so on the keys' row: any other key, Left, b
@@ -14,22 +18,45 @@
 #ifndef FRONT_SCORRIMENTO_H
 #define FRONT_SCORRIMENTO_H
 
+#include <array>
 #include <cstddef>
+#include <optional>
 #include <string_view>
+
+// The speeds of the frames that play by themselves, from the slowest.
+struct Velocita {
+  int millisecondi;         // between two frames
+  std::string_view nome;    // for the row of the playing frames
+  std::string_view avviso;  // for the keys' row, when + or - sets it
+};
+
+inline constexpr std::array<Velocita, 5> velocita = {{
+    {4000, "un passo ogni 4 secondi", "Automatico: un passo ogni 4 secondi.  "},
+    {2000, "un passo ogni 2 secondi", "Automatico: un passo ogni 2 secondi.  "},
+    {1000, "un passo al secondo", "Automatico: un passo al secondo.  "},
+    {500, "due passi al secondo", "Automatico: due passi al secondo.  "},
+    {250, "quattro passi al secondo", "Automatico: quattro passi al secondo.  "},
+}};
+inline constexpr std::size_t velocitaIniziale = 2;
 
 struct Scorrimento {
   std::size_t corrente = 0;  // the frame shown, from 0
   bool automatico = false;
-  std::string_view avviso;  // for the keys' row, until the next key
-  bool finito = false;      // the screen goes on
+  std::size_t velocita = velocitaIniziale;  // of the frames by themselves
+  std::optional<std::size_t> numero;        // a frame's number, as typed so far
+  std::string_view avviso;                  // for the keys' row, until the next key
+  bool finito = false;                      // the screen goes on
 };
 
 inline constexpr std::string_view avvisoPrimo = "Questo è il primo passo.  ";
+inline constexpr std::string_view avvisoUltimo =
+    "Questo è l'ultimo passo: Invio, q o Esc per andare oltre.  ";
 inline constexpr std::string_view avvisoSenzaEffetto = "Tasto senza effetto.  ";
+inline constexpr std::string_view avvisoNumero = "Nessun passo con quel numero.  ";
 
 // Where the viewer goes with the key (console.h's codes: a character,
-// tastoDestra..., nessunTasto when the second of the playing frames has
-// passed, fineTasti), among totale frames.
+// tastoDestra..., nessunTasto when the time of a playing frame has passed,
+// fineTasti), among totale frames.
 Scorrimento conIlTasto(Scorrimento scorrimento, int tasto, std::size_t totale);
 
 #endif  // FRONT_SCORRIMENTO_H

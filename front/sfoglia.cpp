@@ -13,12 +13,9 @@
 
 namespace {
 
-constexpr int unSecondo = 1000;
-
 constexpr std::string_view tastiPerEsteso =
     "Spazio/Destra: avanti  b/Sinistra: indietro  Inizio/Fine  a: auto  q/Esc: fine";
 constexpr std::string_view tastiInBreve = "Spazio: avanti  b: indietro  a: auto  q: fine";
-constexpr std::string_view inAutomatico = "automatico: un passo al secondo; un tasto lo ferma";
 
 // The line of the keys, cut to the console: in full where it fits.
 std::string rigaDeiTasti(std::string_view avviso, const console::Aspetto& aspetto) {
@@ -27,6 +24,19 @@ std::string rigaDeiTasti(std::string_view avviso, const console::Aspetto& aspett
     return rigaEntro(perEsteso, aspetto);
   }
   return rigaEntro(std::string(tastiInBreve), aspetto);
+}
+
+// The line at the bottom: the frames playing and their speed, the number
+// being typed, or the keys.
+std::string rigaInBasso(const Scorrimento& scorrimento, const console::Aspetto& aspetto) {
+  if (scorrimento.automatico) {
+    return "automatico: " + std::string(velocita[scorrimento.velocita].nome) +
+           "; un tasto lo ferma; + e -: velocità";
+  }
+  if (scorrimento.numero) {
+    return "al passo " + std::to_string(*scorrimento.numero) + ": Invio per andarci";
+  }
+  return rigaDeiTasti(scorrimento.avviso, aspetto);
 }
 
 // Frame i of the frames, on the whole console, cleared first, and the line
@@ -50,10 +60,9 @@ void sfogliaSullaConsole(std::span<const Fotogramma> fotogrammi) {
   Scorrimento scorrimento;
   while (!scorrimento.finito) {
     const console::Aspetto aspetto = console::aspetto();
-    disegna(fotogrammi, scorrimento.corrente,
-            scorrimento.automatico ? std::string(inAutomatico)
-                                   : rigaDeiTasti(scorrimento.avviso, aspetto));
-    const int tasto = console::attendiTasto(scorrimento.automatico ? unSecondo : -1);
+    disegna(fotogrammi, scorrimento.corrente, rigaInBasso(scorrimento, aspetto));
+    const int tasto = console::attendiTasto(
+        scorrimento.automatico ? velocita[scorrimento.velocita].millisecondi : -1);
     if (tasto != console::ridisegna) {
       scorrimento = conIlTasto(scorrimento, tasto, fotogrammi.size());
     }

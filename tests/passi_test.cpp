@@ -315,13 +315,13 @@ std::string passoMostrato(const pty::Schermo& schermo) {
 // The insertion at the tail on three nodes, on an 80x40 terminal: one frame
 // per key, each on the whole terminal in place of the one before, the keys
 // named on the last row; after the last, the screen as step mode leaves it,
-// the same as without step mode. fermaA: the frame at which q is pressed
-// (0: never).
+// the same as without step mode (Enter: on the last frame, it leaves).
+// fermaA: the frame at which q is pressed (0: never).
 std::vector<pty::Schermo> passoPerPasso(const std::vector<std::string>& argomenti, int fermaA) {
   SuUnTerminale terminale(argomenti);
   std::vector<pty::Schermo> schermi{terminale.schermo()};
   for (int passo = 1; schermi.back().testo().find(", passo ") != std::string::npos; ++passo) {
-    terminale.sessione.premi(passo == fermaA ? "q" : " ");
+    terminale.sessione.premi(passo == fermaA ? "q" : "\r");
     schermi.push_back(terminale.schermo());
     if (schermi.size() > 20) {
       break;
@@ -407,6 +407,29 @@ TEST(Passi, AutomaticoFinoAllUltimo) {
   terminale.sessione.attendiTesto("push_Coda, passo 10 di 10");
   terminale.sessione.attendiTesto("Spazio/Destra: avanti");
   EXPECT_EQ(passoMostrato(terminale.schermo()), "push_Coda, passo 10 di 10");
+  terminale.finisci();
+}
+
+// In class: Space on the last frame stays there and says so; a frame's
+// number, then Enter, goes to it; + and - set the speed of the frames that
+// play by themselves, which their row names.
+TEST(Passi, UltimoNumeroEVelocita) {
+  SuUnTerminale terminale({"--passo"});
+  terminale.premiEScritto("\x1b[F");  // End
+  terminale.premiEScritto(" ");
+  EXPECT_EQ(passoMostrato(terminale.schermo()), "push_Coda, passo 10 di 10");
+  EXPECT_TRUE(terminale.schermo().righe.back().starts_with("Questo è l'ultimo passo"))
+      << terminale.schermo().testo();
+  terminale.premiEScritto("3");
+  EXPECT_EQ(terminale.schermo().righe.back(), "al passo 3: Invio per andarci");
+  terminale.premiEScritto("\r");
+  EXPECT_EQ(passoMostrato(terminale.schermo()), "push_Coda, passo 3 di 10");
+  terminale.premiEScritto("-");
+  EXPECT_TRUE(terminale.schermo().righe.back().starts_with("Automatico: un passo ogni 2 secondi."));
+  terminale.premiEScritto("-");
+  terminale.sessione.premi("a");
+  terminale.sessione.attendiTesto("automatico: un passo ogni 4 secondi; un tasto lo ferma");
+  terminale.sessione.premi("q");
   terminale.finisci();
 }
 

@@ -1,5 +1,7 @@
 // The keys of step mode's frames, without a console: from where the viewer
-// stands, each key and where it goes, on an operation of five frames.
+// stands, each key and where it goes, on an operation of five frames: the
+// speed of the frames that play by themselves and a frame's number typed
+// among what it keeps.
 #include "scorrimento.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +29,12 @@ const Caso casi[] = {
     {"InvioAvanti", {.corrente = 1}, '\r', {.corrente = 2}},
     {"ACapoAvanti", {.corrente = 1}, '\n', {.corrente = 2}},
     {"DestraAvanti", {.corrente = 1}, console::tastoDestra, {.corrente = 2}},
-    {"SpazioSullUltimoFinisce", {.corrente = 4}, ' ', {.corrente = 4, .finito = true}},
+    {"SpazioSullUltimoLoDice", {.corrente = 4}, ' ', {.corrente = 4, .avviso = avvisoUltimo}},
+    {"DestraSullUltimoLoDice",
+     {.corrente = 4},
+     console::tastoDestra,
+     {.corrente = 4, .avviso = avvisoUltimo}},
+    {"InvioSullUltimoFinisce", {.corrente = 4}, '\r', {.corrente = 4, .finito = true}},
     {"SinistraIndietro", {.corrente = 3}, console::tastoSinistra, {.corrente = 2}},
     {"BIndietro", {.corrente = 3}, 'b', {.corrente = 2}},
     {"BSulPrimoLoDice", {.corrente = 0}, 'b', {.corrente = 0, .avviso = avvisoPrimo}},
@@ -54,6 +61,48 @@ const Caso casi[] = {
      console::nessunTasto,
      {.corrente = 4}},
     {"DaSoloUnTastoLoFerma", {.corrente = 2, .automatico = true}, ' ', {.corrente = 2}},
+    {"PiuPiuVeloce",
+     {.corrente = 1},
+     '+',
+     {.corrente = 1, .velocita = 3, .avviso = velocita[3].avviso}},
+    {"MenoPiuLento",
+     {.corrente = 1},
+     '-',
+     {.corrente = 1, .velocita = 1, .avviso = velocita[1].avviso}},
+    {"PiuAlPiuVeloceResta", {.velocita = 4}, '+', {.velocita = 4, .avviso = velocita[4].avviso}},
+    {"MenoAlPiuLentoResta", {.velocita = 0}, '-', {.velocita = 0, .avviso = velocita[0].avviso}},
+    {"DaSoloPiuAccelera",
+     {.corrente = 2, .automatico = true},
+     '+',
+     {.corrente = 2, .automatico = true, .velocita = 3}},
+    {"DaSoloMenoRallenta",
+     {.corrente = 2, .automatico = true},
+     '-',
+     {.corrente = 2, .automatico = true, .velocita = 1}},
+    {"DaSoloUnaCifraLoFerma", {.corrente = 2, .automatico = true}, '4', {.corrente = 2}},
+    {"UnaCifraComincaUnNumero", {.corrente = 1}, '4', {.corrente = 1, .numero = 4}},
+    {"UnAltraCifraLoAllunga", {.corrente = 1, .numero = 1}, '2', {.corrente = 1, .numero = 12}},
+    {"InvioVaAlNumero", {.corrente = 0, .numero = 4}, '\r', {.corrente = 3}},
+    {"InvioAlNumeroUnoVaAlPrimo", {.corrente = 3, .numero = 1}, '\n', {.corrente = 0}},
+    {"InvioOltreLUltimoLoDice",
+     {.corrente = 1, .numero = 6},
+     '\r',
+     {.corrente = 1, .avviso = avvisoNumero}},
+    {"InvioAlNumeroZeroLoDice",
+     {.corrente = 1, .numero = 0},
+     '\r',
+     {.corrente = 1, .avviso = avvisoNumero}},
+    {"IndietroTogliUnaCifra", {.corrente = 1, .numero = 12}, 0x7f, {.corrente = 1, .numero = 1}},
+    {"IndietroSullUltimaCifraLoTogli", {.corrente = 1, .numero = 3}, '\b', {.corrente = 1}},
+    {"UnAltroTastoDimenticaIlNumero", {.corrente = 1, .numero = 3}, ' ', {.corrente = 2}},
+    {"QConUnNumeroFinisce",
+     {.corrente = 1, .numero = 3},
+     'q',
+     {.corrente = 1, .numero = 3, .finito = true}},
+    {"UnNumeroLunghissimoNonCresce",
+     {.corrente = 1, .numero = 99999},
+     '9',
+     {.corrente = 1, .numero = 99999}},
     {"DaSoloQFinisce",
      {.corrente = 2, .automatico = true},
      'q',
@@ -67,6 +116,8 @@ TEST_P(Tasto, VaDoveDice) {
   const Scorrimento dopo = conIlTasto(caso.prima, caso.tasto, cinque);
   EXPECT_EQ(dopo.corrente, caso.dopo.corrente);
   EXPECT_EQ(dopo.automatico, caso.dopo.automatico);
+  EXPECT_EQ(dopo.velocita, caso.dopo.velocita);
+  EXPECT_EQ(dopo.numero, caso.dopo.numero);
   EXPECT_EQ(dopo.avviso, caso.dopo.avviso);
   EXPECT_EQ(dopo.finito, caso.dopo.finito);
 }

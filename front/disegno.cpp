@@ -161,8 +161,7 @@ class Disegnatore {
         scatole.righe += 3;
         usate = margine;
         segnata = false;
-        cambiata = i == 0 && cambioSottolineato(segni_.testaCambiata);
-        scatole.righe += cambiata ? 1 : 0;
+        cambiata = false;
       }
       if (sottolineata(cella) && !segnata) {
         ++scatole.righe;
@@ -193,16 +192,13 @@ class Disegnatore {
       const std::size_t da = scatole.inizioRighe[r];
       const std::size_t a =
           r + 1 < scatole.inizioRighe.size() ? scatole.inizioRighe[r + 1] : scatole.celle.size();
-      std::string sopra(margine, ' ');
-      std::string sotto(margine, ' ');
-      std::string segno;
-      std::string cambi;  // the '^' under what the step changed, without reverse video
       const bool testaCambiata = r == 0 && segni_.testaCambiata;
+      std::string sopra(margine, ' ');
+      std::string sotto(margine, cambioSottolineato(testaCambiata) ? '^' : ' ');
+      std::string segno;
+      std::string cambi;  // the '^' under a word the step changed, without reverse video
       RigaDelDisegno mezzo{
           {std::string(r == 0 ? inizioTesta : inizioSeguito), testaCambiata && aspetto_.inverso}};
-      if (cambioSottolineato(testaCambiata)) {
-        cambi = std::string(inizioTesta.size(), '^');
-      }
       for (std::size_t i = da; i < a; ++i) {
         const Cella& cella = *scatole.celle[i];
         if (sottolineata(cella)) {
@@ -215,12 +211,9 @@ class Disegnatore {
           cambi.resize(sopra.size() + 2, ' ');
           cambi += std::string(cella.occupate, '^');
         }
-        if (cambioSottolineato(cella.cambioSegnato)) {
-          cambi.resize(sopra.size() + cella.larghezza - 3, ' ');
-          cambi += "^^^";
-        }
         sopra += cella.sopra + std::string(freccia.size(), ' ');
-        sotto += cella.sotto + std::string(freccia.size(), ' ');
+        sotto += cella.sotto +
+                 std::string(freccia.size(), cambioSottolineato(cella.cambioSegnato) ? '^' : ' ');
         mezzo.insert(mezzo.end(), cella.mezzo.begin(), cella.mezzo.end());
         mezzo.push_back({std::string(freccia), false});
       }
@@ -295,10 +288,12 @@ class Disegnatore {
   // cannot mark it.
   bool cambioSottolineato(bool cambiato) const { return cambiato && !aspetto_.inverso; }
 
-  // A cell with a mark in the row of changes: its link rewired, or its word
-  // touched where the pointers' names take the row under it.
+  // A cell with a mark in the row of changes: its word touched where the
+  // pointers' names take the row under it. The head pointer and a link
+  // rewired are marked in the row under the boxes, where nothing else is
+  // drawn below them (the start of the row, the gap between two boxes).
   static bool cambiataNellaCella(const Cella& cella) {
-    return cella.cambioSegnato || (cella.toccata && !cella.nomi.empty());
+    return cella.toccata && !cella.nomi.empty();
   }
 
   // A box with a row under it: the pointers' names, or the '^' of the

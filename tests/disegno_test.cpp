@@ -157,8 +157,7 @@ const CasoDisegno disegni[] = {
      "lunghezza : 1\n"
      "        +[0]--+---+\n"
      "testa ->| uno | o-+--> null\n"
-     "        +-----+---+\n"
-     "^^^^^^^^\n"},
+     "^^^^^^^^+-----+---+\n"},
     {"TestaCambiataSullaCatenaVuota", {}, conTestaCambiata(), semplice,
      "\n"
      "lunghezza : 0\n"
@@ -175,8 +174,7 @@ const CasoDisegno disegni[] = {
      "lunghezza : 2\n"
      "        +[0]--+---+   +[1]--+---+\n"
      "testa ->| uno | o-+-->| due | o-+--> null\n"
-     "        +-----+---+   +-----+---+\n"
-     "                              ^^^\n"},
+     "        +-----+---+   +-----+---+^^^\n"},
     // The pointer's name takes the row under the box; the word's mark goes
     // below it.
     {"NodoNominatoEToccato", {"uno"}, conNomeEToccato(0, "trovato"), semplice,

@@ -105,11 +105,12 @@ void Registratore::ultimaMossaMostrata(const Passo& passo) {
     tenuto.contatore = contatore;
     return tenuto;
   };
+  // The summary stands where a move ends (corrente = corrente->next, or
+  // ++contatore in a walk that counts), as what it shows does.
   const std::int32_t saltate = mosse_ - mossePrimaDelSalto - 1;
-  const PassoDellUltima& mossa1 = mossa[std::min<std::size_t>(1, mossa.size() - 1)];
   const auto& [cammino, contatore] = primaDellUltima_;
   aggiungi(passo, aQuelPasso(cammino.nodo, cammino.posizione, contatore), Azione::avanza, false,
-           mossa1.riga,
+           mossa.back().riga,
            "... avanza di " + std::to_string(saltate) + (saltate == 1 ? " nodo ..." : " nodi ..."));
   for (const PassoDellUltima& fatto : mossa) {
     aggiungi(passo, aQuelPasso(fatto.nodo, fatto.posizione, fatto.contatore), fatto.azione,

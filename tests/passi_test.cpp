@@ -242,6 +242,15 @@ TEST(Passi, UnLungoCamminoRiassunto) {
                    }))
       << ricerca;
   EXPECT_EQ(totale, 16);
+  // The summary shows the walk after a whole move, counter included: it
+  // marks the move's last line.
+  const std::size_t riassunto = ricerca.find("elementAt, passo 9 di 16");
+  ASSERT_NE(riassunto, std::string::npos);
+  const std::size_t segnata = ricerca.find("\n>> ", riassunto);
+  ASSERT_NE(segnata, std::string::npos);
+  EXPECT_NE(ricerca.substr(segnata, ricerca.find('\n', segnata + 1) - segnata).find("++contatore"),
+            std::string::npos)
+      << ricerca.substr(riassunto, 600);
   EXPECT_NE(
       ricerca.find("lunghezza : 1000   contatore : 998   posizione : 999   corrente -> [998]"),
       std::string::npos)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "celle.h"
 #include "colonne.h"
 #include "disegno.h"
 
@@ -79,7 +80,10 @@ std::vector<RigaDelDisegno> variabili(const Fotogramma& fotogramma,
       mostrate.push_back({"   ", false});
       colonne += 3;
     }
-    std::string testo = variabile.nome + (variabile.puntatore ? " -> " : " : ") + variabile.valore;
+    std::string testo =
+        variabile.nome + (variabile.puntatore ? " -> " : " : ") +
+        (variabile.parola ? '"' + parolaMostrata(variabile.valore, false, aspetto).testo + '"'
+                          : variabile.valore);
     const std::size_t larghe = console::colonne(testo);
     if (variabile.cambiata && !aspetto.inverso) {
       cambi.resize(colonne, ' ');

@@ -27,12 +27,14 @@
 #include "segni.h"
 
 // A variable in scope, as the row of variables shows it: "contatore : 2",
-// "corrente -> [2]", "corrente -> null".
+// "corrente -> [2]", "corrente -> null", "valore : \"nuova\"".
 struct Variabile {
   std::string nome;
   std::string valore;
   bool puntatore = false;
-  bool cambiata = false;  // since the frame before, in the same operation
+  bool cambiata = false;   // since the frame before, in the same operation
+  bool parola = false;     // a word: in quotes, in visible form, cut as a box cuts it
+  bool parametro = false;  // the function's own: changed only where its value does
 };
 
 struct Fotogramma {

@@ -107,6 +107,14 @@ void Registratore::inizia(const Passo& passo) {
   usati_ = 0;
   tenuto_ = {};
   cercata_ = -1;
+  posizioneChiesta_.reset();
+  if (in(passo, "elementAt") || in(passo, "modificaAt")) {
+    posizioneChiesta_ = passo.numero;
+  }
+  parolaNuova_.reset();
+  if (passo.parola != nullptr) {
+    parolaNuova_ = passo.parola->substr(0, byteMostrati);
+  }
   guasto_ = false;
   mosse_ = 0;
   passiDellUltima_ = 0;
@@ -257,7 +265,22 @@ void Registratore::aggiungi(const Passo& passo, const Tenuto& tenuto, Azione azi
   variabili.push_back({"lunghezza", std::to_string(passo.lunghezza)});
   if (tenuto.contatore >= 0) {
     variabili.push_back({"contatore", std::to_string(tenuto.contatore)});
-    variabili.push_back({"posizione", std::to_string(tenuto.cercata)});
+    variabili.push_back(
+        {.nome = "posizione", .valore = std::to_string(tenuto.cercata), .parametro = true});
+  } else {
+    // In the operation's own function, outside the walk: its parameters.
+    // The new word is moved into the node by the replacement.
+    if (posizioneChiesta_) {
+      variabili.push_back(
+          {.nome = "posizione", .valore = std::to_string(*posizioneChiesta_), .parametro = true});
+    }
+    if (parolaNuova_) {
+      const bool spostata = azione == Azione::modificato;
+      variabili.push_back({.nome = "valore",
+                           .valore = spostata ? "spostato" : *parolaNuova_,
+                           .parola = !spostata,
+                           .parametro = true});
+    }
   }
   for (const auto& puntatore : tenuto.puntatori) {
     if (puntatore.nome != nullptr) {
@@ -273,7 +296,11 @@ void Registratore::aggiungi(const Passo& passo, const Tenuto& tenuto, Azione azi
       const auto uguale = std::find_if(prima.begin(), prima.end(), [&](const Variabile& v) {
         return v.nome == variabile.nome && v.valore == variabile.valore;
       });
-      variabile.cambiata = uguale == prima.end();
+      // A parameter out of sight in a called function comes back unchanged.
+      const auto omonima = std::find_if(
+          prima.begin(), prima.end(), [&](const Variabile& v) { return v.nome == variabile.nome; });
+      variabile.cambiata =
+          uguale == prima.end() && (!variabile.parametro || omonima != prima.end());
     }
   }
 }

@@ -20,6 +20,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <sstream>
 #include <streambuf>
@@ -87,7 +88,11 @@ class Registratore {
   std::vector<const char*> funzioni_;
   Catena catena_;
   Tenuto tenuto_;
-  std::int32_t cercata_ = -1;           // the position asked of the operation
+  std::int32_t cercata_ = -1;  // the position asked of the operation
+  // The operation's own parameters, shown among its variables: the
+  // position of a look-up or a replacement, the new word of a replacement.
+  std::optional<std::int32_t> posizioneChiesta_;
+  std::optional<std::string> parolaNuova_;
   std::vector<Fotogramma> fotogrammi_;  // the first usati_ are this operation's
   std::size_t usati_ = 0;
   bool guasto_ = false;  // memory ran out: this operation shows no frames

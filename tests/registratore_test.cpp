@@ -171,12 +171,16 @@ const CasoOperazione casiOperazione[] = {
       "++contatore", "corrente != nullptr && contatore != posizione : falso",
       "nodo* trovato = cerca(posizione)", "trovato == nullptr : falso",
       "trovato->dato = std::move(valore)"},
-     {"lunghezza=2", "lunghezza=2 contatore=0* posizione=1* corrente->[0]*",
+     // The parameters are variables too: the position asked and the new
+     // word, marked only where the word is moved into the node.
+     {"lunghezza=2 posizione=1 valore=x", "lunghezza=2 contatore=0* posizione=1 corrente->[0]*",
       "lunghezza=2 contatore=0 posizione=1 corrente->[0]",
       "lunghezza=2 contatore=0 posizione=1 corrente->[1]*",
       "lunghezza=2 contatore=1* posizione=1 corrente->[1]",
-      "lunghezza=2 contatore=1 posizione=1 corrente->[1]", "lunghezza=2 trovato->[1]*",
-      "lunghezza=2 trovato->[1]", "lunghezza=2 trovato->[1]"}},
+      "lunghezza=2 contatore=1 posizione=1 corrente->[1]",
+      "lunghezza=2 posizione=1 valore=x trovato->[1]*",
+      "lunghezza=2 posizione=1 valore=x trovato->[1]",
+      "lunghezza=2 posizione=1 valore=spostato* trovato->[1]"}},
 };
 
 class Operazione : public testing::TestWithParam<CasoOperazione> {};

@@ -282,26 +282,48 @@ void Registratore::aggiungi(const Passo& passo, const Tenuto& tenuto, Azione azi
                            .parametro = true});
     }
   }
+  NodiDeiPuntatori nodi{};
+  std::size_t puntatori = 0;
   for (const auto& puntatore : tenuto.puntatori) {
     if (puntatore.nome != nullptr) {
       variabili.push_back({puntatore.nome, posizioneMostrata(puntatore.posizione), true});
+      nodi[puntatori++] = {puntatore.nome, puntatore.nodo};
     }
   }
   if (conAParte) {
     variabili.push_back({tenuto.nomeAParte, tenuto.rilasciato ? "rilasciato" : "a parte", true});
+    nodi[puntatori++] = {tenuto.nomeAParte, tenuto.aParte};
   }
+  const NodiDeiPuntatori prima = std::exchange(nodiPrima_, nodi);
   if (usati_ > 1) {
-    const auto& prima = fotogrammi_[usati_ - 2].variabili;
-    for (Variabile& variabile : variabili) {
-      const auto uguale = std::find_if(prima.begin(), prima.end(), [&](const Variabile& v) {
-        return v.nome == variabile.nome && v.valore == variabile.valore;
-      });
-      // A parameter out of sight in a called function comes back unchanged.
-      const auto omonima = std::find_if(
-          prima.begin(), prima.end(), [&](const Variabile& v) { return v.nome == variabile.nome; });
-      variabile.cambiata =
-          uguale == prima.end() && (!variabile.parametro || omonima != prima.end());
+    marcaLeCambiate(variabili, fotogrammi_[usati_ - 2].variabili, prima, nodi);
+  }
+}
+
+// Marks what changed since the frame before: a variable whose value is
+// another, one just declared, a pointer that holds another node.
+void Registratore::marcaLeCambiate(std::vector<Variabile>& variabili,
+                                   const std::vector<Variabile>& prima,
+                                   const NodiDeiPuntatori& nodiPrima,
+                                   const NodiDeiPuntatori& nodi) {
+  const auto nodoDi = [](const NodiDeiPuntatori& tenuti, std::string_view nome) {
+    const auto tenuto = std::find_if(tenuti.begin(), tenuti.end(),
+                                     [&](const auto& coppia) { return coppia.first == nome; });
+    return tenuto == tenuti.end() ? std::nullopt : std::optional(tenuto->second);
+  };
+  for (Variabile& variabile : variabili) {
+    if (variabile.puntatore) {
+      const auto ora = nodoDi(nodi, variabile.nome);
+      variabile.cambiata = !ora || nodoDi(nodiPrima, variabile.nome) != ora;
+      continue;
     }
+    const auto uguale = std::find_if(prima.begin(), prima.end(), [&](const Variabile& v) {
+      return v.nome == variabile.nome && v.valore == variabile.valore;
+    });
+    // A parameter out of sight in a called function comes back unchanged.
+    const auto omonima = std::find_if(prima.begin(), prima.end(),
+                                      [&](const Variabile& v) { return v.nome == variabile.nome; });
+    variabile.cambiata = uguale == prima.end() && (!variabile.parametro || omonima != prima.end());
   }
 }
 

@@ -25,6 +25,7 @@
 #include <sstream>
 #include <streambuf>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -79,6 +80,10 @@ class Registratore {
   void mossaContata(const Passo& passo);
   void ultimaMossaMostrata(const Passo& passo);
   Fotogramma& nuovoFotogramma();
+  using NodiDeiPuntatori = std::array<std::pair<std::string_view, Catena::Nodo>, 3>;
+  static void marcaLeCambiate(std::vector<Variabile>& variabili,
+                              const std::vector<Variabile>& prima,
+                              const NodiDeiPuntatori& nodiPrima, const NodiDeiPuntatori& nodi);
   void aggiungi(const Passo& passo, const Tenuto& tenuto, passi::Azione azione, bool esito,
                 std::uint_least32_t riga, std::string riassunto = {});
 
@@ -93,6 +98,9 @@ class Registratore {
   // position of a look-up or a replacement, the new word of a replacement.
   std::optional<std::int32_t> posizioneChiesta_;
   std::optional<std::string> parolaNuova_;
+  // The node each pointer held at the frame before: a pointer is changed
+  // where it holds another node, not where its node has moved.
+  NodiDeiPuntatori nodiPrima_{};
   std::vector<Fotogramma> fotogrammi_;  // the first usati_ are this operation's
   std::size_t usati_ = 0;
   bool guasto_ = false;  // memory ran out: this operation shows no frames

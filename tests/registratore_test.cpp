@@ -121,7 +121,10 @@ struct CasoOperazione {
   Parole prima;
   std::function<void(ListaDiParole&)> operazione;
   std::vector<std::string> codici;
-  std::vector<std::string> variabili;  // of each frame, '*' after those changed
+  // Of each frame, '*' after those the step changed: a pointer only where
+  // it holds another node (testa = nuovo does not change nuovo, though its
+  // node is now at [0]).
+  std::vector<std::string> variabili;
 };
 
 std::ostream& operator<<(std::ostream& os, const CasoOperazione& caso) { return os << caso.nome; }
@@ -132,7 +135,7 @@ const CasoOperazione casiOperazione[] = {
      [](ListaDiParole& l) { l.push_Testa("x"); },
      {"nodo* nuovo = new nodo{std::move(valore), nullptr}", "nuovo->next = testa", "testa = nuovo",
       "++lunghezza"},
-     {"lunghezza=1 nuovo->a parte", "lunghezza=1 nuovo->a parte", "lunghezza=1 nuovo->[0]*",
+     {"lunghezza=1 nuovo->a parte", "lunghezza=1 nuovo->a parte", "lunghezza=1 nuovo->[0]",
       "lunghezza=2* nuovo->[0]"}},
     {"push_Coda",
      {"a", "b"},
@@ -143,13 +146,13 @@ const CasoOperazione casiOperazione[] = {
      {"lunghezza=2 nuovo->a parte", "lunghezza=2 nuovo->a parte",
       "lunghezza=2 corrente->[0]* nuovo->a parte", "lunghezza=2 corrente->[0] nuovo->a parte",
       "lunghezza=2 corrente->[1]* nuovo->a parte", "lunghezza=2 corrente->[1] nuovo->a parte",
-      "lunghezza=2 corrente->[1] nuovo->[2]*", "lunghezza=3* nuovo->[2]"}},
+      "lunghezza=2 corrente->[1] nuovo->[2]", "lunghezza=3* nuovo->[2]"}},
     {"pop_Testa",
      {"a", "b"},
      [](ListaDiParole& l) { l.pop_Testa(); },
      {"testa == nullptr : falso", "nodo* tolto = testa", "testa = testa->next", "delete tolto",
       "--lunghezza"},
-     {"lunghezza=2", "lunghezza=2 tolto->[0]*", "lunghezza=2 tolto->a parte*",
+     {"lunghezza=2", "lunghezza=2 tolto->[0]*", "lunghezza=2 tolto->a parte",
       "lunghezza=2 tolto->rilasciato*", "lunghezza=1* tolto->rilasciato"}},
     {"pop_Testa_vuota",
      {},
@@ -161,7 +164,7 @@ const CasoOperazione casiOperazione[] = {
      [](ListaDiParole& l) { l.pop_Coda(); },
      {"testa == nullptr : falso", "testa->next == nullptr : vero", "nodo* tolto = testa",
       "testa = nullptr", "delete tolto", "--lunghezza"},
-     {"lunghezza=1", "lunghezza=1", "lunghezza=1 tolto->[0]*", "lunghezza=1 tolto->a parte*",
+     {"lunghezza=1", "lunghezza=1", "lunghezza=1 tolto->[0]*", "lunghezza=1 tolto->a parte",
       "lunghezza=1 tolto->rilasciato*", "lunghezza=0* tolto->rilasciato"}},
     {"modificaAt_1",
      {"a", "b"},

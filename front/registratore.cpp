@@ -307,8 +307,8 @@ void Registratore::marcaLeCambiate(std::vector<Variabile>& variabili,
                                    const NodiDeiPuntatori& nodiPrima,
                                    const NodiDeiPuntatori& nodi) {
   const auto nodoDi = [](const NodiDeiPuntatori& tenuti, std::string_view nome) {
-    const auto tenuto = std::find_if(tenuti.begin(), tenuti.end(),
-                                     [&](const auto& coppia) { return coppia.first == nome; });
+    const auto* const tenuto = std::find_if(
+        tenuti.begin(), tenuti.end(), [&](const auto& coppia) { return coppia.first == nome; });
     return tenuto == tenuti.end() ? std::nullopt : std::optional(tenuto->second);
   };
   for (Variabile& variabile : variabili) {

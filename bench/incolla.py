@@ -26,6 +26,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests"))
 from testi import testi_del_programma  # noqa: E402
+from processo import attendi_sonno, leggi, processore  # noqa: E402
 
 TESTI = testi_del_programma()
 MENU = TESTI["vociMenu"].rsplit("\n\t", 1)[-1].encode()
@@ -35,30 +36,12 @@ MISURE = (100_000, 400_000, 1_000_000)
 INIZIO, FINE = b"\x1b[200~", b"\x1b[201~"
 
 
-def processore(pid):
-    """Processor time of the process so far, in nanoseconds."""
-    try:
-        with open(f"/proc/{pid}/schedstat") as f:
-            return int(f.read().split()[0])
-    except OSError:
-        with open(f"/proc/{pid}/stat") as f:
-            campi = f.read().rsplit(")", 1)[1].split()
-        return (int(campi[11]) + int(campi[12])) * 10**9 // os.sysconf("SC_CLK_TCK")
-
-
 def avvia(argv):
     pid, master = pty.fork()
     if pid == 0:
         os.execv(argv[0], argv)
     os.set_blocking(master, False)
     return pid, master
-
-
-def leggi(master):
-    try:
-        return os.read(master, 1 << 16)
-    except (BlockingIOError, OSError):
-        return b""
 
 
 def attendi(master, testo, letto=b"", limite=60):
@@ -70,15 +53,6 @@ def attendi(master, testo, letto=b"", limite=60):
         select.select([master], [], [], 1)
         letto += leggi(master)
     return letto
-
-
-def in_attesa(pid):
-    """Waits until the process sleeps (it waits for input)."""
-    while True:
-        with open(f"/proc/{pid}/stat") as f:
-            if f.read().rsplit(")", 1)[1].split()[0] == "S":
-                return
-        time.sleep(0.01)
 
 
 def scrivi_leggendo(master, dati, fino_a, limite=120):
@@ -112,7 +86,7 @@ def al_prompt(programma):
     attendi(master, MENU)
     os.write(master, b"1")
     attendi(master, PROMPT)
-    in_attesa(pid)
+    attendi_sonno(pid)
     return pid, master
 
 
@@ -131,10 +105,10 @@ def nei_fotogrammi(programma, quanti):
     attendi(master, MENU)
     os.write(master, b"1")
     attendi(master, PROMPT)
-    in_attesa(pid)
+    attendi_sonno(pid)
     os.write(master, b"a\r")
     attendi(master, b", passo ")
-    in_attesa(pid)
+    attendi_sonno(pid)
     prima = processore(pid)
     finito = scrivi_leggendo(master, INIZIO + b"x" * quanti + FINE + b"q", TOTALE)
     tempo = processore(pid) - prima
@@ -146,7 +120,7 @@ def in_bash(_, quanti):
     pid, master = avvia(["/bin/bash", "--norc", "--noprofile", "-c",
                          "bind 'set enable-bracketed-paste on' 2>/dev/null; "
                          "read -e riga; echo fine ${#riga}"])
-    in_attesa(pid)
+    attendi_sonno(pid)
     time.sleep(0.05)
     prima = processore(pid)
     scrivi_leggendo(master, INIZIO + b"x" * quanti + FINE + b"\r", b"fine %d" % quanti)

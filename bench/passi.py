@@ -19,18 +19,9 @@ import sys
 import tempfile
 import time
 
+from processo import attendi_sonno, dorme, leggi, processore
+
 PAROLE = None
-
-
-def processore(pid):
-    """Processor time of the process so far, in seconds."""
-    with open(f"/proc/{pid}/schedstat") as f:
-        return int(f.read().split()[0]) / 1e9
-
-
-def dorme(pid):
-    with open(f"/proc/{pid}/stat") as f:
-        return f.read().rsplit(")", 1)[1].split()[0] == "S"
 
 
 def avvia(programma, opzione, parole, redirezione):
@@ -43,13 +34,6 @@ def avvia(programma, opzione, parole, redirezione):
         os.execv(programma, [programma, opzione])
     os.set_blocking(master, False)
     return pid, master
-
-
-def leggi(master):
-    try:
-        return os.read(master, 1 << 16)
-    except (BlockingIOError, OSError):
-        return b""
 
 
 def scrivi_leggendo(master, tasti, fino_a=None):
@@ -65,11 +49,6 @@ def scrivi_leggendo(master, tasti, fino_a=None):
                 pass
         if master in pronti[0]:
             visto = visto[-4096:] + leggi(master)
-
-
-def attendi_sonno(pid):
-    while not dorme(pid):
-        time.sleep(0.001)
 
 
 def attendi_quiete(pid, master):
@@ -106,11 +85,11 @@ def inserimento_in_coda(programma, opzione, n):
     uscire = b"q" if opzione == "--passo" else b""
     scrivi_leggendo(master, (b"1" + uscire + b"\n") * n)
     attendi_quiete(pid, master)
-    prima = processore(pid)
+    prima = processore(pid) / 1e9
     segno = b"push_Coda, passo 1 di" if opzione == "--passo" else b"lunghezza : %d" % (n + 1)
     scrivi_leggendo(master, b"3", segno)
     attendi_sonno(pid)
-    tempo = processore(pid) - prima
+    tempo = processore(pid) / 1e9 - prima
     os.kill(pid, 9)
     os.waitpid(pid, 0)
     os.close(master)

@@ -42,8 +42,10 @@ void inserisciETogli(L& lista, bool inCoda) {
   lista.pop_Testa();
 }
 
-void senzaOsservatore(benchmark::State& stato, bool inCoda) {
-  Lista<std::string> lista;
+// The benchmark's runs on a list of stato.range(0) nodes, what it writes
+// kept from std::cout; the list emptied afterwards.
+template <typename L>
+void misura(benchmark::State& stato, L& lista, bool inCoda) {
   riempi(lista, stato.range(0));
   std::ostringstream nulla;
   auto* prima = std::cout.rdbuf(nulla.rdbuf());
@@ -54,6 +56,11 @@ void senzaOsservatore(benchmark::State& stato, bool inCoda) {
   while (lista.pop_Testa() == 1) {
   }
   std::cout.rdbuf(prima);
+}
+
+void senzaOsservatore(benchmark::State& stato, bool inCoda) {
+  Lista<std::string> lista;
+  misura(stato, lista, inCoda);
 }
 
 void conIlRegistratore(benchmark::State& stato, bool inCoda, bool disposti) {
@@ -69,17 +76,8 @@ void conIlRegistratore(benchmark::State& stato, bool inCoda, bool disposti) {
     }
   });
   ListaDiParole lista(AlRegistratore{&registratore});
-  riempi(lista, stato.range(0));
-  std::ostringstream nulla;
-  auto* prima = std::cout.rdbuf(nulla.rdbuf());
-  for (auto _ : stato) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark's own loop
-    inserisciETogli(lista, inCoda);
-    nulla.str({});
-  }
+  misura(stato, lista, inCoda);
   benchmark::DoNotOptimize(righe);
-  while (lista.pop_Testa() == 1) {
-  }
-  std::cout.rdbuf(prima);
 }
 
 void testaSenzaOsservatore(benchmark::State& stato) { senzaOsservatore(stato, false); }

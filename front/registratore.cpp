@@ -83,7 +83,7 @@ void Registratore::registra(const Passo& passo) noexcept {
       }
       funzioni_.push_back(passo.funzione);
       if (in(passo, "cerca")) {
-        cercata_ = passo.numero;
+        posizioneChiesta_ = passo.numero;  // the caller's, handed on
       }
     } else if (passo.azione == Azione::fine) {
       if (!funzioni_.empty()) {
@@ -106,7 +106,6 @@ void Registratore::registra(const Passo& passo) noexcept {
 void Registratore::inizia(const Passo& passo) {
   usati_ = 0;
   tenuto_ = {};
-  cercata_ = -1;
   posizioneChiesta_.reset();
   if (in(passo, "elementAt") || in(passo, "modificaAt")) {
     posizioneChiesta_ = passo.numero;
@@ -193,7 +192,7 @@ void Registratore::tieni(const Passo& passo) {
   }
   if (in(passo, "cerca")) {
     tenuto.contatore = passo.numero;
-    tenuto.cercata = cercata_;
+    tenuto.cercata = posizioneChiesta_.value_or(-1);
   }
   tenuto_ = tenuto;
 }

@@ -93,9 +93,9 @@ class Registratore {
   std::vector<const char*> funzioni_;
   Catena catena_;
   Tenuto tenuto_;
-  std::int32_t cercata_ = -1;  // the position asked of the operation
   // The operation's own parameters, shown among its variables: the
-  // position of a look-up or a replacement, the new word of a replacement.
+  // position of a look-up or a replacement (which cerca walks to), the new
+  // word of a replacement.
   std::optional<std::int32_t> posizioneChiesta_;
   std::optional<std::string> parolaNuova_;
   // The node each pointer held at the frame before: a pointer is changed

@@ -20,30 +20,7 @@
 #include <vector>
 
 #include "cattura.h"
-
-namespace {
-
-// The size of the allocation to refuse, counted from when it is set: the
-// n-th one fails with std::bad_alloc; 0 refuses none.
-std::size_t allaNegata = 0;
-
-}  // namespace
-
-void* operator new(std::size_t dimensione) {
-  if (allaNegata > 0 && --allaNegata == 0) {
-    throw std::bad_alloc();
-  }
-  // NOLINTNEXTLINE(cppcoreguidelines-no-malloc): this is the allocator
-  if (void* memoria = std::malloc(dimensione == 0 ? 1 : dimensione)) {
-    return memoria;
-  }
-  throw std::bad_alloc();
-}
-
-// NOLINTBEGIN(cppcoreguidelines-no-malloc): the allocator's other half
-void operator delete(void* memoria) noexcept { std::free(memoria); }
-void operator delete(void* memoria, std::size_t /*dimensione*/) noexcept { std::free(memoria); }
-// NOLINTEND(cppcoreguidelines-no-malloc)
+#include "memoria_negata.h"
 
 namespace {
 
@@ -272,25 +249,12 @@ TEST(Registratore, LaCatenaSeguitaEComeUnCammino) {
   svuota(nuova.lista);
 }
 
-// False where something else has replaced operator new over ours, as
-// valgrind does: allocations cannot then be refused on demand.
-bool siPuoNegare() {
-  allaNegata = 1;
-  try {
-    const auto memoria = std::make_unique<char[]>(8);
-  } catch (const std::bad_alloc&) {
-    return true;
-  }
-  allaNegata = 0;
-  return false;
-}
-
 // Memory runs out at each allocation in turn during an insertion: where it
 // is the list's own, the insertion fails and the list is as it was; where it
 // is the recorder's, the insertion is done, its frames are not shown, the
 // message is written all the same, and the next operation has its frames.
 TEST(Registratore, SenzaMemoriaLOperazioneVaAvanti) {
-  if (!siPuoNegare()) {
+  if (!memoria::siPuoNegare()) {
     GTEST_SKIP() << "operator new è sostituito da altri (valgrind): nessuna allocazione si nega";
   }
   Cattura uscita(std::cout);
@@ -303,16 +267,14 @@ TEST(Registratore, SenzaMemoriaLOperazioneVaAvanti) {
     }
     registrata.ultimi.clear();
     uscita.prendi();
-    allaNegata = n;
+    memoria::negaLaNesima(n);
     bool fallita = false;
     try {
       registrata.lista.push_Coda("x");
     } catch (const std::bad_alloc&) {
       fallita = true;
     }
-    const bool negata = allaNegata == 0;
-    allaNegata = 0;
-    if (!negata) {
+    if (!memoria::negataEFinita()) {
       break;  // past the last allocation of the insertion
     }
     if (fallita) {

@@ -20,54 +20,10 @@
 #include "cattura.h"
 #include "console.h"
 #include "console_finta.h"
+#include "memoria_negata.h"
 #include "testi.h"
 
 namespace {
-
-// The size of the next allocation to refuse with std::bad_alloc, as when
-// memory runs out; 0 refuses none.
-std::size_t allocazioneNegata = 0;
-// While registra is on, the size of the last allocation made.
-bool registra = false;
-std::size_t ultimaAllocazione = 0;
-
-}  // namespace
-
-void* operator new(std::size_t dimensione) {
-  if (registra) {
-    ultimaAllocazione = dimensione;
-  }
-  if (dimensione != 0 && dimensione == allocazioneNegata) {
-    allocazioneNegata = 0;
-    throw std::bad_alloc();
-  }
-  // NOLINTNEXTLINE(cppcoreguidelines-no-malloc): this is the allocator
-  if (void* memoria = std::malloc(dimensione == 0 ? 1 : dimensione)) {
-    return memoria;
-  }
-  throw std::bad_alloc();
-}
-
-// NOLINTBEGIN(cppcoreguidelines-no-malloc): the allocator's other half
-void operator delete(void* memoria) noexcept { std::free(memoria); }
-void operator delete(void* memoria, std::size_t /*dimensione*/) noexcept { std::free(memoria); }
-// NOLINTEND(cppcoreguidelines-no-malloc)
-
-namespace {
-
-// False where something else has replaced operator new over ours, as
-// valgrind does: allocations cannot then be refused on demand.
-bool siPuoNegare() {
-  constexpr std::size_t prova = 12'345;
-  allocazioneNegata = prova;
-  try {
-    const auto memoria = std::make_unique<char[]>(prova);
-  } catch (const std::bad_alloc&) {
-    return true;
-  }
-  allocazioneNegata = 0;
-  return false;
-}
 
 using Testi = std::vector<std::string>;
 
@@ -342,10 +298,9 @@ Esito esegui(const std::function<void(ListaDiParole&)>& schermata, const Testi& 
              const std::string& ingresso, std::size_t daNegare = 0) {
   auto lista = listaCon(prima);
   Banco banco(ingresso);
-  allocazioneNegata = daNegare;
+  memoria::negaLaDimensione(daNegare);
   schermata(lista);
-  EXPECT_EQ(allocazioneNegata, 0U) << "l'allocazione da negare non c'è stata";
-  allocazioneNegata = 0;
+  EXPECT_TRUE(memoria::negataEFinita()) << "l'allocazione da negare non c'è stata";
   Esito esito{banco.uscita(), banco.errori(), contenuto(lista), banco.resto()};
   svuota(lista);
   return esito;
@@ -376,28 +331,19 @@ enum class Allocazione { nodo, copiaDiCento, bloccoDiParola };
 // A word longer than one block, and what follows it on its line.
 const std::string lunga(300, 'p');
 
-// The size of the last allocation that fai makes, as operator new sees it.
-template <typename Fai>
-std::size_t dimensioneDi(Fai fai) {
-  registra = true;
-  fai();
-  registra = false;
-  return ultimaAllocazione;
-}
-
 std::size_t dimensione(Allocazione allocazione) {
   if (allocazione == Allocazione::nodo) {
     ListaDiParole lista;
-    const std::size_t delNodo = dimensioneDi([&] { lista.push_Testa("a"); });
+    const std::size_t delNodo = memoria::dimensioneDi([&] { lista.push_Testa("a"); });
     svuota(lista);
     return delNodo;
   }
   if (allocazione == Allocazione::bloccoDiParola) {
     std::istringstream ingresso(lunga);
     std::string parola;
-    return dimensioneDi([&] { ingresso >> parola; });
+    return memoria::dimensioneDi([&] { ingresso >> parola; });
   }
-  return dimensioneDi([] { [[maybe_unused]] const std::string copia = cento; });
+  return memoria::dimensioneDi([] { [[maybe_unused]] const std::string copia = cento; });
 }
 
 struct CasoMemoria {
@@ -472,7 +418,7 @@ class SenzaMemoria : public testing::TestWithParam<CasoMemoria> {};
 // on standard error, the list is as it was, and the program goes on.
 TEST_P(SenzaMemoria, LoDiceELaListaResta) {
   const CasoMemoria& caso = GetParam();
-  if (!siPuoNegare()) {
+  if (!memoria::siPuoNegare()) {
     GTEST_SKIP() << "operator new è sostituito da altri (valgrind): nessuna allocazione si nega";
   }
   const Esito esito = esegui(caso.schermata, caso.prima, caso.ingresso, dimensione(caso.negata));

@@ -87,17 +87,25 @@ int larghezzaCarattere(char32_t codice) {
 #endif
 }
 
-// Printable ASCII takes one column, and is most of what is measured: it
-// goes past the decoder.
+namespace {
+
+// The columns of the character at i, with i moved past it. Printable ASCII
+// takes one column, and is most of what is measured: it goes past the
+// decoder.
+std::size_t colonneDelProssimo(std::string_view testo, std::size_t& i) {
+  if (asciiStampabile(static_cast<unsigned char>(testo[i]))) {
+    ++i;
+    return 1;
+  }
+  return colonneDi(leggiCarattere(testo, i));
+}
+
+}  // namespace
+
 std::size_t colonne(std::string_view testo) {
   std::size_t totale = 0;
   for (std::size_t i = 0; i < testo.size();) {
-    if (asciiStampabile(static_cast<unsigned char>(testo[i]))) {
-      ++totale;
-      ++i;
-      continue;
-    }
-    totale += colonneDi(leggiCarattere(testo, i));
+    totale += colonneDelProssimo(testo, i);
   }
   return totale;
 }
@@ -107,9 +115,7 @@ std::string_view inizioEntro(std::string_view testo, std::size_t massimo) {
   std::size_t i = 0;
   while (i < testo.size()) {
     std::size_t dopo = i;
-    const std::size_t larghezza = asciiStampabile(static_cast<unsigned char>(testo[i]))
-                                      ? (++dopo, std::size_t{1})
-                                      : colonneDi(leggiCarattere(testo, dopo));
+    const std::size_t larghezza = colonneDelProssimo(testo, dopo);
     if (usate + larghezza > massimo) {
       break;
     }

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "blocchi.h"
-#include "fotogramma.h"
+#include "impaginazione.h"
 #include "lista.h"
 #include "lista_di_parole.h"
 #include "registratore.h"
@@ -65,14 +65,13 @@ void senzaOsservatore(benchmark::State& stato, bool inCoda) {
 
 void conIlRegistratore(benchmark::State& stato, bool inCoda, bool disposti) {
   std::size_t righe = 0;
-  Registratore registratore([&](std::span<const Fotogramma> fotogrammi) {
+  Registratore registratore([&](const Registrazione& registrazione) {
     if (!disposti) {
       return;
     }
-    for (std::size_t i = 0; i < fotogrammi.size(); ++i) {
-      righe += righeDelFotogramma(fotogrammi[i], i + 1, fotogrammi.size(), uscitaRediretta,
-                                  uscitaRediretta.righe - 1)
-                   .size();
+    const Impaginazione impaginazione(registrazione, uscitaRediretta, uscitaRediretta.righe - 1);
+    for (std::size_t i = 0; i < registrazione.fotogrammi.size(); ++i) {
+      righe += impaginazione.righe(i).size();
     }
   });
   ListaDiParole lista(AlRegistratore{&registratore});

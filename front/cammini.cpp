@@ -11,22 +11,29 @@ using passi::Azione;
 
 bool Registratore::provaDelCammino(Azione azione) {
   return azione == Azione::provaSeguito || azione == Azione::provaPenultimo ||
-         azione == Azione::provaCerca;
+         azione == Azione::provaCerca || azione == Azione::provaScorri;
+}
+
+// The steps of a move, after its test: the pointer moved on, the counter
+// that follows it, the word written on the way.
+bool Registratore::passoDiUnaMossa(Azione azione) {
+  return azione == Azione::avanza || azione == Azione::contatorePiuUno ||
+         azione == Azione::parolaScritta || azione == Azione::posizionePiuUno;
 }
 
 // A step of a walk past its first mosseIntere moves, other than the test
 // that stops it: no frame of it is made but for the last move's.
 bool Registratore::oltreLeMosseIntere(const Passo& passo) const {
-  return mosse_ > mosseIntere && !guasto_ &&
-         (passo.azione == Azione::avanza || passo.azione == Azione::contatorePiuUno ||
-          (provaDelCammino(passo.azione) && passo.esito));
+  return mosse_ > mosseIntere && !guasto_ && !chiamate_.empty() &&
+         (passoDiUnaMossa(passo.azione) || (provaDelCammino(passo.azione) && passo.esito));
 }
 
 // Such a step costs what the walk itself costs, near enough: the pointer
 // moves one node on (avanza: to its next), the counter counts, and the
 // steps of the move are kept in case it is the last.
 void Registratore::mossaContata(const Passo& passo) {
-  Puntatore& cammino = tenuto_.puntatori[0];
+  Tenuto& tenuto = this->tenuto();
+  Puntatore& cammino = tenuto.puntatori[0];
   switch (passo.azione) {
     case Azione::avanza:
       ++mosse_;
@@ -36,16 +43,19 @@ void Registratore::mossaContata(const Passo& passo) {
       cammino.posizione = cammino.nodo == Catena::Nodo{} ? -1 : cammino.posizione + 1;
       break;
     case Azione::contatorePiuUno:
-      tenuto_.contatore = passo.numero;
+    case Azione::posizionePiuUno:
+      tenuto.contatore = passo.numero;
+      break;
+    case Azione::parolaScritta:
       break;
     default:  // a move starts: it may be the last
-      primaDellUltima_ = {cammino, tenuto_.contatore};
+      primaDellUltima_ = {cammino, tenuto.contatore};
       passiDellUltima_ = 0;
       break;
   }
   if (passiDellUltima_ < ultimaMossa_.size()) {
     ultimaMossa_[passiDellUltima_++] = {passo.azione, passo.esito,       passo.riga,
-                                        cammino.nodo, cammino.posizione, tenuto_.contatore};
+                                        cammino.nodo, cammino.posizione, tenuto.contatore};
   }
 }
 
@@ -71,13 +81,13 @@ void Registratore::passoDelCammino(const Passo& passo) {
     ++mosse_;
   }
   if (!provaDelCammino(passo.azione) || passo.esito) {
-    aggiungi(passo, tenuto_, passo.azione, passo.esito, passo.riga);
+    aggiungi(passo, passo.azione, passo.esito, passo.riga, tenuto());
     return;
   }
   if (lungo && passiDellUltima_ > 0) {
     ultimaMossaMostrata(passo);
   }
-  aggiungi(passo, tenuto_, passo.azione, false, passo.riga);
+  aggiungi(passo, passo.azione, false, passo.riga, tenuto());
 }
 
 // The frames of a long walk as it stops: the moves skipped summed up, then
@@ -99,7 +109,7 @@ void Registratore::ultimaMossaMostrata(const Passo& passo) {
   // the counter stay as they were.
   const auto aQuelPasso = [this](Catena::Nodo nodo, std::int32_t posizione,
                                  std::int32_t contatore) {
-    Tenuto tenuto = tenuto_;
+    Tenuto tenuto = this->tenuto();
     tenuto.puntatori[0].nodo = nodo;
     tenuto.puntatori[0].posizione = posizione;
     tenuto.contatore = contatore;
@@ -109,11 +119,11 @@ void Registratore::ultimaMossaMostrata(const Passo& passo) {
   // ++contatore in a walk that counts), as what it shows does.
   const std::int32_t saltate = mosse_ - mossePrimaDelSalto - 1;
   const auto& [cammino, contatore] = primaDellUltima_;
-  aggiungi(passo, aQuelPasso(cammino.nodo, cammino.posizione, contatore), Azione::avanza, false,
-           mossa.back().riga,
+  aggiungi(passo, Azione::avanza, false, mossa.back().riga,
+           aQuelPasso(cammino.nodo, cammino.posizione, contatore),
            "... avanza di " + std::to_string(saltate) + (saltate == 1 ? " nodo ..." : " nodi ..."));
   for (const PassoDellUltima& fatto : mossa) {
-    aggiungi(passo, aQuelPasso(fatto.nodo, fatto.posizione, fatto.contatore), fatto.azione,
-             fatto.esito, fatto.riga);
+    aggiungi(passo, fatto.azione, fatto.esito, fatto.riga,
+             aQuelPasso(fatto.nodo, fatto.posizione, fatto.contatore));
   }
 }

@@ -25,6 +25,7 @@ Nodo dopo(Nodo nodo) { return ++nodo; }
 void Catena::inizia(const ListaDiParole& lista, std::int32_t lunghezza) {
   fuori_.clear();
   visti_.clear();
+  spostamento_ = 0;
   const auto servono = std::min(static_cast<std::size_t>(std::max(lunghezza, 0)), ultimiTenuti);
   if (!percorsa_ || lista.begin() != testa_ || nodi_ != lunghezza || ultimi_.size() < servono) {
     percorri(lista);
@@ -65,6 +66,7 @@ void Catena::segui(const ListaDiParole& lista) {
       // The head taken out.
       fuori(testa_);
       --nodi_;
+      --spostamento_;
       spostaTutti(-1);
       if (!ultimi_.empty() && ultimi_.front() == testa_) {
         ultimi_.pop_front();
@@ -72,6 +74,7 @@ void Catena::segui(const ListaDiParole& lista) {
     } else if (dopo(testa) == testa_) {
       // A node put before the head, or into the empty chain.
       ++nodi_;
+      ++spostamento_;
       spostaTutti(1);
       if (ultimi_.size() + 1 == static_cast<std::size_t>(nodi_)) {
         ultimi_.push_front(testa);
@@ -188,16 +191,6 @@ bool Catena::raccogli(const ListaDiParole& lista, const std::vector<std::int32_t
     }
   }
   return tutte;
-}
-
-void Catena::parole(const ListaDiParole& lista, const std::vector<std::int32_t>& segnate,
-                    std::vector<std::pair<std::int32_t, std::string>>& lette) const {
-  std::vector<Letto> letti;
-  raccogli(lista, segnate, letti);
-  lette.clear();
-  for (const Letto& letto : letti) {
-    lette.emplace_back(letto.posizione, letto.parola.substr(0, byteMostrati));
-  }
 }
 
 std::optional<std::vector<Letto>> Catena::letti(const ListaDiParole& lista, std::int32_t lunghezza,

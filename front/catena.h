@@ -17,8 +17,6 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
-#include <string>
-#include <utility>
 #include <vector>
 
 #include "lista_di_parole.h"
@@ -41,17 +39,15 @@ class Catena {
   // The nodes in the chain now.
   std::int32_t nodi() const { return nodi_; }
 
+  // The nodes put before the head since the operation started, less the
+  // heads taken out: where the positions of the nodes it found have moved.
+  std::int32_t spostamento() const { return spostamento_; }
+
   // The position of a node: -1 for null (end); nothing for a node outside
   // the chain (made and not yet linked, or unlinked).
   std::optional<std::int32_t> posizione(Nodo nodo) const;
   // A pointer stands on this node of the chain, at this position.
   void vedi(Nodo nodo, std::int32_t posizione);
-
-  // The words of the nodes a drawing may show (nodi_mostrati.h): the first
-  // and the last nodiPerLato, and those at segnate, as far as known; each
-  // cut to byteMostrati, in order.
-  void parole(const ListaDiParole& lista, const std::vector<std::int32_t>& segnate,
-              std::vector<std::pair<std::int32_t, std::string>>& lette) const;
 
   // The same nodes as the drawing of a whole list reads them, without a walk:
   // where this chain is the list as it stands (of lunghezza nodes) and knows
@@ -75,6 +71,7 @@ class Catena {
 
   bool percorsa_ = false;  // walked at least once
   std::int32_t nodi_ = 0;
+  std::int32_t spostamento_ = 0;
   Nodo testa_;                // the head, as last seen
   std::deque<Nodo> ultimi_;   // the last nodes, in order
   std::vector<Visto> visti_;  // where pointers stood, the latest last

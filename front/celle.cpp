@@ -36,15 +36,13 @@ std::size_t cifre(std::int32_t numero) { return std::to_string(numero).size(); }
 }  // namespace
 
 Cella cellaNodo(std::int32_t posizione, std::string_view parola, bool toccata,
-                bool collegamentoCambiato, const console::Aspetto& aspetto) {
+                const console::Aspetto& aspetto) {
   Cella cella;
   cella.posizione = posizione;
   cella.mostrata = parolaMostrata(parola, toccata, aspetto);
   cella.occupate = console::colonne(cella.mostrata.testo);
   cella.larghezza = std::max({cella.occupate, cifre(posizione), std::size_t{1}}) + 8;
   cella.toccata = toccata;
-  cella.collegamentoCambiato = collegamentoCambiato && aspetto.inverso;
-  cella.cambioSegnato = collegamentoCambiato;
   return cella;
 }
 
@@ -72,6 +70,6 @@ void completa(Cella& cella) {
   cella.mezzo = {{"| ", false},
                  cella.mostrata,
                  {std::string(interno - cella.occupate, ' ') + " | ", false},
-                 {"o-+", cella.collegamentoCambiato}};
+                 {"o-+", false}};
   cella.sotto = "+" + std::string(interno + 2, '-') + "+---+";
 }

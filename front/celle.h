@@ -25,9 +25,6 @@ Pezzo parolaMostrata(std::string_view parola, bool toccata, const console::Aspet
 struct Cella {
   std::size_t larghezza = 0;
   bool toccata = false;
-  bool collegamentoCambiato = false;  // in reverse video
-  bool cambioSegnato = false;         // its link rewired, with reverse video or not
-  std::string nomi;                   // of the pointers to the node, under its box
   std::int32_t posizione = 0;
   std::int32_t salto = 0;  // the nodes it stands for, left out; 0: a node's box
   Pezzo mostrata;          // the word
@@ -38,7 +35,7 @@ struct Cella {
 };
 
 Cella cellaNodo(std::int32_t posizione, std::string_view parola, bool toccata,
-                bool collegamentoCambiato, const console::Aspetto& aspetto);
+                const console::Aspetto& aspetto);
 Cella cellaSalto(std::int32_t quanti);
 void completa(Cella& cella);
 

@@ -19,6 +19,12 @@
 struct RigaDiCodice {
   std::uint_least32_t numero = 0;  // in lista.h, from 1
   std::string testo;               // as the listing shows it
+  // A statement that tells no step of its own (std::int32_t contatore = 0):
+  // the step told after the next line stands for it as well.
+  bool muta = false;
+  // Where the line starts a for over more lines: the line of its step
+  // ("corrente = corrente->next) {").
+  std::optional<std::size_t> passoDelFor;
 };
 
 struct Funzione {
@@ -33,6 +39,18 @@ struct Funzione {
 struct Posto {
   const Funzione* funzione = nullptr;
   std::size_t indice = 0;  // in funzione->righe
+  // Where the statements that tell no step of their own, right before the
+  // line, start (indice where there are none): reached from above, the
+  // step stands for them too.
+  std::size_t daMute = 0;
+};
+
+// The three parts of a for statement, "for (inizio; prova; passo) {", and
+// the listing line each is on.
+struct PartiDelFor {
+  std::string inizio;
+  std::string passo;
+  std::size_t rigaDelPasso = 0;  // in the function's listing
 };
 
 class Codice {
@@ -46,6 +64,15 @@ class Codice {
   // functions.
   std::optional<Posto> posto(std::uint_least32_t riga) const;
 
+  // The first line of the function, from dopo on, that calls chiamata:
+  // "return rilascia(tolto, ...)" for rilascia. Nothing where none does.
+  static std::optional<std::size_t> rigaDellaChiamata(const Funzione& funzione, std::size_t dopo,
+                                                      std::string_view chiamata);
+
+  // The parts of the for statement whose first line is at posto; nothing
+  // where that line starts no for.
+  static std::optional<PartiDelFor> partiDelFor(const Posto& posto);
+
   const std::vector<Funzione>& funzioni() const { return funzioni_; }
 
  private:
@@ -56,7 +83,9 @@ class Codice {
 const Codice& codiceDellaLista();
 
 // The test or the expression a listing line shows inside its parentheses:
-// "corrente->next != nullptr" of "while (corrente->next != nullptr) {".
+// "corrente->next != nullptr" of "while (corrente->next != nullptr) {"; of
+// a for, its test, "corrente != nullptr" of
+// "for (const nodo* corrente = testa; corrente != nullptr;".
 std::string_view condizioneDi(std::string_view riga);
 
 #endif  // FRONT_CODICE_H

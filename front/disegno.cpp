@@ -18,7 +18,6 @@ constexpr std::size_t margine = inizioTesta.size();
 constexpr std::string_view freccia = "-->";
 constexpr std::string_view fine = " null";
 constexpr std::string_view eliminato = "nodo eliminato : ";
-constexpr std::string_view rilasciato = "rilasciato";
 
 // The layout of the boxes: the cells, and where each row of them starts.
 struct Scatole {
@@ -41,15 +40,10 @@ class Disegnatore {
 
   std::vector<RigaDelDisegno> disegna(std::size_t righe) {
     const std::size_t sotto = segni_.tolto ? 1 : 0;
-    const std::size_t aParte =
-        !segni_.aParte                                                                  ? 0
-        : !aspetto_.inverso && (segni_.aParte->nuovo || segni_.aParte->seguitoCambiato) ? 4
-                                                                                        : 3;
     std::vector<RigaDelDisegno> disegno;
-    if (auto scatole = scatoleEntro(righe - std::min(righe, 1 + sotto + aParte))) {
+    if (auto scatole = scatoleEntro(righe - std::min(righe, 1 + sotto))) {
       disegno.push_back({{entro("lunghezza : " + std::to_string(lunghezza_), utili_), false}});
       aggiungiScatole(*scatole, disegno);
-      aggiungiAParte(disegno);
     } else if (righe >= 1) {
       aggiungiInUnaRiga(righe - 1 - std::min(righe - 1, sotto), disegno);
     } else {
@@ -70,8 +64,7 @@ class Disegnatore {
   // The most nodes whose boxes fit in righe rows of text, or nothing.
   std::optional<Scatole> scatoleEntro(std::size_t righe) {
     if (nodi_ == 0) {
-      const std::size_t servono = cambioSottolineato(segni_.testaCambiata) ? 2 : 1;
-      return righe >= servono ? std::optional<Scatole>(Scatole{}) : std::nullopt;
+      return righe >= 1 ? std::optional<Scatole>(Scatole{}) : std::nullopt;
     }
     if (righe < 3) {
       return std::nullopt;
@@ -107,14 +100,8 @@ class Disegnatore {
     }
     if (!celle_[i]) {
       const Letto& letto = letti_[i];
-      Cella fatta = cellaNodo(letto.posizione, letto.parola, segni_.toccato == letto.posizione,
-                              segni_.collegamentoCambiato == letto.posizione, aspetto_);
-      for (const auto& [posizione, nome] : segni_.nomi) {
-        if (posizione == letto.posizione) {
-          fatta.nomi += (fatta.nomi.empty() ? "" : ",") + nome;
-        }
-      }
-      celle_[i] = std::move(fatta);
+      celle_[i] =
+          cellaNodo(letto.posizione, letto.parola, segni_.toccato == letto.posizione, aspetto_);
     }
     return *celle_[i];
   }
@@ -148,7 +135,6 @@ class Disegnatore {
   bool inRighe(Scatole& scatole) const {
     std::size_t usate = margine;
     bool segnata = false;
-    bool cambiata = false;
     for (std::size_t i = 0; i < scatole.celle.size(); ++i) {
       const Cella& cella = *scatole.celle[i];
       const std::size_t serve =
@@ -161,15 +147,10 @@ class Disegnatore {
         scatole.righe += 3;
         usate = margine;
         segnata = false;
-        cambiata = false;
       }
       if (sottolineata(cella) && !segnata) {
         ++scatole.righe;
         segnata = true;
-      }
-      if (cambioSottolineato(cambiataNellaCella(cella)) && !cambiata) {
-        ++scatole.righe;
-        cambiata = true;
       }
       usate += serve;
     }
@@ -181,39 +162,25 @@ class Disegnatore {
       completa(*cella);
     }
     if (scatole.celle.empty()) {
-      disegno.push_back(
-          {{"testa -->", segni_.testaCambiata && aspetto_.inverso}, {std::string(fine), false}});
-      if (cambioSottolineato(segni_.testaCambiata)) {
-        disegno.push_back({{std::string(inizioTesta.size() + 1, '^'), false}});
-      }
+      disegno.push_back({{"testa -->" + std::string(fine), false}});
       return;
     }
     for (std::size_t r = 0; r < scatole.inizioRighe.size(); ++r) {
       const std::size_t da = scatole.inizioRighe[r];
       const std::size_t a =
           r + 1 < scatole.inizioRighe.size() ? scatole.inizioRighe[r + 1] : scatole.celle.size();
-      const bool testaCambiata = r == 0 && segni_.testaCambiata;
       std::string sopra(margine, ' ');
-      std::string sotto(margine, cambioSottolineato(testaCambiata) ? '^' : ' ');
+      std::string sotto(margine, ' ');
       std::string segno;
-      std::string cambi;  // the '^' under a word the step changed, without reverse video
-      RigaDelDisegno mezzo{
-          {std::string(r == 0 ? inizioTesta : inizioSeguito), testaCambiata && aspetto_.inverso}};
+      RigaDelDisegno mezzo{{std::string(r == 0 ? inizioTesta : inizioSeguito), false}};
       for (std::size_t i = da; i < a; ++i) {
         const Cella& cella = *scatole.celle[i];
         if (sottolineata(cella)) {
           segno.resize(sopra.size(), ' ');
-          segno += cella.nomi.empty() ? std::string(cella.larghezza, '^')
-                                      : entro(cella.nomi, cella.larghezza + freccia.size());
-        }
-        if (cambioSottolineato(cella.toccata && !cella.nomi.empty())) {
-          // The names take the row under the box: the word's mark goes below.
-          cambi.resize(sopra.size() + 2, ' ');
-          cambi += std::string(cella.occupate, '^');
+          segno += std::string(cella.larghezza, '^');
         }
         sopra += cella.sopra + std::string(freccia.size(), ' ');
-        sotto += cella.sotto +
-                 std::string(freccia.size(), cambioSottolineato(cella.cambioSegnato) ? '^' : ' ');
+        sotto += cella.sotto + std::string(freccia.size(), ' ');
         mezzo.insert(mezzo.end(), cella.mezzo.begin(), cella.mezzo.end());
         mezzo.push_back({std::string(freccia), false});
       }
@@ -225,9 +192,6 @@ class Disegnatore {
       disegno.push_back({{senzaSpaziInFondo(std::move(sotto)), false}});
       if (!segno.empty()) {
         disegno.push_back({{senzaSpaziInFondo(std::move(segno)), false}});
-      }
-      if (!cambi.empty()) {
-        disegno.push_back({{std::move(cambi), false}});
       }
     }
   }
@@ -259,12 +223,6 @@ class Disegnatore {
       ++seguito;
     }
     riga.push_back({seguito == nodi_ ? " -> null" : " -> ...", false});
-    if (segni_.aParte) {
-      riga.push_back({"   " + segni_.aParte->nome + " : ", false});
-      riga.push_back(segni_.aParte->rilasciato
-                         ? Pezzo{std::string(rilasciato), false}
-                         : parolaMostrata(segni_.aParte->parola, false, aspetto_));
-    }
     colonne += colonneDi({riga.back()});
     if (colonne > utili_) {
       // What the cut keeps of the touched word, before its "...".
@@ -278,76 +236,14 @@ class Disegnatore {
     }
   }
 
-  // A node the drawing must show, whatever it leaves out: the touched one,
-  // and those a pointer names.
+  // A node the drawing must show, whatever it leaves out: the touched one.
   bool segnata(std::int32_t posizione) const {
     return std::binary_search(marcate_.begin(), marcate_.end(), posizione);
   }
 
-  // A change a step made, marked by a row of '^' where reverse video
-  // cannot mark it.
-  bool cambioSottolineato(bool cambiato) const { return cambiato && !aspetto_.inverso; }
-
-  // A cell with a mark in the row of changes: its word touched where the
-  // pointers' names take the row under it. The head pointer and a link
-  // rewired are marked in the row under the boxes, where nothing else is
-  // drawn below them (the start of the row, the gap between two boxes).
-  static bool cambiataNellaCella(const Cella& cella) {
-    return cella.toccata && !cella.nomi.empty();
-  }
-
-  // A box with a row under it: the pointers' names, or the '^' of the
-  // touched node where reverse video cannot mark it.
-  bool sottolineata(const Cella& cella) const {
-    return !cella.nomi.empty() || (cella.toccata && !aspetto_.inverso);
-  }
-
-  // The node outside the chain, below it, with the pointer that holds it:
-  //
-  //           +-----+---+
-  //   nuovo ->| tre | o-+--> null
-  //           +-----+---+
-  //
-  // Released, its box holds no word and no link, and the pointer still
-  // points at it:
-  //
-  //           +~~~~~~~~~~~~+~~~+
-  //   tolto ->| rilasciato | ? |
-  //           +~~~~~~~~~~~~+~~~+
-  void aggiungiAParte(std::vector<RigaDelDisegno>& disegno) const {
-    if (!segni_.aParte) {
-      return;
-    }
-    const NodoAParte& nodo = *segni_.aParte;
-    Pezzo mostrata = nodo.rilasciato ? Pezzo{std::string(rilasciato), false}
-                                     : parolaMostrata(nodo.parola, false, aspetto_);
-    mostrata.inverso = nodo.nuovo && aspetto_.inverso;
-    const std::size_t occupate = console::colonne(mostrata.testo);
-    const char linea = nodo.rilasciato ? '~' : '-';
-    const std::string bordo =
-        "+" + std::string(occupate + 2, linea) + "+" + std::string(3, linea) + "+";
-    std::string nome = entro(nodo.nome, margine - 3);
-    nome.resize(margine - 3, ' ');
-    const std::string seguito =
-        nodo.seguito < 0 ? std::string(fine) : " [" + std::to_string(nodo.seguito) + "]";
-    RigaDelDisegno mezzo{{nome + " ->| ", false}, std::move(mostrata)};
-    if (nodo.rilasciato) {
-      mezzo.push_back({" | ? |", false});
-    } else {
-      mezzo.push_back({" | ", false});
-      mezzo.push_back({"o-+", nodo.seguitoCambiato && aspetto_.inverso});
-      mezzo.push_back({std::string(freccia) + seguito, false});
-    }
-    disegno.push_back({{entro(std::string(margine, ' ') + bordo, utili_), false}});
-    disegno.push_back(tagliata(std::move(mezzo), utili_));
-    disegno.push_back({{entro(std::string(margine, ' ') + bordo, utili_), false}});
-    if (!aspetto_.inverso && (nodo.nuovo || nodo.seguitoCambiato)) {
-      const std::size_t inizio = margine + (nodo.nuovo ? 2 : occupate + 5);
-      const std::size_t quanti = nodo.nuovo ? occupate : 3;
-      disegno.push_back(
-          {{entro(std::string(inizio, ' ') + std::string(quanti, '^'), utili_), false}});
-    }
-  }
+  // A box with a row under it: the '^' of the touched node where reverse
+  // video cannot mark it.
+  bool sottolineata(const Cella& cella) const { return cella.toccata && !aspetto_.inverso; }
 
   static std::string senzaSpaziInFondo(std::string riga) {
     riga.erase(riga.find_last_not_of(' ') + 1);

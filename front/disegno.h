@@ -10,7 +10,7 @@
 // arrow from each link to the next node, and the null at the end. It takes
 // only the rows it is given, and no line of it reaches the console's last
 // column. To fit, it shrinks: a long list shows its first and last nodes
-// (and those marked or named) with the count of those left out, fewer of
+// (and the one marked) with the count of those left out, fewer of
 // them as the rows run short; then a single line,
 //
 //   lunghezza 3 : testa -> uno -> due -> tre -> null

@@ -1,63 +1,101 @@
-// One frame of step mode, and its layout: a line that names the step,
+// One frame of step mode, as the recorder (registratore.h) writes it down
+// and the layout (impaginazione.h) draws it: the step that ran (its line of
+// code, what it did, in words), the calls it is in, the variables in scope,
+// and the chain of nodes as the step left it, with the pointers on it and
+// what the step changed.
 //
-//   elementAt, passo 4 di 12 : corrente != nullptr && contatore != posizione : vero  (si avanza)
-//
-// the list's code around the line the step ran (codice.h), that line in
-// reverse video and marked ">>"; a row of the variables in scope, each
-// changed one in reverse video; and the drawing of the list as the step
-// left it, with the pointers under their nodes, a node outside the chain
-// apart, and what the step changed marked (disegno.h). Where reverse video
-// is not shown, a row of '^' marks what it would. On 100 columns or more
-// the code stands beside the drawing; on fewer, a few lines of it above;
-// where rows run short, the step's line alone says it.
+// The nodes are named by their places in the operation: its nodes in the
+// order they hold, the head the operation found at 0, a node put before it
+// at -1, a node linked after the last at the place after it. A place keeps
+// its node for the whole operation, whatever the node's position in the
+// chain becomes, so that a node can be drawn in one place throughout.
 #ifndef FRONT_FOTOGRAMMA_H
 #define FRONT_FOTOGRAMMA_H
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "codice.h"
-#include "console.h"
-#include "lista.h"
-#include "righe.h"
-#include "segni.h"
 
-// A variable in scope, as the row of variables shows it: "contatore : 2",
+// A variable in scope, as the frame shows it: "contatore : 2",
 // "corrente -> [2]", "corrente -> null", "valore : \"nuova\"".
 struct Variabile {
   std::string nome;
   std::string valore;
+  // The call it belongs to, among the frame's (0: the operation); -1: the
+  // list's own (lunghezza).
+  std::int32_t funzione = 0;
   bool puntatore = false;
-  bool cambiata = false;   // since the frame before, in the same operation
+  bool cambiata = false;   // the step wrote it, or declared it
   bool parola = false;     // a word: in quotes, in visible form, cut as a box cuts it
   bool parametro = false;  // the function's own: changed only where its value does
 };
 
+// A node held outside the chain (made and not yet linked, unlinked and not
+// yet released, or released with a pointer still at it).
+struct NodoAParte {
+  std::optional<std::int32_t> posto;    // its place, where it has or will have one
+  std::string parola;                   // cut to byteMostrati
+  std::string nome;                     // the pointer that holds it
+  std::optional<std::int32_t> seguito;  // the place its next points to; none: null
+  bool rilasciato = false;              // its memory is given back: no word, no link
+  // What the step did to it: made it, set its next, gave its memory back.
+  bool nuovo = false;
+  bool seguitoCambiato = false;
+  bool appenaRilasciato = false;
+};
+
+// What the drawing shows of a step besides the words: the pointers at
+// their nodes, the node apart, and what the step wrote.
+struct SegniDelPasso {
+  std::vector<std::pair<std::int32_t, std::string>> nomi;  // a pointer's place and name
+  std::optional<NodoAParte> aParte;
+  bool testaCambiata = false;
+  std::optional<std::int32_t> collegamentoCambiato;  // the place of the node whose next it set
+  std::optional<std::int32_t> toccato;  // the place of the node whose word it read or wrote
+};
+
 struct Fotogramma {
-  const char* operazione = "";  // the list's function it is a step of, by its name
-  std::optional<Posto> posto;   // the line of code the step ran
-  std::string codice;           // what the step did: a statement, or a test and its value
+  // The operation, then each function called from the one before, down to
+  // the one the step is in.
+  std::vector<const char*> chiamate;
+  std::optional<Posto> posto;  // the line of code the step ran
+  std::size_t daRiga = 0;      // the first line of the listing it stands for, up to posto's
+  std::string codice;          // what the step did: a statement, or a test and its value
   std::string spiegazione;
+  std::int32_t primo = 0;  // the place of the head; the chain holds nodi places from it
   std::int32_t nodi = 0;
   std::int32_t lunghezza = 0;
-  std::vector<std::pair<std::int32_t, std::string>> parole;  // each cut to byteMostrati
-  Segni segni;
+  SegniDelPasso segni;
   std::vector<Variabile> variabili;
 };
 
-// The fewest columns and rows a frame needs.
-inline constexpr int colonneMinime = 24;
-inline constexpr int righeMinime = 6;
+// The word of a place, from a frame on (a replacement changes it).
+struct ParolaDelPosto {
+  std::int32_t posto = 0;
+  std::size_t da = 0;
+  std::string parola;  // cut to byteMostrati
+};
 
-// The rows of frame numero (from 1) of totale, on a console of the given
-// aspect, in at most righe rows: where fewer than the least a frame needs,
-// one line that says so and the size it needs.
-std::vector<RigaDelDisegno> righeDelFotogramma(const Fotogramma& fotogramma, std::size_t numero,
-                                               std::size_t totale, const console::Aspetto& aspetto,
-                                               int righe);
+// An operation's frames, with the words of the nodes a drawing of them may
+// show: those within nodiPerPagina of each pointer, and from the head.
+struct Registrazione {
+  std::span<const Fotogramma> fotogrammi;
+  std::span<const ParolaDelPosto> parole;  // by place, then by frame
+  std::int32_t primoPosto = 0;             // the operation's places run from primoPosto
+  std::int32_t ultimoPosto = -1;           // to ultimoPosto
+
+  // The word of a place at frame i; nothing where none was read.
+  const std::string* parola(std::int32_t posto, std::size_t i) const;
+};
+
+// The most nodes a drawing shows of an operation at once, and so the most a
+// frame reads ahead of a pointer.
+inline constexpr std::int32_t nodiPerPagina = 64;
 
 #endif  // FRONT_FOTOGRAMMA_H

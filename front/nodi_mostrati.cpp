@@ -5,10 +5,6 @@ std::vector<std::int32_t> posizioniNominate(const Segni& segni) {
   if (segni.toccato) {
     marcate.push_back(*segni.toccato);
   }
-  for (const auto& nome : segni.nomi) {
-    marcate.push_back(nome.first);
-  }
-  std::sort(marcate.begin(), marcate.end());
   return marcate;
 }
 

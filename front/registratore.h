@@ -1,14 +1,18 @@
 // Step by step (`lista --passo`): the recorder of the list's steps. Each
 // operation the list does is recorded as a sequence of frames
-// (fotogramma.h), one per step of its own algorithm and one per test it
-// evaluates, as the list tells them (lista.h, "Steps"). When the operation
-// ends, before the screen goes on, its frames are handed to be shown
-// (sfoglia.h); what the list wrote meanwhile (its message) is held back
-// until then, so that it comes after them, as the operation ends with it.
+// (fotogramma.h), one per step of its own algorithm, one per test it
+// evaluates, and one for each call of a helper, at the line that calls it,
+// as the list tells them (lista.h, "Steps"). When the operation ends,
+// before the screen goes on, its frames are handed to be shown (sfoglia.h);
+// what the list wrote meanwhile (its message) is held back until then, so
+// that it comes after them, as the operation ends with it.
 //
 // The list tells the nodes its pointers point at; the recorder names them,
-// as the code does, and works out their positions and the nodes a frame
-// shows from one walk of the list per operation (catena.h).
+// as the code does, gives each node its place in the operation, and works
+// out their positions from one walk of the list per operation (catena.h).
+// It reads the words a drawing of the frames may show: from the head, and
+// ahead of each pointer. The variables of each function the operation has
+// called stay in its frames while the function runs, as the caller's.
 //
 // A walk of up to 8 moves is recorded whole; a longer one keeps its first
 // two moves and its last, and sums up those between in one frame
@@ -21,7 +25,6 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <span>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -36,10 +39,12 @@
 class Registratore {
  public:
   using Passo = ListaDiParole::Passo;
-  using Mostra = std::function<void(std::span<const Fotogramma>)>;
+  using Mostra = std::function<void(const Registrazione&)>;
 
   // mostra receives the frames of each operation once it has ended.
-  explicit Registratore(Mostra mostra) : mostra_(std::move(mostra)) {}
+  explicit Registratore(Mostra mostra) : mostra_(std::move(mostra)) {
+    chiamate_.reserve(profonditaMassima);
+  }
 
   void registra(const Passo& passo) noexcept;
 
@@ -47,68 +52,103 @@ class Registratore {
   // read without walking the list.
   const Catena& catena() const { return catena_; }
 
-  // What the algorithm holds at a step: its pointers in the chain (by
-  // their names in the code), a node outside it, and a walk's counter with
-  // the position it walks to.
+  // What one function of the calls holds at a step: its pointers in the
+  // chain (by their names in the code), a node outside it, a counter, and
+  // its parameters.
   struct Puntatore {
     const char* nome = nullptr;
     Catena::Nodo nodo;
     std::int32_t posizione = -1;  // -1: null
   };
   struct Tenuto {
+    const char* funzione = "";
     std::array<Puntatore, 2> puntatori{};
     const char* nomeAParte = nullptr;
     Catena::Nodo aParte;  // not to be read once rilasciato
     bool rilasciato = false;
+    const char* nomeContatore = nullptr;  // contatore in cerca, posizione in visualizzaLista
     std::int32_t contatore = -1;
-    std::int32_t cercata = -1;
+    std::optional<std::int32_t> posizione;  // the parameter posizione
+    bool conValore = false;                 // the parameter valore of modificaAt
+    bool valoreSpostato = false;
+    bool nelFor = false;                      // the for of visualizzaLista has started
+    std::optional<std::size_t> ultimoIndice;  // the listing line of its last frame
   };
 
  private:
+  // The list's calls go no deeper than an operation and its helper: room
+  // for them is made once, so that a call is followed whatever memory is
+  // left.
+  static constexpr std::size_t profonditaMassima = 4;
+
+  void registraUnPasso(const Passo& passo) noexcept;
   void inizia(const Passo& passo);
+  void chiama(const Passo& passo);
+  void torna();
   void finisci();
+  Registrazione registrazione();
   void registraUno(const Passo& passo);
   void tieni(const Passo& passo);
+  std::optional<Passo> istruzioneDelFor(const Passo& prova);
+  Tenuto& tenuto() { return chiamate_.back(); }
   void passoDelCammino(const Passo& passo);
   // Moves of a walk shown whole; a longer walk shows its first two and its
   // last (cammini.cpp).
   static constexpr std::int32_t mosseIntere = 8;
   static constexpr std::int32_t mossePrimaDelSalto = 2;
-  // The test of a walk: true, one more move.
+  // The test of a walk: true, one more move; and the steps of a move.
   static bool provaDelCammino(passi::Azione azione);
+  static bool passoDiUnaMossa(passi::Azione azione);
   bool oltreLeMosseIntere(const Passo& passo) const;
   void mossaContata(const Passo& passo);
   void ultimaMossaMostrata(const Passo& passo);
   Fotogramma& nuovoFotogramma();
-  using NodiDeiPuntatori = std::array<std::pair<std::string_view, Catena::Nodo>, 3>;
-  static void marcaLeCambiate(std::vector<Variabile>& variabili,
-                              const std::vector<Variabile>& prima,
-                              const NodiDeiPuntatori& nodiPrima, const NodiDeiPuntatori& nodi);
-  void aggiungi(const Passo& passo, const Tenuto& tenuto, passi::Azione azione, bool esito,
-                std::uint_least32_t riga, std::string riassunto = {});
+  // A frame of the step reported from riga: the list as passo leaves it,
+  // the calls as held, the one the step is in as corrente holds it.
+  void aggiungi(const Passo& passo, passi::Azione azione, bool esito, std::uint_least32_t riga,
+                const Tenuto& corrente, std::string riassunto = {});
+  void aggiungiAlPosto(const Passo& passo, passi::Azione azione, bool esito,
+                       std::optional<Posto> posto, std::string codice, const Tenuto& corrente,
+                       std::optional<std::string> spiegazione);
+  void variabiliDi(const Tenuto& tenuto, std::int32_t livello, Fotogramma& fotogramma);
+  void marcaLeCambiate(Fotogramma& fotogramma);
+  // The place of the node at a position of the chain as it is now.
+  std::int32_t postoDi(std::int32_t posizione) const { return posizione - catena_.spostamento(); }
+  void leggiDa(Catena::Nodo nodo, std::int32_t posto);
+  void scriviParola(std::int32_t posto, std::string_view parola, std::size_t da);
 
   Mostra mostra_;
-  // The operation under way: the functions it is in (its own, the helpers
-  // it called), the chain, what its algorithm holds, its frames so far.
-  std::vector<const char*> funzioni_;
+  // The operation under way: the calls it is in (its own function first),
+  // each with what it holds; the chain; its frames so far.
+  std::vector<Tenuto> chiamate_;
   Catena catena_;
-  Tenuto tenuto_;
-  // The operation's own parameters, shown among its variables: the
-  // position of a look-up or a replacement (which cerca walks to), the new
-  // word of a replacement.
-  std::optional<std::int32_t> posizioneChiesta_;
-  std::optional<std::string> parolaNuova_;
+  std::optional<std::string> parolaNuova_;  // the new word of a replacement, cut
   // The node each pointer held at the frame before: a pointer is changed
-  // where it holds another node, not where its node has moved.
-  NodiDeiPuntatori nodiPrima_{};
+  // where it holds another node, not where its node has moved. By call and
+  // name.
+  struct Tenne {
+    std::int32_t funzione = 0;
+    std::string_view nome;
+    Catena::Nodo nodo;
+  };
+  std::vector<Tenne> nodiPrima_;
+  std::vector<Tenne> nodiOra_;
   std::vector<Fotogramma> fotogrammi_;  // the first usati_ are this operation's
   std::size_t usati_ = 0;
+  // The node apart of each frame, for its place once known.
+  std::vector<Catena::Nodo> nodiAParte_;
+  std::vector<std::pair<Catena::Nodo, std::int32_t>> postiVisti_;
+  // The words read: the first paroleUsate_, and the places read, as runs
+  // [da, a).
+  std::vector<ParolaDelPosto> parole_;
+  std::size_t paroleUsate_ = 0;
+  std::vector<std::pair<std::int32_t, std::int32_t>> lette_;
   bool guasto_ = false;  // memory ran out: this operation shows no frames
   // What the list writes during the operation, held back.
   std::stringbuf trattenuto_;
   std::streambuf* uscita_ = nullptr;
   // The walk under way: its moves, where its frames start, and for a long
-  // one the last move (a test, the move, the counter), to be shown once it
+  // one the last move (a test, then its steps), to be shown once it
   // stops, with where it stood before it.
   struct PassoDellUltima {
     passi::Azione azione{};
@@ -129,7 +169,7 @@ class Registratore {
     std::int32_t contatore = -1;
   };
   InizioDellUltima primaDellUltima_;
-  std::array<PassoDellUltima, 3> ultimaMossa_{};
+  std::array<PassoDellUltima, 4> ultimaMossa_{};
   std::size_t passiDellUltima_ = 0;
   std::array<Tappa, 2> ultimeTappe_{};
 };

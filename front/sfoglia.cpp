@@ -2,12 +2,14 @@
 
 #include <cstddef>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "blocchi.h"
 #include "colonne.h"
 #include "console.h"
+#include "impaginazione.h"
 #include "righe.h"
 #include "scorrimento.h"
 
@@ -39,13 +41,14 @@ std::string rigaInBasso(const Scorrimento& scorrimento, const console::Aspetto& 
   return rigaDeiTasti(scorrimento.avviso, aspetto);
 }
 
-// Frame i of the frames, on the whole console, cleared first, and the line
-// at its bottom.
-void disegna(std::span<const Fotogramma> fotogrammi, std::size_t i, std::string_view riga) {
-  const console::Aspetto aspetto = console::aspetto();
+// The rows a frame may take on a console: all but the keys' row.
+int righeDeiFotogrammi(const console::Aspetto& aspetto) { return std::max(aspetto.righe - 1, 1); }
+
+// Frame i, on the whole console, cleared first, and the line at its bottom.
+void disegna(const Impaginazione& impaginazione, std::size_t i, std::string_view riga,
+             const console::Aspetto& aspetto) {
   console::pulisci();
-  const auto righe = righeDelFotogramma(fotogrammi[i], i + 1, fotogrammi.size(), aspetto,
-                                        std::max(aspetto.righe - 1, 1));
+  const auto righe = impaginazione.righe(i);
   scriviRighe(righe);
   if (aspetto.righe > 1) {
     std::cout << std::string(static_cast<std::size_t>(aspetto.righe) - righe.size(), '\n')
@@ -55,34 +58,43 @@ void disegna(std::span<const Fotogramma> fotogrammi, std::size_t i, std::string_
 }
 
 // Waits for the keys on the frames, from the first; returns once the last
-// is left behind, or at q, Esc or the end of the keyboard.
-void sfogliaSullaConsole(std::span<const Fotogramma> fotogrammi) {
+// is left behind, or at q, Esc or the end of the keyboard. The frames are
+// laid out again when the console changes size.
+void sfogliaSullaConsole(const Registrazione& registrazione) {
+  const std::size_t totale = registrazione.fotogrammi.size();
   Scorrimento scorrimento;
+  console::Aspetto aspetto = console::aspetto();
+  std::optional<Impaginazione> impaginazione;
+  impaginazione.emplace(registrazione, aspetto, righeDeiFotogrammi(aspetto));
   while (!scorrimento.finito) {
-    const console::Aspetto aspetto = console::aspetto();
-    disegna(fotogrammi, scorrimento.corrente, rigaInBasso(scorrimento, aspetto));
+    if (const console::Aspetto ora = console::aspetto();
+        ora.colonne != aspetto.colonne || ora.righe != aspetto.righe) {
+      aspetto = ora;
+      impaginazione.emplace(registrazione, aspetto, righeDeiFotogrammi(aspetto));
+    }
+    disegna(*impaginazione, scorrimento.corrente, rigaInBasso(scorrimento, aspetto), aspetto);
     const int tasto = console::attendiTasto(
         scorrimento.automatico ? velocita[scorrimento.velocita].millisecondi : -1);
     if (tasto != console::ridisegna) {
-      scorrimento = conIlTasto(scorrimento, tasto, fotogrammi.size());
+      scorrimento = conIlTasto(scorrimento, tasto, totale);
     }
   }
 }
 
 }  // namespace
 
-void sfoglia(std::span<const Fotogramma> fotogrammi) {
-  if (fotogrammi.empty()) {
+void sfoglia(const Registrazione& registrazione) {
+  if (registrazione.fotogrammi.empty()) {
     return;
   }
   const console::Aspetto aspetto = console::aspetto();
   if (!aspetto.riscrive) {
-    for (std::size_t i = 0; i < fotogrammi.size(); ++i) {
-      scriviBlocco(
-          righeDelFotogramma(fotogrammi[i], i + 1, fotogrammi.size(), aspetto, aspetto.righe - 1));
+    const Impaginazione impaginazione(registrazione, aspetto, aspetto.righe - 1);
+    for (std::size_t i = 0; i < registrazione.fotogrammi.size(); ++i) {
+      scriviBlocco(impaginazione.righe(i));
     }
     return;
   }
   const console::SchermataTenuta tenuta;
-  sfogliaSullaConsole(fotogrammi);
+  sfogliaSullaConsole(registrazione);
 }

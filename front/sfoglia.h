@@ -1,4 +1,5 @@
-// Shows the frames of an operation (fotogramma.h), as soon as it ends.
+// Shows the frames of an operation (fotogramma.h), as soon as it ends,
+// each laid out as impaginazione.h says.
 //
 // Where the console can be cleared, they take the whole console, one at a
 // time, with a row at the bottom that names the keys (scorrimento.h tells
@@ -11,11 +12,8 @@
 #ifndef FRONT_SFOGLIA_H
 #define FRONT_SFOGLIA_H
 
-#include <span>
-#include <vector>
-
 #include "fotogramma.h"
 
-void sfoglia(std::span<const Fotogramma> fotogrammi);
+void sfoglia(const Registrazione& registrazione);
 
 #endif  // FRONT_SFOGLIA_H

@@ -10,6 +10,7 @@ bool eUnaProva(Azione azione) {
     case Azione::provaPenultimo:
     case Azione::provaCerca:
     case Azione::provaTrovato:
+    case Azione::provaScorri:
       return true;
     default:
       return false;
@@ -76,6 +77,23 @@ std::string spiegazioneDi(Azione azione, bool esito, const Contesto& contesto) {
       return primo < 0 ? "fine della lista: ci si ferma" : "posizione raggiunta: ci si ferma";
     case Azione::provaTrovato:
       return esito ? "nessun nodo alla posizione" : "il nodo c'è";
+    case Azione::provaScorri:
+      return esito ? "corrente è su un nodo: lo si scrive"
+                   : "oltre l'ultimo nodo: il ciclo finisce";
+    case Azione::parolaScritta:
+      return "si scrivono la posizione e la parola del nodo [" + std::to_string(primo) + "]";
+    case Azione::posizionePiuUno:
+      return "posizione segue corrente";
   }
   return {};
+}
+
+std::string spiegazioneDellaChiamata(std::string_view funzione) {
+  if (funzione == "rilascia") {
+    return "si chiama rilascia: libera il nodo tolto e conta un nodo in meno";
+  }
+  if (funzione == "cerca") {
+    return "si chiama cerca: cammina dalla testa fino alla posizione";
+  }
+  return "si chiama " + std::string(funzione);
 }

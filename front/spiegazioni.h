@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "lista.h"
 
@@ -18,6 +19,10 @@ struct Contesto {
 };
 
 std::string spiegazioneDi(passi::Azione azione, bool esito, const Contesto& contesto);
+
+// What a call of the list's helper does, for the frame of the line that
+// calls it.
+std::string spiegazioneDellaChiamata(std::string_view funzione);
 
 // True for the tests, each told with its value.
 bool eUnaProva(passi::Azione azione);

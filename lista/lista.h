@@ -93,6 +93,9 @@ enum class Azione {
   provaPenultimo,     // penultimo->next->next != nullptr
   provaCerca,         // corrente != nullptr && contatore != posizione
   provaTrovato,       // trovato == nullptr
+  provaScorri,        // corrente != nullptr, in the loop that writes the list
+  parolaScritta,      // std::cout << ... << corrente->dato
+  posizionePiuUno,    // ++posizione, in the loop that writes the list
 };
 
 }  // namespace passi
@@ -267,14 +270,18 @@ class Lista {
   }
 
   void visualizzaLista() {
-    if (testa == nullptr) {
+    const Traccia traccia(*this);
+    if (traccia.prova(provaVuota, testa == nullptr)) {
       std::cout << testiLista::vuota;
       return;
     }
     std::int32_t posizione = 0;
-    for (const nodo* corrente = testa; corrente != nullptr; corrente = corrente->next) {
+    for (const nodo* corrente = testa; traccia.prova(provaScorri, corrente != nullptr);
+         corrente = corrente->next) {
       std::cout << testiLista::elemento << posizione << testiLista::valore << corrente->dato;
+      traccia(parolaScritta, corrente);
       ++posizione;
+      traccia(posizionePiuUno, corrente, posizione);
     }
   }
 

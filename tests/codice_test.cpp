@@ -135,6 +135,12 @@ const char* codiceDi(Azione azione) {
       return "while (corrente != nullptr && contatore != posizione) {";
     case Azione::provaTrovato:
       return "if (trovato == nullptr) {";
+    case Azione::provaScorri:
+      return "corrente != nullptr;";
+    case Azione::parolaScritta:
+      return "<< corrente->dato;";
+    case Azione::posizionePiuUno:
+      return "++posizione;";
   }
   return "?";
 }
@@ -187,6 +193,7 @@ std::vector<Riportato> tuttiIPassi() {
       [](ListaRegistrata& l) { l.elementAt(7); },
       [](ListaRegistrata& l) { l.modificaAt(0, "y"); },
       [](ListaRegistrata& l) { l.modificaAt(-1, "y"); },
+      [](ListaRegistrata& l) { l.visualizzaLista(); },
   };
   std::vector<Riportato> tutti;
   for (const int nodi : {0, 1, 3}) {
@@ -212,7 +219,7 @@ std::vector<Riportato> tuttiIPassi() {
 TEST(Codice, OgniPassoNominaLaRigaCheLoFa) {
   const std::vector<Riportato> passi = tuttiIPassi();
   ASSERT_GT(passi.size(), 100U);
-  std::vector<bool> viste(static_cast<std::size_t>(Azione::provaTrovato) + 1);
+  std::vector<bool> viste(static_cast<std::size_t>(Azione::posizionePiuUno) + 1);
   for (const Riportato& passo : passi) {
     EXPECT_TRUE(rigaGiusta(passo))
         << "azione " << static_cast<int>(passo.azione) << ", riga " << passo.riga;

@@ -68,32 +68,6 @@ Segni conTolto(std::string parola) {
   return segni;
 }
 
-// What a step of an operation just changed: the head, a node's link, a
-// node apart (made, its link set, released).
-Segni conTestaCambiata() {
-  Segni segni;
-  segni.testaCambiata = true;
-  return segni;
-}
-
-Segni conCollegamento(std::int32_t posizione) {
-  Segni segni;
-  segni.collegamentoCambiato = posizione;
-  return segni;
-}
-
-Segni conAParte(NodoAParte nodo) {
-  Segni segni;
-  segni.aParte = std::move(nodo);
-  return segni;
-}
-
-Segni conNomeEToccato(std::int32_t posizione, std::string nome) {
-  Segni segni = conPosizione(posizione);
-  segni.nomi.emplace_back(posizione, std::move(nome));
-  return segni;
-}
-
 const console::Aspetto semplice{80, 24, false};
 const console::Aspetto inverso{80, 24, true};
 
@@ -146,78 +120,6 @@ const CasoDisegno disegni[] = {
      "        +[0]--+---+\n"
      "testa ->| *a* | o-+--> null\n"
      "        +-----+---+\n"},
-    {"TestaCambiataInversa", {"uno"}, conTestaCambiata(), inverso,
-     "\n"
-     "lunghezza : 1\n"
-     "        +[0]--+---+\n"
-     "\x1b[7mtesta ->\x1b[27m| uno | o-+--> null\n"
-     "        +-----+---+\n"},
-    {"TestaCambiataSottolineata", {"uno"}, conTestaCambiata(), semplice,
-     "\n"
-     "lunghezza : 1\n"
-     "        +[0]--+---+\n"
-     "testa ->| uno | o-+--> null\n"
-     "^^^^^^^^+-----+---+\n"},
-    {"TestaCambiataSullaCatenaVuota", {}, conTestaCambiata(), semplice,
-     "\n"
-     "lunghezza : 0\n"
-     "testa --> null\n"
-     "^^^^^^^^^\n"},
-    {"CollegamentoCambiatoInverso", {"uno", "due"}, conCollegamento(0), inverso,
-     "\n"
-     "lunghezza : 2\n"
-     "        +[0]--+---+   +[1]--+---+\n"
-     "testa ->| uno | \x1b[7mo-+\x1b[27m-->| due | o-+--> null\n"
-     "        +-----+---+   +-----+---+\n"},
-    {"CollegamentoCambiatoSottolineato", {"uno", "due"}, conCollegamento(1), semplice,
-     "\n"
-     "lunghezza : 2\n"
-     "        +[0]--+---+   +[1]--+---+\n"
-     "testa ->| uno | o-+-->| due | o-+--> null\n"
-     "        +-----+---+   +-----+---+^^^\n"},
-    // The pointer's name takes the row under the box; the word's mark goes
-    // below it.
-    {"NodoNominatoEToccato", {"uno"}, conNomeEToccato(0, "trovato"), semplice,
-     "\n"
-     "lunghezza : 1\n"
-     "        +[0]--+---+\n"
-     "testa ->| uno | o-+--> null\n"
-     "        +-----+---+\n"
-     "        trovato\n"
-     "          ^^^\n"},
-    {"NodoNuovoAParte", {"uno"}, conAParte({.parola = "zero", .nome = "nuovo", .nuovo = true}),
-     semplice,
-     "\n"
-     "lunghezza : 1\n"
-     "        +[0]--+---+\n"
-     "testa ->| uno | o-+--> null\n"
-     "        +-----+---+\n"
-     "        +------+---+\n"
-     "nuovo ->| zero | o-+--> null\n"
-     "        +------+---+\n"
-     "          ^^^^\n"},
-    {"SeguitoAParteCambiatoInverso", {"uno"},
-     conAParte({.parola = "zero", .nome = "nuovo", .seguito = 0, .seguitoCambiato = true}),
-     inverso,
-     "\n"
-     "lunghezza : 1\n"
-     "        +[0]--+---+\n"
-     "testa ->| uno | o-+--> null\n"
-     "        +-----+---+\n"
-     "        +------+---+\n"
-     "nuovo ->| zero | \x1b[7mo-+\x1b[27m--> [0]\n"
-     "        +------+---+\n"},
-    // Released: no word, no link, and the pointer still at it.
-    {"NodoRilasciato", {"due"}, conAParte({.parola = "", .nome = "tolto", .rilasciato = true}),
-     semplice,
-     "\n"
-     "lunghezza : 1\n"
-     "        +[0]--+---+\n"
-     "testa ->| due | o-+--> null\n"
-     "        +-----+---+\n"
-     "        +~~~~~~~~~~~~+~~~+\n"
-     "tolto ->| rilasciato | ? |\n"
-     "        +~~~~~~~~~~~~+~~~+\n"},
     {"ParolaTolta", {"due"}, conTolto("uno"), inverso,
      "\n"
      "lunghezza : 1\n"

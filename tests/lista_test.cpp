@@ -402,6 +402,12 @@ struct Annotatore {
         return "provaCerca";
       case provaTrovato:
         return "provaTrovato";
+      case provaScorri:
+        return "provaScorri";
+      case parolaScritta:
+        return "parolaScritta";
+      case posizionePiuUno:
+        return "posizionePiuUno";
     }
     return "?";
   }

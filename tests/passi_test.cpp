@@ -63,31 +63,23 @@ std::string fixture(const std::string& nome) {
 }
 
 // The output less the frames: each run of them starts with a line
-// "<operation>, passo 1 di N" and ends before the first line that is empty
-// or starts with a tab (the screen's own lines do, a frame's never).
+// "<operation>, passo 1 di N" and ends before the first line that starts
+// with a tab (the screen's own lines do, a frame's never).
 std::string senzaFotogrammi(std::string uscita) {
-  const std::regex primo("\n[a-zA-Z_]+, passo 1 di \\d+ : ");
+  const std::regex primo("\n[a-zA-Z_]+, passo 1 di \\d+ :");
   for (std::smatch trovato; std::regex_search(uscita, trovato, primo);) {
     const auto inizio = static_cast<std::size_t>(trovato.position(0));
-    std::size_t fine = inizio + 1;
-    while (fine < uscita.size()) {
-      const std::size_t a = uscita.find('\n', fine);
-      if (a == std::string::npos || a + 1 >= uscita.size() || uscita[a + 1] == '\n' ||
-          uscita[a + 1] == '\t') {
-        fine = a == std::string::npos ? uscita.size() : a;
-        break;
-      }
-      fine = a + 1;
-    }
+    const std::size_t fine = std::min(uscita.find("\n\t", inizio + 1), uscita.size());
     uscita.erase(inizio, fine - inizio);
   }
   return uscita;
 }
 
-// The frames of an output, each from its "passo" line to the next, or to
-// the end of the run of frames.
+// The frames of an output, each from its "passo" line (which names the
+// calls it is in, "pop_Coda > rilascia") to the next, or to the end of the
+// run of frames.
 std::vector<std::string> fotogrammiDi(const std::string& uscita) {
-  const std::regex inizio("\n[a-zA-Z_]+, passo \\d+ di \\d+ : ");
+  const std::regex inizio("\n[a-zA-Z_ >]+, passo \\d+ di \\d+ :");
   std::vector<std::string> fotogrammi;
   std::vector<std::size_t> inizi;
   for (std::sregex_iterator i(uscita.begin(), uscita.end(), inizio), fine; i != fine; ++i) {
@@ -177,23 +169,28 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoOperazione{"modifica_0", tre, "6", "0\nzero\n"},
                     CasoOperazione{"modifica_2", tre, "6", "2\ndue!\n"},
                     CasoOperazione{"modifica_un_nodo", uno, "6", "0\nuno!\n"},
-                    CasoOperazione{"modifica_fuori", tre, "6", "-1\n"}),
+                    CasoOperazione{"modifica_fuori", tre, "6", "-1\n"},
+                    CasoOperazione{
+                        "rimozione_in_coda_di_cinque", {"a", "b", "c", "d", "e"}, "4", ""},
+                    CasoOperazione{"visualizzazione", tre, "v", ""},
+                    CasoOperazione{"visualizzazione_lista_vuota", {}, "v", ""}),
     [](const auto& caso) { return std::string(caso.param.nome); });
 
-// README's example of a frame is the program's own: the ninth frame of the
+// README's example of a frame is the program's own: the tenth frame of the
 // look-up at position 3 of five nodes, as its fixture holds it.
 TEST(Passi, LEsempioDelReadmeEUnFotogrammaVero) {
   std::ifstream readme(LISTA_README);
   const std::string testo((std::istreambuf_iterator<char>(readme)),
                           std::istreambuf_iterator<char>());
-  const std::size_t inizio = testo.find("```\nelementAt, passo 9 di 15");
+  const std::size_t inizio = testo.find("```\nelementAt > cerca, passo 10 di 16");
   ASSERT_NE(inizio, std::string::npos);
   const std::size_t fine = testo.find("```", inizio + 3);
   const std::string esempio = testo.substr(inizio + 4, fine - inizio - 4);
   std::ifstream file(fixture("ricerca_3_di_5"), std::ios::binary);
   const std::string fotogrammi((std::istreambuf_iterator<char>(file)),
                                std::istreambuf_iterator<char>());
-  EXPECT_NE(fotogrammi.find(esempio + "elementAt, passo 10 di 15"), std::string::npos) << esempio;
+  EXPECT_NE(fotogrammi.find(esempio + "elementAt > cerca, passo 11 di 16"), std::string::npos)
+      << esempio;
 }
 
 // A walk over a thousand nodes: its first two moves (a test, the move, the
@@ -212,48 +209,55 @@ TEST(Passi, UnLungoCamminoRiassunto) {
   // own: a slow machine only makes the test longer.
   const std::string ricerca = schermata(redirezione({"--passo"}, righe, tasti), 2001);
   // The step's line, and those after it that go on with it (indented).
-  const std::regex intestazione("\nelementAt, passo (\\d+) di (\\d+) :([^\n]*)((\n    [^\n]*)*)");
+  const std::regex intestazione(
+      "\n(elementAt(?: > cerca)?), passo (\\d+) di (\\d+) :([^\n]*)((\n    [^\n]*)*)");
   std::vector<std::string> passi;
   int totale = 0;
   for (std::sregex_iterator i(ricerca.begin(), ricerca.end(), intestazione), fine; i != fine; ++i) {
-    std::string testo = (*i)[3].str() + std::regex_replace((*i)[4].str(), std::regex("\n   "), "");
-    passi.push_back((*i)[1].str() + testo);
-    totale = std::stoi((*i)[2]);
+    std::string testo = (*i)[4].str() + std::regex_replace((*i)[5].str(), std::regex("\n   "), "");
+    passi.push_back((*i)[2].str() + " " + (*i)[1].str() + ":" + testo);
+    totale = std::stoi((*i)[3]);
   }
+  // NOLINTBEGIN(bugprone-suspicious-missing-comma): some steps take two lines
   EXPECT_EQ(passi, (std::vector<std::string>{
-                       "1 testa == nullptr : falso (la lista ha almeno un nodo)",
-                       "2 nodo* corrente = testa  (si parte dal primo nodo)",
-                       "3 corrente != nullptr && contatore != posizione : vero (si avanza)",
-                       "4 corrente = corrente->next  (un nodo più avanti)",
-                       "5 ++contatore  (contatore segue corrente)",
-                       "6 corrente != nullptr && contatore != posizione : vero (si avanza)",
-                       "7 corrente = corrente->next  (un nodo più avanti)",
-                       "8 ++contatore  (contatore segue corrente)",
-                       "9 ... avanza di 996 nodi ...",
-                       "10 corrente != nullptr && contatore != posizione : vero (si avanza)",
-                       "11 corrente = corrente->next  (un nodo più avanti)",
-                       "12 ++contatore  (contatore segue corrente)",
-                       // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one step, two lines
-                       "13 corrente != nullptr && contatore != posizione : falso "
-                       "(posizione raggiunta: ci si ferma)",
-                       "14 const nodo* trovato = cerca(posizione) (il nodo alla posizione 999)",
-                       "15 trovato == nullptr : falso  (il nodo c'è)",
-                       "16 return trovato->dato  (la parola è copiata)",
+                       "1 elementAt: testa == nullptr : falso (la lista ha almeno un nodo)",
+                       "2 elementAt: const nodo* trovato = cerca(posizione) "
+                       "(si chiama cerca: cammina dalla testa fino alla posizione)",
+                       "3 elementAt > cerca: nodo* corrente = testa (si parte dal primo nodo)",
+                       "4 elementAt > cerca: corrente != nullptr && contatore != posizione : vero "
+                       "(si avanza)",
+                       "5 elementAt > cerca: corrente = corrente->next (un nodo più avanti)",
+                       "6 elementAt > cerca: ++contatore  (contatore segue corrente)",
+                       "7 elementAt > cerca: corrente != nullptr && contatore != posizione : vero "
+                       "(si avanza)",
+                       "8 elementAt > cerca: corrente = corrente->next (un nodo più avanti)",
+                       "9 elementAt > cerca: ++contatore  (contatore segue corrente)",
+                       "10 elementAt > cerca: ... avanza di 996 nodi ...",
+                       "11 elementAt > cerca: corrente != nullptr && contatore != posizione : vero "
+                       "(si avanza)",
+                       "12 elementAt > cerca: corrente = corrente->next (un nodo più avanti)",
+                       "13 elementAt > cerca: ++contatore  (contatore segue corrente)",
+                       "14 elementAt > cerca: corrente != nullptr && contatore != posizione : "
+                       "falso (posizione raggiunta: ci si ferma)",
+                       "15 elementAt: const nodo* trovato = cerca(posizione) "
+                       "(il nodo alla posizione 999)",
+                       "16 elementAt: trovato == nullptr : falso  (il nodo c'è)",
+                       "17 elementAt: return trovato->dato  (la parola è copiata)",
                    }))
       << ricerca;
-  EXPECT_EQ(totale, 16);
+  // NOLINTEND(bugprone-suspicious-missing-comma)
+  EXPECT_EQ(totale, 17);
   // The summary shows the walk after a whole move, counter included: it
   // marks the move's last line.
-  const std::size_t riassunto = ricerca.find("elementAt, passo 9 di 16");
+  const std::size_t riassunto = ricerca.find("elementAt > cerca, passo 10 di 17");
   ASSERT_NE(riassunto, std::string::npos);
   const std::size_t segnata = ricerca.find("\n>> ", riassunto);
   ASSERT_NE(segnata, std::string::npos);
   EXPECT_NE(ricerca.substr(segnata, ricerca.find('\n', segnata + 1) - segnata).find("++contatore"),
             std::string::npos)
       << ricerca.substr(riassunto, 600);
-  EXPECT_NE(
-      ricerca.find("lunghezza : 1000   contatore : 998   posizione : 999   corrente -> [998]"),
-      std::string::npos)
+  EXPECT_NE(ricerca.find("cerca     | posizione : 999   contatore : 998   corrente -> [998]"),
+            std::string::npos)
       << ricerca;
   EXPECT_EQ(ricerca.find("1.0"), std::string::npos) << "i numeri si scrivono in un modo solo";
 }

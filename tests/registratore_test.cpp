@@ -26,30 +26,47 @@ namespace {
 
 using Parole = std::vector<std::string>;
 
-// Everything a frame shows, in one line of text a test can compare.
-std::string descritto(const Fotogramma& f) {
+// Everything a frame shows, in one line of text a test can compare: the
+// calls, the code and its words, the chain (the places of its nodes and
+// their words), the marks, the variables ('*' after those the step wrote,
+// each after the call it belongs to, as "cerca:contatore").
+std::string descritto(const Registrazione& registrazione, std::size_t i) {
+  const Fotogramma& f = registrazione.fotogrammi[i];
   std::ostringstream testo;
-  testo << f.operazione << " | " << f.codice << " | " << f.spiegazione << " | nodi " << f.nodi
-        << " lunghezza " << f.lunghezza << " | riga "
-        << (f.posto ? f.posto->funzione->nome + ":" + std::to_string(f.posto->indice) : "-")
-        << " |";
-  for (const auto& [posizione, parola] : f.parole) {
-    testo << ' ' << posizione << '=' << parola;
+  for (const char* chiamata : f.chiamate) {
+    testo << (chiamata == f.chiamate.front() ? "" : ">") << chiamata;
   }
-  const Segni& s = f.segni;
-  testo << " | toccato " << s.toccato.value_or(-9) << " tolto " << s.tolto.value_or("-")
-        << " testa " << s.testaCambiata << " link " << s.collegamentoCambiato.value_or(-9);
-  for (const auto& [posizione, nome] : s.nomi) {
-    testo << ' ' << nome << '@' << posizione;
+  testo << " | " << f.codice << " | " << f.spiegazione << " | nodi " << f.nodi << " da " << f.primo
+        << " lunghezza " << f.lunghezza << " | riga "
+        << (f.posto ? f.posto->funzione->nome + ":" + std::to_string(f.posto->indice) : "-");
+  if (f.posto && f.daRiga != f.posto->indice) {
+    testo << " da " << f.daRiga;
+  }
+  testo << " |";
+  for (std::int32_t posto = f.primo; posto < f.primo + f.nodi; ++posto) {
+    const std::string* parola = registrazione.parola(posto, i);
+    testo << ' ' << posto << '=' << (parola != nullptr ? *parola : "?");
+  }
+  const SegniDelPasso& s = f.segni;
+  testo << " | toccato " << s.toccato.value_or(-9) << " testa " << s.testaCambiata << " link "
+        << s.collegamentoCambiato.value_or(-9);
+  for (const auto& [posto, nome] : s.nomi) {
+    testo << ' ' << nome << '@' << posto;
   }
   if (s.aParte) {
-    testo << " aParte " << s.aParte->nome << ':' << s.aParte->parola << "->" << s.aParte->seguito
+    testo << " aParte " << s.aParte->nome << '@' << s.aParte->posto.value_or(-9) << ':'
+          << s.aParte->parola << "->" << s.aParte->seguito.value_or(-9)
           << (s.aParte->rilasciato ? " rilasciato" : "") << (s.aParte->nuovo ? " nuovo" : "")
-          << (s.aParte->seguitoCambiato ? " seguitoCambiato" : "");
+          << (s.aParte->seguitoCambiato ? " seguitoCambiato" : "")
+          << (s.aParte->appenaRilasciato ? " appenaRilasciato" : "");
   }
   testo << " |";
   for (const Variabile& v : f.variabili) {
-    testo << ' ' << v.nome << (v.puntatore ? "->" : "=") << v.valore << (v.cambiata ? "*" : "");
+    testo << ' ';
+    if (v.funzione > 0) {
+      testo << f.chiamate[static_cast<std::size_t>(v.funzione)] << ':';
+    }
+    testo << v.nome << (v.puntatore ? "->" : "=") << v.valore << (v.cambiata ? "*" : "");
   }
   return testo.str();
 }
@@ -60,28 +77,21 @@ struct Registrata {
   std::optional<Registratore> registratore;
   ListaDiParole lista;
 
-  Registrata()
-      : registratore(std::in_place,
-                     [this](std::span<const Fotogramma> fotogrammi) {
-                       ultimi.clear();
-                       for (const Fotogramma& f : fotogrammi) {
-                         ultimi.push_back(descritto(f));
-                       }
-                       std::cout << "[fotogrammi]";
-                     }),
-        lista(AlRegistratore{&*registratore}) {}
+  Registrata() : registratore(std::in_place, mostra()), lista(AlRegistratore{&*registratore}) {}
 
-  // A recorder that has seen nothing of the list yet, in place of this one.
-  void dimenticaTutto() {
-    auto mostra = [this](std::span<const Fotogramma> fotogrammi) {
+  // What the recorder hands over, kept described.
+  Registratore::Mostra mostra() {
+    return [this](const Registrazione& registrazione) {
       ultimi.clear();
-      for (const Fotogramma& f : fotogrammi) {
-        ultimi.push_back(descritto(f));
+      for (std::size_t i = 0; i < registrazione.fotogrammi.size(); ++i) {
+        ultimi.push_back(descritto(registrazione, i));
       }
       std::cout << "[fotogrammi]";
     };
-    registratore.emplace(mostra);
   }
+
+  // A recorder that has seen nothing of the list yet, in place of this one.
+  void dimenticaTutto() { registratore.emplace(mostra()); }
 
   Parole parole() const { return {lista.begin(), lista.end()}; }
 };
@@ -91,16 +101,17 @@ void svuota(ListaDiParole& lista) {
   }
 }
 
-// The frames of one operation, as the code each shows (a statement, or a
-// test with its value).
+// The frames of one operation, as the code each shows (a statement, a
+// test with its value, the call of a helper).
 struct CasoOperazione {
   const char* nome;
   Parole prima;
   std::function<void(ListaDiParole&)> operazione;
   std::vector<std::string> codici;
-  // Of each frame, '*' after those the step changed: a pointer only where
-  // it holds another node (testa = nuovo does not change nuovo, though its
-  // node is now at [0]).
+  // Of each frame, '*' after those the step wrote: a pointer only where it
+  // holds another node (testa = nuovo does not change nuovo, though its
+  // node is now at [0]), a variable where its statement declares it, never
+  // a parameter the call gave. The caller's stay while its helper runs.
   std::vector<std::string> variabili;
 };
 
@@ -112,7 +123,7 @@ const CasoOperazione casiOperazione[] = {
      [](ListaDiParole& l) { l.push_Testa("x"); },
      {"nodo* nuovo = new nodo{std::move(valore), nullptr}", "nuovo->next = testa", "testa = nuovo",
       "++lunghezza"},
-     {"lunghezza=1 nuovo->a parte", "lunghezza=1 nuovo->a parte", "lunghezza=1 nuovo->[0]",
+     {"lunghezza=1 nuovo->a parte*", "lunghezza=1 nuovo->a parte", "lunghezza=1 nuovo->[0]",
       "lunghezza=2* nuovo->[0]"}},
     {"push_Coda",
      {"a", "b"},
@@ -120,17 +131,20 @@ const CasoOperazione casiOperazione[] = {
      {"nodo* nuovo = new nodo{std::move(valore), nullptr}", "testa == nullptr : falso",
       "nodo* corrente = testa", "corrente->next != nullptr : vero", "corrente = corrente->next",
       "corrente->next != nullptr : falso", "corrente->next = nuovo", "++lunghezza"},
-     {"lunghezza=2 nuovo->a parte", "lunghezza=2 nuovo->a parte",
+     {"lunghezza=2 nuovo->a parte*", "lunghezza=2 nuovo->a parte",
       "lunghezza=2 corrente->[0]* nuovo->a parte", "lunghezza=2 corrente->[0] nuovo->a parte",
       "lunghezza=2 corrente->[1]* nuovo->a parte", "lunghezza=2 corrente->[1] nuovo->a parte",
       "lunghezza=2 corrente->[1] nuovo->[2]", "lunghezza=3* nuovo->[2]"}},
     {"pop_Testa",
      {"a", "b"},
      [](ListaDiParole& l) { l.pop_Testa(); },
-     {"testa == nullptr : falso", "nodo* tolto = testa", "testa = testa->next", "delete tolto",
-      "--lunghezza"},
+     {"testa == nullptr : falso", "nodo* tolto = testa", "testa = testa->next",
+      "return rilascia(tolto, testiLista::eliminato)", "delete tolto", "--lunghezza"},
+     // delete tolto writes no variable: tolto points where it did, at memory
+     // given back.
      {"lunghezza=2", "lunghezza=2 tolto->[0]*", "lunghezza=2 tolto->a parte",
-      "lunghezza=2 tolto->rilasciato*", "lunghezza=1* tolto->rilasciato"}},
+      "lunghezza=2 tolto->a parte", "lunghezza=2 tolto->rilasciato rilascia:tolto->rilasciato",
+      "lunghezza=1* tolto->rilasciato rilascia:tolto->rilasciato"}},
     {"pop_Testa_vuota",
      {},
      [](ListaDiParole& l) { l.pop_Testa(); },
@@ -140,27 +154,45 @@ const CasoOperazione casiOperazione[] = {
      {"a"},
      [](ListaDiParole& l) { l.pop_Coda(); },
      {"testa == nullptr : falso", "testa->next == nullptr : vero", "nodo* tolto = testa",
-      "testa = nullptr", "delete tolto", "--lunghezza"},
+      "testa = nullptr", "return rilascia(tolto, testiLista::eliminato)", "delete tolto",
+      "--lunghezza"},
      {"lunghezza=1", "lunghezza=1", "lunghezza=1 tolto->[0]*", "lunghezza=1 tolto->a parte",
-      "lunghezza=1 tolto->rilasciato*", "lunghezza=0* tolto->rilasciato"}},
+      "lunghezza=1 tolto->a parte", "lunghezza=1 tolto->rilasciato rilascia:tolto->rilasciato",
+      "lunghezza=0* tolto->rilasciato rilascia:tolto->rilasciato"}},
     {"modificaAt_1",
      {"a", "b"},
      [](ListaDiParole& l) { l.modificaAt(1, "x"); },
-     {"testa == nullptr : falso", "nodo* corrente = testa",
+     {"testa == nullptr : falso", "nodo* trovato = cerca(posizione)", "nodo* corrente = testa",
       "corrente != nullptr && contatore != posizione : vero", "corrente = corrente->next",
       "++contatore", "corrente != nullptr && contatore != posizione : falso",
       "nodo* trovato = cerca(posizione)", "trovato == nullptr : falso",
       "trovato->dato = std::move(valore)"},
      // The parameters are variables too: the position asked and the new
-     // word, marked only where the word is moved into the node.
-     {"lunghezza=2 posizione=1 valore=x", "lunghezza=2 contatore=0* posizione=1 corrente->[0]*",
-      "lunghezza=2 contatore=0 posizione=1 corrente->[0]",
-      "lunghezza=2 contatore=0 posizione=1 corrente->[1]*",
-      "lunghezza=2 contatore=1* posizione=1 corrente->[1]",
-      "lunghezza=2 contatore=1 posizione=1 corrente->[1]",
+     // word, marked only where the word is moved into the node; cerca's own
+     // posizione, beside the caller's.
+     {"lunghezza=2 posizione=1 valore=x", "lunghezza=2 posizione=1 valore=x",
+      "lunghezza=2 posizione=1 valore=x cerca:posizione=1 cerca:contatore=0* cerca:corrente->[0]*",
+      "lunghezza=2 posizione=1 valore=x cerca:posizione=1 cerca:contatore=0 cerca:corrente->[0]",
+      "lunghezza=2 posizione=1 valore=x cerca:posizione=1 cerca:contatore=0 cerca:corrente->[1]*",
+      "lunghezza=2 posizione=1 valore=x cerca:posizione=1 cerca:contatore=1* cerca:corrente->[1]",
+      "lunghezza=2 posizione=1 valore=x cerca:posizione=1 cerca:contatore=1 cerca:corrente->[1]",
       "lunghezza=2 posizione=1 valore=x trovato->[1]*",
       "lunghezza=2 posizione=1 valore=x trovato->[1]",
       "lunghezza=2 posizione=1 valore=spostato* trovato->[1]"}},
+    {"visualizzaLista",
+     {"a", "b"},
+     [](ListaDiParole& l) { l.visualizzaLista(); },
+     {"testa == nullptr : falso", "const nodo* corrente = testa", "corrente != nullptr : vero",
+      "std::cout << testiLista::elemento << posizione << testiLista::valore << corrente->dato",
+      "++posizione", "corrente = corrente->next", "corrente != nullptr : vero",
+      "std::cout << testiLista::elemento << posizione << testiLista::valore << corrente->dato",
+      "++posizione", "corrente = corrente->next", "corrente != nullptr : falso"},
+     {"lunghezza=2", "lunghezza=2 posizione=0* corrente->[0]*",
+      "lunghezza=2 posizione=0 corrente->[0]", "lunghezza=2 posizione=0 corrente->[0]",
+      "lunghezza=2 posizione=1* corrente->[0]", "lunghezza=2 posizione=1 corrente->[1]*",
+      "lunghezza=2 posizione=1 corrente->[1]", "lunghezza=2 posizione=1 corrente->[1]",
+      "lunghezza=2 posizione=2* corrente->[1]", "lunghezza=2 posizione=2 corrente->null*",
+      "lunghezza=2 posizione=2 corrente->null"}},
 };
 
 class Operazione : public testing::TestWithParam<CasoOperazione> {};

@@ -558,7 +558,7 @@ TEST_P(MisuraMinima, NonFaCadereIlProgramma) {
   sessione.ridimensiona(caso.colonne, caso.righe);
   // 'q' ends the frames, then the pause, then draws the menu again.
   for (const char* tasto : {"\xc3\xa9", "\r", "q", "q", "q", "3", "cd\r", "q", "q", "q", "2", "q",
-                            "q", "q", "v", "q"}) {
+                            "q", "q", "v", "q", "q"}) {
     sessione.premi(tasto);
   }
   sessione.premi("e");

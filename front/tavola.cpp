@@ -1,0 +1,460 @@
+#include "tavola.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "celle.h"
+#include "colonne.h"
+
+namespace {
+
+constexpr std::size_t margine = 8;  // "testa ->"
+constexpr std::string_view freccia = "-->";
+constexpr std::string_view fine = " null";
+constexpr std::string_view continua = "      ->";
+constexpr std::string_view rilasciato = "rilasciato";
+// A row of boxes: their top edges, their middles, their bottom edges, the
+// names of the pointers under them.
+constexpr std::size_t righePerFila = 4;
+constexpr std::size_t righeDellAParte = 3;
+
+std::string testoDelSalto(std::int32_t quanti) {
+  Cella salto = cellaSalto(quanti);
+  completa(salto);
+  return salto.mezzo.front().testo;
+}
+
+std::string etichetta(std::int32_t posizione) { return "[" + std::to_string(posizione) + "]"; }
+
+std::size_t cifre(std::int32_t numero) { return std::to_string(numero).size(); }
+
+// A box's bottom edge, its inside interno columns wide: '^' under the
+// first parola columns of its word, or under its link, where they mark it.
+std::string bordoDiSotto(std::size_t interno, std::size_t parola, bool link, char linea = '-') {
+  std::string bordo = "+";
+  bordo += linea;
+  bordo += std::string(parola, '^') + std::string(interno - parola, linea);
+  bordo += linea;
+  bordo += "+";
+  bordo += link ? std::string(3, '^') : std::string(3, linea);
+  bordo += "+";
+  return bordo;
+}
+
+// "------>": an arrow of quante columns.
+std::string frecciaLunga(std::size_t quante) {
+  return quante == 0 ? std::string() : std::string(quante - 1, '-') + ">";
+}
+
+}  // namespace
+
+// A row being drawn: pieces put at their columns, joined left to right with
+// blanks between.
+class Tavola::Riga {
+ public:
+  void metti(std::size_t colonna, std::string testo, bool inverso = false) {
+    if (!testo.empty()) {
+      pezzi_.emplace_back(colonna, Pezzo{std::move(testo), inverso});
+    }
+  }
+
+  // '^' under the columns [da, da + quante).
+  void segna(std::size_t da, std::size_t quante) { metti(da, std::string(quante, '^')); }
+
+  // True where no piece takes the column.
+  bool liberaIn(std::size_t colonna) const {
+    return std::none_of(pezzi_.begin(), pezzi_.end(), [&](const auto& pezzo) {
+      return pezzo.first <= colonna && colonna < pezzo.first + console::colonne(pezzo.second.testo);
+    });
+  }
+
+  // The row, cut to colonne. Pieces do not overlap: one that would is
+  // left out.
+  RigaDelDisegno fatta(std::size_t colonne) const {
+    auto ordinati = pezzi_;
+    std::stable_sort(ordinati.begin(), ordinati.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    RigaDelDisegno riga;
+    std::size_t usate = 0;
+    for (auto& [colonna, pezzo] : ordinati) {
+      if (colonna < usate) {
+        continue;
+      }
+      if (colonna > usate) {
+        riga.push_back({std::string(colonna - usate, ' '), false});
+      }
+      usate = colonna + console::colonne(pezzo.testo);
+      riga.push_back(std::move(pezzo));
+    }
+    return tagliata(std::move(riga), colonne);
+  }
+
+ private:
+  std::vector<std::pair<std::size_t, Pezzo>> pezzi_;
+};
+
+Tavola::Tavola(const Registrazione& registrazione, const console::Aspetto& aspetto,
+               std::size_t colonne, std::size_t righe)
+    : registrazione_(registrazione), aspetto_(aspetto), colonne_(colonne), righe_(righe) {
+  conAParte_ = righeMinime(registrazione) > righePerFila;
+  const std::size_t file = righe_ >= righePerFila + (conAParte_ ? righeDellAParte : 0)
+                               ? (righe_ - (conAParte_ ? righeDellAParte : 0)) / righePerFila
+                               : 0;
+  if (file == 0 || registrazione.ultimoPosto < registrazione.primoPosto) {
+    return;
+  }
+  // Each frame keeps the page of the one before while it shows every node
+  // the frame names; else the page starting at the first of them.
+  pagine_.push_back(impagina(registrazione.primoPosto, file));
+  for (const Fotogramma& fotogramma : registrazione.fotogrammi) {
+    const auto nomi = fuoco(fotogramma);
+    const Pagina& ora = pagine_.back();
+    const bool tutti = std::all_of(nomi.begin(), nomi.end(),
+                                   [&](std::int32_t posto) { return sullaPagina(ora, posto); });
+    if (!tutti) {
+      pagine_.push_back(impagina(*std::min_element(nomi.begin(), nomi.end()), file));
+    }
+    paginaDi_.push_back(pagine_.size() - 1);
+  }
+  // Where each page has the node apart at its place, its band goes under
+  // that place's row of boxes; elsewhere, under the last.
+  for (std::size_t p = 0; p < pagine_.size(); ++p) {
+    Pagina& pagina = pagine_[p];
+    pagina.filaDellAParte = pagina.file == 0 ? 0 : pagina.file - 1;
+    for (std::size_t i = 0; i < paginaDi_.size(); ++i) {
+      const auto& aParte = registrazione.fotogrammi[i].segni.aParte;
+      if (paginaDi_[i] == p && aParte && aParte->posto && sullaPagina(pagina, *aParte->posto)) {
+        pagina.filaDellAParte = pagina.fila[static_cast<std::size_t>(*aParte->posto - pagina.da)];
+        break;
+      }
+    }
+  }
+}
+
+std::size_t Tavola::righeMinime(const Registrazione& registrazione) {
+  const bool conAParte =
+      std::any_of(registrazione.fotogrammi.begin(), registrazione.fotogrammi.end(),
+                  [](const Fotogramma& f) { return f.segni.aParte.has_value(); });
+  return righePerFila + (conAParte ? righeDellAParte : 0);
+}
+
+std::size_t Tavola::righePerTutti(const Registrazione& registrazione,
+                                  const console::Aspetto& aspetto, std::size_t colonne) {
+  const Tavola tavola(registrazione, aspetto, colonne, 0);
+  const std::size_t file =
+      tavola.impagina(registrazione.primoPosto, static_cast<std::size_t>(nodiPerPagina)).file;
+  return std::max<std::size_t>(file, 1) * righePerFila + (tavola.conAParte_ ? righeDellAParte : 0);
+}
+
+// The columns a place's box takes, its link included, in every frame of
+// the operation: the widest of its word (as each frame has it), of the
+// positions it takes, of one column.
+std::size_t Tavola::larghezza(std::int32_t posto) const {
+  std::size_t interno = 1;
+  const auto parole = registrazione_.parole;
+  const auto prima = std::lower_bound(
+      parole.begin(), parole.end(), posto,
+      [](const ParolaDelPosto& parola, std::int32_t p) { return parola.posto < p; });
+  for (auto parola = prima; parola != parole.end() && parola->posto == posto; ++parola) {
+    interno =
+        std::max(interno, console::colonne(parolaMostrata(parola->parola, false, aspetto_).testo));
+  }
+  std::int32_t ultimoPrimo = posto + 1;  // none yet
+  for (const Fotogramma& fotogramma : registrazione_.fotogrammi) {
+    if (fotogramma.primo != ultimoPrimo && posto >= fotogramma.primo) {
+      interno = std::max(interno, cifre(posto - fotogramma.primo));
+      ultimoPrimo = fotogramma.primo;
+    }
+    const auto& aParte = fotogramma.segni.aParte;
+    if (aParte && aParte->posto == posto && !aParte->rilasciato) {
+      interno = std::max(interno,
+                         console::colonne(parolaMostrata(aParte->parola, false, aspetto_).testo));
+    }
+  }
+  return interno + 8;
+}
+
+// The page of the places from da, in at most file rows of boxes: as many
+// places as fit, with the count of the nodes after them, where some are
+// left, on the last row.
+Tavola::Pagina Tavola::impagina(std::int32_t da, std::size_t file) const {
+  Pagina pagina;
+  da = std::max(da, registrazione_.primoPosto);
+  pagina.da = da;
+  pagina.a = da;
+  if (da > registrazione_.primoPosto) {
+    pagina.saltoPrima = testoDelSalto(da - registrazione_.primoPosto).size();
+  }
+  const std::int32_t ultimo = registrazione_.ultimoPosto;
+  std::size_t colonna = margine + (pagina.saltoPrima > 0 ? pagina.saltoPrima + freccia.size() : 0);
+  std::size_t fila = 0;
+  bool vuota = true;  // the row of boxes has none yet
+  for (std::int32_t posto = da; posto <= ultimo && posto - da < nodiPerPagina; ++posto) {
+    const std::size_t serve =
+        larghezza(posto) + freccia.size() + (posto == ultimo ? fine.size() : 0);
+    if (colonna + serve > colonne_ && !vuota) {
+      if (++fila == file) {
+        break;
+      }
+      colonna = margine;
+      vuota = true;
+    }
+    if (colonna + serve > colonne_) {
+      break;  // not even alone in a row
+    }
+    pagina.colonna.push_back(colonna);
+    pagina.fila.push_back(fila);
+    pagina.a = posto + 1;
+    colonna += serve;
+    vuota = false;
+  }
+  // Where nodes are left after the page, their count and the null follow
+  // the last box: places go until they fit.
+  while (pagina.a > da && pagina.a <= ultimo) {
+    const std::size_t ultima = pagina.colonna.back() + larghezza(pagina.a - 1) + freccia.size();
+    const std::size_t dopo =
+        testoDelSalto(ultimo + 1 - pagina.a).size() + freccia.size() + fine.size();
+    if (ultima + dopo <= colonne_) {
+      break;
+    }
+    --pagina.a;
+    pagina.colonna.pop_back();
+    pagina.fila.pop_back();
+  }
+  pagina.file = pagina.fila.empty() ? 0 : pagina.fila.back() + 1;
+  return pagina;
+}
+
+// The places the frame must show together: those its pointers name, the
+// node it touched, the link it set, the head it moved, where the next of
+// the node apart points.
+std::vector<std::int32_t> Tavola::fuoco(const Fotogramma& fotogramma) const {
+  const SegniDelPasso& segni = fotogramma.segni;
+  std::vector<std::int32_t> posti;
+  for (const auto& [posto, nome] : segni.nomi) {
+    posti.push_back(posto);
+  }
+  for (const auto& posto : {segni.toccato, segni.collegamentoCambiato}) {
+    if (posto) {
+      posti.push_back(*posto);
+    }
+  }
+  if (segni.testaCambiata && fotogramma.nodi > 0) {
+    posti.push_back(fotogramma.primo);
+  }
+  if (segni.aParte && segni.aParte->seguito) {
+    posti.push_back(*segni.aParte->seguito);
+  }
+  return posti;
+}
+
+std::vector<RigaDelDisegno> Tavola::righe(std::size_t i) const {
+  if (registrazione_.ultimoPosto < registrazione_.primoPosto) {
+    return {{{"testa --> null", false}}};  // no node, all through the operation
+  }
+  if (pagine_.empty() || pagine_[paginaDi_[i]].a == pagine_[paginaDi_[i]].da) {
+    return inUnaRiga(i);
+  }
+  std::vector<RigaDelDisegno> righe;
+  disegnaCatena(pagine_[paginaDi_[i]], i, righe);
+  return righe;
+}
+
+// The page's rows of boxes as frame i has them, and the band of the node
+// apart under its row.
+void Tavola::disegnaCatena(const Pagina& pagina, std::size_t i,
+                           std::vector<RigaDelDisegno>& righe) const {
+  const Fotogramma& fotogramma = registrazione_.fotogrammi[i];
+  const SegniDelPasso& segni = fotogramma.segni;
+  const bool inverso = aspetto_.inverso;
+  const std::int32_t primo = fotogramma.primo;
+  const std::int32_t dopoLUltimo = primo + fotogramma.nodi;
+  const auto inCatena = [&](std::int32_t posto) { return posto >= primo && posto < dopoLUltimo; };
+  std::vector<Riga> file(pagina.file * righePerFila);
+  const auto riga = [&](std::size_t fila, std::size_t quale) -> Riga& {
+    return file[fila * righePerFila + quale];
+  };
+  enum : std::size_t { sopra, mezzo, sotto, nomi };
+
+  // The head pointer.
+  std::size_t finoA = 0;  // the columns it takes
+  if (fotogramma.nodi == 0) {
+    riga(0, mezzo).metti(0, "testa -->", segni.testaCambiata && inverso);
+    riga(0, mezzo).metti(9, std::string(fine));
+    finoA = 9;
+  } else if (primo < pagina.da) {
+    riga(0, mezzo).metti(0, "testa ->", segni.testaCambiata && inverso);
+    const std::int32_t prima = std::min(pagina.da, dopoLUltimo) - primo;
+    std::string salto = testoDelSalto(prima);
+    const std::size_t dopoIlSalto = margine + salto.size();
+    riga(0, mezzo).metti(margine, std::move(salto));
+    if (dopoLUltimo <= pagina.da) {
+      riga(0, mezzo).metti(dopoIlSalto, std::string(freccia) + std::string(fine));
+    } else {
+      riga(0, mezzo).metti(dopoIlSalto, frecciaLunga(pagina.colonne(pagina.da) - dopoIlSalto));
+    }
+    finoA = margine;
+  } else if (primo < pagina.a && pagina.fila[static_cast<std::size_t>(primo - pagina.da)] == 0) {
+    finoA = pagina.colonne(primo);
+    riga(0, mezzo).metti(0, "testa " + frecciaLunga(finoA - 6), segni.testaCambiata && inverso);
+  } else {
+    riga(0, mezzo).metti(0, "testa -> " + etichetta(0), segni.testaCambiata && inverso);
+    finoA = margine;
+  }
+  if (segni.testaCambiata && !inverso) {
+    riga(0, sotto).segna(0, finoA);
+  }
+
+  // The boxes of the nodes in the chain, with their links.
+  for (std::int32_t posto = std::max(pagina.da, primo); posto < std::min(pagina.a, dopoLUltimo);
+       ++posto) {
+    const std::size_t fila = pagina.fila[static_cast<std::size_t>(posto - pagina.da)];
+    const std::size_t colonna = pagina.colonne(posto);
+    const std::size_t larga = larghezza(posto);
+    const std::size_t interno = larga - 8;
+    const std::string* parola = registrazione_.parola(posto, i);
+    const bool toccata = segni.toccato == posto;
+    const bool collegamento = segni.collegamentoCambiato == posto;
+    const Pezzo mostrata = parolaMostrata(parola != nullptr ? *parola : "?", toccata, aspetto_);
+    const std::size_t occupate = console::colonne(mostrata.testo);
+    const std::string nome = etichetta(posto - primo);
+    riga(fila, sopra)
+        .metti(colonna, "+" + nome + std::string(interno + 2 - nome.size(), '-') + "+---+");
+    riga(fila, mezzo).metti(colonna, "| ");
+    riga(fila, mezzo).metti(colonna + 2, mostrata.testo, mostrata.inverso);
+    riga(fila, mezzo).metti(colonna + 2 + occupate, std::string(interno - occupate, ' ') + " | ");
+    riga(fila, mezzo).metti(colonna + interno + 5, "o-+", collegamento && inverso);
+    riga(fila, sotto)
+        .metti(colonna, bordoDiSotto(interno, toccata && !inverso ? occupate : 0, false));
+    // Its link: to the next box, to the next row, to null, or to the count
+    // of the nodes after the page.
+    const std::size_t dopo = colonna + larga;
+    const std::int32_t seguente = posto + 1;
+    if (!inCatena(seguente)) {
+      riga(fila, mezzo).metti(dopo, std::string(freccia) + std::string(fine));
+    } else if (seguente >= pagina.a) {
+      riga(fila, mezzo)
+          .metti(dopo, std::string(freccia) + testoDelSalto(dopoLUltimo - seguente) +
+                           std::string(freccia) + std::string(fine));
+    } else if (pagina.fila[static_cast<std::size_t>(seguente - pagina.da)] == fila) {
+      riga(fila, mezzo).metti(dopo, frecciaLunga(pagina.colonne(seguente) - dopo));
+    } else {
+      riga(fila, mezzo).metti(dopo, std::string(freccia));
+      riga(pagina.fila[static_cast<std::size_t>(seguente - pagina.da)], mezzo)
+          .metti(0, std::string(continua));
+    }
+    if (collegamento && !inverso) {
+      riga(fila, sotto).segna(dopo, freccia.size());
+    }
+    std::string nomiQui;
+    for (const auto& [puntato, nomeDelPuntatore] : segni.nomi) {
+      if (puntato == posto) {
+        nomiQui += (nomiQui.empty() ? "" : ",") + nomeDelPuntatore;
+      }
+    }
+    riga(fila, nomi).metti(colonna, entro(std::move(nomiQui), larga + freccia.size()));
+  }
+
+  for (std::size_t fila = 0; fila < pagina.file; ++fila) {
+    for (std::size_t quale = 0; quale < righePerFila; ++quale) {
+      if (fila == pagina.filaDellAParte && quale == nomi && conAParte_) {
+        // The band of the node apart may draw its arrow through the names.
+        std::vector<Riga> banda(righeDellAParte);
+        disegnaAParte(pagina, i, banda, riga(fila, nomi));
+        righe.push_back(riga(fila, nomi).fatta(colonne_));
+        for (const Riga& r : banda) {
+          righe.push_back(r.fatta(colonne_));
+        }
+        continue;
+      }
+      righe.push_back(riga(fila, quale).fatta(colonne_));
+    }
+  }
+}
+
+// The node apart, in the band under the page's row filaDellAParte: under
+// its place where the page has it, else at the start; its next, an arrow up
+// into the chain where the node it points to is just above, through the
+// names of that row; else named.
+void Tavola::disegnaAParte(const Pagina& pagina, std::size_t i, std::vector<Riga>& banda,
+                           Riga& nomiSopra) const {
+  const Fotogramma& fotogramma = registrazione_.fotogrammi[i];
+  const auto& aParte = fotogramma.segni.aParte;
+  if (!aParte) {
+    return;
+  }
+  const bool inverso = aspetto_.inverso;
+  const auto filaDi = [&](std::int32_t posto) {
+    return pagina.fila[static_cast<std::size_t>(posto - pagina.da)];
+  };
+  const bool alPosto = aParte->posto && sullaPagina(pagina, *aParte->posto) &&
+                       filaDi(*aParte->posto) == pagina.filaDellAParte;
+  const std::size_t colonna = alPosto ? pagina.colonne(*aParte->posto) : margine;
+  Pezzo mostrata = aParte->rilasciato ? Pezzo{std::string(rilasciato), false}
+                                      : parolaMostrata(aParte->parola, false, aspetto_);
+  mostrata.inverso = inverso && (aParte->rilasciato ? aParte->appenaRilasciato : aParte->nuovo);
+  const std::size_t occupate = console::colonne(mostrata.testo);
+  const std::size_t interno = aParte->rilasciato || !alPosto ? std::max<std::size_t>(occupate, 1)
+                                                             : larghezza(*aParte->posto) - 8;
+  const char linea = aParte->rilasciato ? '~' : '-';
+  const std::string bordo =
+      "+" + std::string(interno + 2, linea) + "+" + std::string(3, linea) + "+";
+  banda[0].metti(colonna, bordo);
+  const bool parolaSegnata =
+      !inverso && (aParte->rilasciato ? aParte->appenaRilasciato : aParte->nuovo);
+  banda[2].metti(colonna, bordoDiSotto(interno, parolaSegnata ? occupate : 0,
+                                       !inverso && aParte->seguitoCambiato, linea));
+  std::string nome = entro(aParte->nome, margine - 3);
+  nome.resize(margine - 3, ' ');
+  banda[1].metti(colonna - margine, nome + " ->");
+  banda[1].metti(colonna, "| ");
+  banda[1].metti(colonna + 2, mostrata.testo, mostrata.inverso);
+  banda[1].metti(colonna + 2 + occupate, std::string(interno - occupate, ' ') + " | ");
+  if (aParte->rilasciato) {
+    banda[1].metti(colonna + interno + 5, "? |");
+    return;
+  }
+  banda[1].metti(colonna + interno + 5, "o-+", aParte->seguitoCambiato && inverso);
+  const std::size_t dopo = colonna + interno + 8;
+  if (aParte->seguito && sullaPagina(pagina, *aParte->seguito) &&
+      filaDi(*aParte->seguito) == pagina.filaDellAParte && *aParte->seguito >= fotogramma.primo &&
+      *aParte->seguito < fotogramma.primo + fotogramma.nodi) {
+    const std::size_t su = pagina.colonne(*aParte->seguito) + 2;
+    if (su > dopo && nomiSopra.liberaIn(su)) {
+      banda[1].metti(dopo, std::string(su - dopo, '-') + "+");
+      banda[0].metti(su, "|");
+      nomiSopra.metti(su, "^");
+      return;
+    }
+  }
+  banda[1].metti(dopo, std::string(freccia) +
+                           (aParte->seguito ? " " + etichetta(*aParte->seguito - fotogramma.primo)
+                                            : std::string(fine)));
+}
+
+// Where not even one box fits: the chain on one line,
+// "testa -> uno -> due -> null", and the node apart after it.
+std::vector<RigaDelDisegno> Tavola::inUnaRiga(std::size_t i) const {
+  const Fotogramma& fotogramma = registrazione_.fotogrammi[i];
+  RigaDelDisegno riga{{"testa", fotogramma.segni.testaCambiata && aspetto_.inverso}};
+  for (std::int32_t posto = fotogramma.primo; posto < fotogramma.primo + fotogramma.nodi; ++posto) {
+    const std::string* parola = registrazione_.parola(posto, i);
+    if (parola == nullptr || colonneDi(riga) > colonne_) {
+      riga.push_back({" -> ...", false});
+      break;
+    }
+    riga.push_back({" -> ", false});
+    riga.push_back(parolaMostrata(*parola, fotogramma.segni.toccato == posto, aspetto_));
+  }
+  if (riga.back().testo != " -> ...") {
+    riga.push_back({" -> null", false});
+  }
+  if (const auto& aParte = fotogramma.segni.aParte) {
+    riga.push_back({"   " + aParte->nome + " : ", false});
+    riga.push_back(aParte->rilasciato ? Pezzo{std::string(rilasciato), false}
+                                      : parolaMostrata(aParte->parola, false, aspetto_));
+  }
+  return {tagliata(std::move(riga), colonne_)};
+}

@@ -1,0 +1,94 @@
+// The drawing of step mode's frames: the chain of nodes as a step left it,
+//
+//           +[0]--+---+   +[1]--+---+   +[2]--+---+
+//   testa ->| uno | o-+-->| due | o-+-->| tre | o-+--> null
+//           +-----+---+   +-----+---+   +-----+---+
+//                         corrente
+//           +---------+---+
+//   nuovo ->| quattro | o-+--> null
+//           +---------+---+
+//
+// the pointers of the code named under their nodes, the node held outside
+// the chain below it, its next drawn as an arrow into the chain where it
+// points there, and what the step wrote marked: in reverse video, or, where
+// that is not shown, by '^' in the row of the boxes' bottom edges (under
+// the word, under the link's arrow, under testa).
+//
+// The drawing stands still: an operation's nodes are laid out once, by
+// their places (fotogramma.h), in pages of as many as fit; a node keeps its
+// row and column in every frame that shows its page, whether it is in the
+// chain then or not (a node apart is drawn under its place, a node yet to
+// be linked leaves its place empty). A frame shows the page of the one
+// before it while that holds every node the step names, and otherwise the
+// page that starts at the first of them: a walk moves the drawing by whole
+// pages. The nodes before and after a page are counted
+// ("... 12 nodi ...").
+#ifndef FRONT_TAVOLA_H
+#define FRONT_TAVOLA_H
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "console.h"
+#include "fotogramma.h"
+#include "righe.h"
+
+class Tavola {
+ public:
+  // The drawing of registrazione's frames in colonne columns and righe
+  // rows: each frame's page chosen, each page laid out.
+  Tavola(const Registrazione& registrazione, const console::Aspetto& aspetto, std::size_t colonne,
+         std::size_t righe);
+
+  // The rows of frame i, as many for every frame: none where the drawing
+  // has no room for a row of boxes.
+  std::vector<RigaDelDisegno> righe(std::size_t i) const;
+
+  // The rows a drawing of one row of boxes takes, with the node apart
+  // where the operation holds one.
+  static std::size_t righeMinime(const Registrazione& registrazione);
+
+  // The rows a drawing in colonne columns takes to show every node of the
+  // operation at once, as far as a page holds them.
+  static std::size_t righePerTutti(const Registrazione& registrazione,
+                                   const console::Aspetto& aspetto, std::size_t colonne);
+
+ private:
+  // Where the places of a page go.
+  struct Pagina {
+    std::int32_t da = 0;  // places [da, a)
+    std::int32_t a = 0;
+    std::vector<std::size_t> colonna;  // of each place's box
+    std::vector<std::size_t> fila;     // the row of boxes of each place
+    std::size_t file = 0;              // rows of boxes
+    std::size_t saltoPrima = 0;        // the columns that count the nodes before; 0: none
+    std::size_t filaDellAParte = 0;    // the node apart goes below this row of boxes
+    std::size_t colonne(std::int32_t posto) const {
+      return colonna[static_cast<std::size_t>(posto - da)];
+    }
+  };
+
+  std::size_t larghezza(std::int32_t posto) const;
+  Pagina impagina(std::int32_t da, std::size_t file) const;
+  std::vector<std::int32_t> fuoco(const Fotogramma& fotogramma) const;
+  bool sullaPagina(const Pagina& pagina, std::int32_t posto) const {
+    return posto >= pagina.da && posto < pagina.a;
+  }
+  void disegnaCatena(const Pagina& pagina, std::size_t i, std::vector<RigaDelDisegno>& righe) const;
+  class Riga;
+  void disegnaAParte(const Pagina& pagina, std::size_t i, std::vector<Riga>& banda,
+                     Riga& nomiSopra) const;
+  std::vector<RigaDelDisegno> inUnaRiga(std::size_t i) const;
+
+  const Registrazione& registrazione_;
+  console::Aspetto aspetto_;
+  std::size_t colonne_;
+  std::size_t righe_;
+  bool conAParte_ = false;
+  std::vector<std::size_t> larghezze_;  // of each place's box, from primoPosto
+  std::vector<Pagina> pagine_;
+  std::vector<std::size_t> paginaDi_;  // of each frame
+};
+
+#endif  // FRONT_TAVOLA_H

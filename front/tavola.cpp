@@ -99,24 +99,41 @@ Tavola::Tavola(const Registrazione& registrazione, const console::Aspetto& aspet
                std::size_t colonne, std::size_t righe)
     : registrazione_(registrazione), aspetto_(aspetto), colonne_(colonne), righe_(righe) {
   conAParte_ = righeMinime(registrazione) > righePerFila;
-  const std::size_t file = righe_ >= righePerFila + (conAParte_ ? righeDellAParte : 0)
-                               ? (righe_ - (conAParte_ ? righeDellAParte : 0)) / righePerFila
-                               : 0;
-  if (file == 0 || registrazione.ultimoPosto < registrazione.primoPosto) {
+  file_ = righe_ >= righePerFila + (conAParte_ ? righeDellAParte : 0)
+              ? (righe_ - (conAParte_ ? righeDellAParte : 0)) / righePerFila
+              : 0;
+  if (file_ == 0 || registrazione.ultimoPosto < registrazione.primoPosto) {
     return;
   }
-  // Each frame keeps the page of the one before while it shows every node
-  // the frame names; else the page starting at the first of them.
-  pagine_.push_back(impagina(registrazione.primoPosto, file));
-  for (const Fotogramma& fotogramma : registrazione.fotogrammi) {
-    const auto nomi = fuoco(fotogramma);
-    const Pagina& ora = pagine_.back();
-    const bool tutti = std::all_of(nomi.begin(), nomi.end(),
-                                   [&](std::int32_t posto) { return sullaPagina(ora, posto); });
-    if (!tutti) {
-      pagine_.push_back(impagina(*std::min_element(nomi.begin(), nomi.end()), file));
+  // The operation's places on one page where they fit; else in pages of
+  // as many as the widest box lets a page hold, the last one ending at the
+  // last place, so that the nodes an end's step names together are on one
+  // page. A frame shows the page of the first place it names, or, where it
+  // names none, the page of the frame before.
+  if (auto tutta = tuttaInUnaPagina()) {
+    pagine_.push_back(std::move(*tutta));
+    paginaDi_.assign(registrazione.fotogrammi.size(), 0);
+  } else {
+    postiPerPagina();
+    if (perPagina_ == 0) {
+      return;  // not even a box fits: the chain goes on one line
     }
-    paginaDi_.push_back(pagine_.size() - 1);
+    std::int32_t indice = 0;
+    for (const Fotogramma& fotogramma : registrazione.fotogrammi) {
+      const auto nomi = fuoco(fotogramma);
+      if (!nomi.empty()) {
+        indice = indiceDi(*std::min_element(nomi.begin(), nomi.end()));
+      }
+      const auto gia = std::find_if(pagine_.begin(), pagine_.end(),
+                                    [&](const Pagina& p) { return p.indice == indice; });
+      if (gia == pagine_.end()) {
+        pagine_.push_back(paginaNumero(indice));
+      }
+      paginaDi_.push_back(static_cast<std::size_t>(
+          std::find_if(pagine_.begin(), pagine_.end(),
+                       [&](const Pagina& p) { return p.indice == indice; }) -
+          pagine_.begin()));
+    }
   }
   // Where each page has the node apart at its place, its band goes under
   // that place's row of boxes; elsewhere, under the last.
@@ -142,9 +159,9 @@ std::size_t Tavola::righeMinime(const Registrazione& registrazione) {
 
 std::size_t Tavola::righePerTutti(const Registrazione& registrazione,
                                   const console::Aspetto& aspetto, std::size_t colonne) {
-  const Tavola tavola(registrazione, aspetto, colonne, 0);
-  const std::size_t file =
-      tavola.impagina(registrazione.primoPosto, static_cast<std::size_t>(nodiPerPagina)).file;
+  const std::size_t massime = static_cast<std::size_t>(nodiPerPagina) * righePerFila;
+  const Tavola tavola(registrazione, aspetto, colonne, massime);
+  const std::size_t file = tavola.pagine_.empty() ? 1 : tavola.pagine_.front().file;
   return std::max<std::size_t>(file, 1) * righePerFila + (tavola.conAParte_ ? righeDellAParte : 0);
 }
 
@@ -176,52 +193,106 @@ std::size_t Tavola::larghezza(std::int32_t posto) const {
   return interno + 8;
 }
 
-// The page of the places from da, in at most file rows of boxes: as many
-// places as fit, with the count of the nodes after them, where some are
-// left, on the last row.
-Tavola::Pagina Tavola::impagina(std::int32_t da, std::size_t file) const {
-  Pagina pagina;
-  da = std::max(da, registrazione_.primoPosto);
-  pagina.da = da;
-  pagina.a = da;
-  if (da > registrazione_.primoPosto) {
-    pagina.saltoPrima = testoDelSalto(da - registrazione_.primoPosto).size();
-  }
+// Every place of the operation on one page, each row of boxes holding as
+// many as fit: nothing where they do not fit in the rows.
+std::optional<Tavola::Pagina> Tavola::tuttaInUnaPagina() const {
+  const std::int32_t primo = registrazione_.primoPosto;
   const std::int32_t ultimo = registrazione_.ultimoPosto;
-  std::size_t colonna = margine + (pagina.saltoPrima > 0 ? pagina.saltoPrima + freccia.size() : 0);
-  std::size_t fila = 0;
-  bool vuota = true;  // the row of boxes has none yet
-  for (std::int32_t posto = da; posto <= ultimo && posto - da < nodiPerPagina; ++posto) {
+  if (ultimo - primo >= nodiPerPagina) {
+    return std::nullopt;
+  }
+  std::vector<std::size_t> perFila{0};
+  std::size_t colonna = margine;
+  for (std::int32_t posto = primo; posto <= ultimo; ++posto) {
     const std::size_t serve =
         larghezza(posto) + freccia.size() + (posto == ultimo ? fine.size() : 0);
-    if (colonna + serve > colonne_ && !vuota) {
-      if (++fila == file) {
-        break;
+    if (colonna + serve > colonne_ && perFila.back() > 0) {
+      if (perFila.size() == file_) {
+        return std::nullopt;
       }
+      perFila.push_back(0);
       colonna = margine;
-      vuota = true;
     }
     if (colonna + serve > colonne_) {
-      break;  // not even alone in a row
+      return std::nullopt;  // not even alone in a row
+    }
+    ++perFila.back();
+    colonna += serve;
+  }
+  return disponi(primo, ultimo + 1, perFila, 0);
+}
+
+// How many places a page holds, row by row, where every box is as wide as
+// the widest of the operation's (those the frames may show): the first row
+// leaves room for the count of the nodes before the page, the last for the
+// count after it and the null.
+void Tavola::postiPerPagina() {
+  std::size_t larga = 0;
+  for (const ParolaDelPosto& parola : registrazione_.parole) {
+    larga = std::max(larga, larghezza(parola.posto));
+  }
+  for (const Fotogramma& fotogramma : registrazione_.fotogrammi) {
+    if (fotogramma.segni.aParte && fotogramma.segni.aParte->posto) {
+      larga = std::max(larga, larghezza(*fotogramma.segni.aParte->posto));
+    }
+  }
+  larga = std::max(larga, larghezza(registrazione_.ultimoPosto)) + freccia.size();
+  const std::size_t salto =
+      testoDelSalto(registrazione_.ultimoPosto - registrazione_.primoPosto + 1).size();
+  perFila_.clear();
+  std::size_t totale = 0;
+  for (std::size_t fila = 0; fila < file_; ++fila) {
+    std::size_t prima = margine + (fila == 0 ? salto + freccia.size() : 0);
+    prima += fila + 1 == file_ ? salto + freccia.size() + fine.size() : 0;
+    const std::size_t quanti = colonne_ > prima ? (colonne_ - prima) / larga : 0;
+    perFila_.push_back(quanti);
+    totale += quanti;
+  }
+  perPagina_ = static_cast<std::int32_t>(std::min<std::size_t>(totale, nodiPerPagina));
+  inizioDellUltima_ =
+      std::max(registrazione_.primoPosto, registrazione_.ultimoPosto - perPagina_ + 1);
+}
+
+// The page of a place: its run of perPagina_ from the first place, or the
+// last page.
+std::int32_t Tavola::indiceDi(std::int32_t posto) const {
+  if (posto >= inizioDellUltima_) {
+    return (inizioDellUltima_ - registrazione_.primoPosto + perPagina_ - 1) / perPagina_;
+  }
+  return (std::max(posto, registrazione_.primoPosto) - registrazione_.primoPosto) / perPagina_;
+}
+
+Tavola::Pagina Tavola::paginaNumero(std::int32_t indice) const {
+  const std::int32_t primo = registrazione_.primoPosto;
+  const std::int32_t da = std::min(primo + indice * perPagina_, inizioDellUltima_);
+  const std::int32_t a = da == inizioDellUltima_ ? registrazione_.ultimoPosto + 1
+                                                 : std::min(da + perPagina_, inizioDellUltima_);
+  Pagina pagina = disponi(da, a, perFila_, da > primo ? testoDelSalto(da - primo).size() : 0);
+  pagina.indice = indice;
+  return pagina;
+}
+
+// The places [da, a) in rows of perFila places each, after the count of
+// the nodes before them (salto columns, where there is one).
+Tavola::Pagina Tavola::disponi(std::int32_t da, std::int32_t a,
+                               const std::vector<std::size_t>& perFila, std::size_t salto) const {
+  Pagina pagina;
+  pagina.da = da;
+  pagina.a = a;
+  pagina.saltoPrima = salto;
+  std::size_t fila = 0;
+  std::size_t inFila = 0;
+  std::size_t colonna = margine + (salto > 0 ? salto + freccia.size() : 0);
+  for (std::int32_t posto = da; posto < a; ++posto) {
+    if (inFila == perFila[fila] && fila + 1 < perFila.size()) {
+      ++fila;
+      inFila = 0;
+      colonna = margine;
     }
     pagina.colonna.push_back(colonna);
     pagina.fila.push_back(fila);
-    pagina.a = posto + 1;
-    colonna += serve;
-    vuota = false;
-  }
-  // Where nodes are left after the page, their count and the null follow
-  // the last box: places go until they fit.
-  while (pagina.a > da && pagina.a <= ultimo) {
-    const std::size_t ultima = pagina.colonna.back() + larghezza(pagina.a - 1) + freccia.size();
-    const std::size_t dopo =
-        testoDelSalto(ultimo + 1 - pagina.a).size() + freccia.size() + fine.size();
-    if (ultima + dopo <= colonne_) {
-      break;
-    }
-    --pagina.a;
-    pagina.colonna.pop_back();
-    pagina.fila.pop_back();
+    colonna += larghezza(posto) + freccia.size();
+    ++inFila;
   }
   pagina.file = pagina.fila.empty() ? 0 : pagina.fila.back() + 1;
   return pagina;

@@ -15,19 +15,21 @@
 // the word, under the link's arrow, under testa).
 //
 // The drawing stands still: an operation's nodes are laid out once, by
-// their places (fotogramma.h), in pages of as many as fit; a node keeps its
-// row and column in every frame that shows its page, whether it is in the
-// chain then or not (a node apart is drawn under its place, a node yet to
-// be linked leaves its place empty). A frame shows the page of the one
-// before it while that holds every node the step names, and otherwise the
-// page that starts at the first of them: a walk moves the drawing by whole
-// pages. The nodes before and after a page are counted
-// ("... 12 nodi ...").
+// their places (fotogramma.h), on one page where they fit, else in pages
+// of as many as the widest box lets a page hold, the last ending at the
+// last place; a node keeps its row and column in every frame that shows
+// its page, whether it is in the chain then or not (a node apart is drawn
+// under its place, a node yet to be linked leaves its place empty). A
+// frame shows the page of the first node its step names (the one before's,
+// where it names none): a walk moves the drawing by whole pages, and the
+// nodes a step at an end names together are on one page. The nodes before
+// and after a page are counted ("... 12 nodi ...").
 #ifndef FRONT_TAVOLA_H
 #define FRONT_TAVOLA_H
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "console.h"
@@ -57,7 +59,8 @@ class Tavola {
  private:
   // Where the places of a page go.
   struct Pagina {
-    std::int32_t da = 0;  // places [da, a)
+    std::int32_t indice = 0;  // of the operation's pages
+    std::int32_t da = 0;      // places [da, a)
     std::int32_t a = 0;
     std::vector<std::size_t> colonna;  // of each place's box
     std::vector<std::size_t> fila;     // the row of boxes of each place
@@ -70,7 +73,12 @@ class Tavola {
   };
 
   std::size_t larghezza(std::int32_t posto) const;
-  Pagina impagina(std::int32_t da, std::size_t file) const;
+  std::optional<Pagina> tuttaInUnaPagina() const;
+  void postiPerPagina();
+  std::int32_t indiceDi(std::int32_t posto) const;
+  Pagina paginaNumero(std::int32_t indice) const;
+  Pagina disponi(std::int32_t da, std::int32_t a, const std::vector<std::size_t>& perFila,
+                 std::size_t salto) const;
   std::vector<std::int32_t> fuoco(const Fotogramma& fotogramma) const;
   bool sullaPagina(const Pagina& pagina, std::int32_t posto) const {
     return posto >= pagina.da && posto < pagina.a;
@@ -86,8 +94,13 @@ class Tavola {
   std::size_t colonne_;
   std::size_t righe_;
   bool conAParte_ = false;
-  std::vector<std::size_t> larghezze_;  // of each place's box, from primoPosto
-  std::vector<Pagina> pagine_;
+  std::size_t file_ = 0;  // rows of boxes
+  // Pages of perPagina_ places from the first, the last from
+  // inizioDellUltima_; in rows of perFila_ places each.
+  std::int32_t perPagina_ = 1;
+  std::int32_t inizioDellUltima_ = 0;
+  std::vector<std::size_t> perFila_;
+  std::vector<Pagina> pagine_;         // those the frames show
   std::vector<std::size_t> paginaDi_;  // of each frame
 };
 

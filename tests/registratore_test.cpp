@@ -224,6 +224,227 @@ TEST_P(Operazione, UnFotogrammaPerPasso) {
 INSTANTIATE_TEST_SUITE_P(Registratore, Operazione, testing::ValuesIn(casiOperazione),
                          [](const auto& caso) { return std::string(caso.param.nome); });
 
+// What a frame marks: the variables the step wrote (by call, as
+// "cerca:contatore"), the head, a node's link, a node's word, and of the
+// node apart its making, its next, its release.
+std::string segnato(const Fotogramma& f) {
+  std::vector<std::string> segni;
+  for (const Variabile& v : f.variabili) {
+    if (v.cambiata) {
+      segni.push_back((v.funzione > 0
+                           ? std::string(f.chiamate[static_cast<std::size_t>(v.funzione)]) + ":"
+                           : std::string()) +
+                      v.nome);
+    }
+  }
+  const SegniDelPasso& s = f.segni;
+  if (s.testaCambiata) {
+    segni.emplace_back("testa");
+  }
+  if (s.collegamentoCambiato) {
+    segni.push_back("next@" + std::to_string(*s.collegamentoCambiato - f.primo));
+  }
+  if (s.toccato) {
+    segni.push_back("parola@" + std::to_string(*s.toccato - f.primo));
+  }
+  if (s.aParte && s.aParte->nuovo) {
+    segni.emplace_back("nodo nuovo");
+  }
+  if (s.aParte && s.aParte->seguitoCambiato) {
+    segni.emplace_back("next del nodo a parte");
+  }
+  if (s.aParte && s.aParte->appenaRilasciato) {
+    segni.emplace_back("nodo rilasciato");
+  }
+  std::string testo;
+  for (const std::string& segno : segni) {
+    testo += (testo.empty() ? "" : " ") + segno;
+  }
+  return testo;
+}
+
+// Each operation's frames, as "code | marks".
+std::vector<std::string> segniDi(const Parole& prima,
+                                 const std::function<void(ListaDiParole&)>& operazione) {
+  const Cattura silenzio(std::cout);
+  std::vector<std::string> visti;
+  Registratore registratore([&](const Registrazione& registrazione) {
+    for (const Fotogramma& f : registrazione.fotogrammi) {
+      visti.push_back(f.codice + " | " + segnato(f));
+    }
+  });
+  ListaDiParole lista(AlRegistratore{&registratore});
+  for (const auto& parola : prima) {
+    lista.push_Coda(parola);
+  }
+  visti.clear();
+  try {
+    operazione(lista);
+  } catch (const std::out_of_range&) {
+    // a look-up with no node at the position: its frames are what counts
+  }
+  const std::vector<std::string> fatti = visti;
+  svuota(lista);
+  return fatti;
+}
+
+struct CasoSegni {
+  const char* nome;
+  Parole prima;
+  std::function<void(ListaDiParole&)> operazione;
+  std::vector<std::string> fotogrammi;  // "code | marks"
+};
+
+std::ostream& operator<<(std::ostream& os, const CasoSegni& caso) { return os << caso.nome; }
+
+class Segnati : public testing::TestWithParam<CasoSegni> {};
+
+// A frame marks what its statement wrote, and nothing else: a test, a call
+// and a loop's start mark no more than they write; a declaration marks the
+// variable it makes, with those the frame stands for before it.
+TEST_P(Segnati, SoloCioCheLIstruzioneScrive) {
+  const CasoSegni& caso = GetParam();
+  EXPECT_EQ(segniDi(caso.prima, caso.operazione), caso.fotogrammi);
+}
+
+const Parole abc{"a", "b", "c"};
+
+// clang-format off
+const CasoSegni casiSegni[] = {
+    {"push_Testa", abc, [](ListaDiParole& l) { l.push_Testa("x"); },
+     {"nodo* nuovo = new nodo{std::move(valore), nullptr} | nuovo nodo nuovo",
+      "nuovo->next = testa | next del nodo a parte",
+      "testa = nuovo | testa",
+      "++lunghezza | lunghezza"}},
+    {"push_Coda", {"a", "b"}, [](ListaDiParole& l) { l.push_Coda("x"); },
+     {"nodo* nuovo = new nodo{std::move(valore), nullptr} | nuovo nodo nuovo",
+      "testa == nullptr : falso | ",
+      "nodo* corrente = testa | corrente",
+      "corrente->next != nullptr : vero | ",
+      "corrente = corrente->next | corrente",
+      "corrente->next != nullptr : falso | ",
+      "corrente->next = nuovo | next@1",
+      "++lunghezza | lunghezza"}},
+    {"push_Coda_vuota", {}, [](ListaDiParole& l) { l.push_Coda("x"); },
+     {"nodo* nuovo = new nodo{std::move(valore), nullptr} | nuovo nodo nuovo",
+      "testa == nullptr : vero | ",
+      "testa = nuovo | testa",
+      "++lunghezza | lunghezza"}},
+    {"pop_Testa", abc, [](ListaDiParole& l) { l.pop_Testa(); },
+     {"testa == nullptr : falso | ",
+      "nodo* tolto = testa | tolto",
+      "testa = testa->next | testa",
+      "return rilascia(tolto, testiLista::eliminato) | ",
+      "delete tolto | nodo rilasciato",
+      "--lunghezza | lunghezza"}},
+    {"pop_Coda", abc, [](ListaDiParole& l) { l.pop_Coda(); },
+     {"testa == nullptr : falso | ",
+      "testa->next == nullptr : falso | ",
+      "nodo* penultimo = testa | penultimo",
+      "penultimo->next->next != nullptr : vero | ",
+      "penultimo = penultimo->next | penultimo",
+      "penultimo->next->next != nullptr : falso | ",
+      "nodo* tolto = penultimo->next | tolto",
+      "penultimo->next = nullptr | next@1",
+      "return rilascia(tolto, testiLista::eliminatoInCoda) | ",
+      "delete tolto | nodo rilasciato",
+      "--lunghezza | lunghezza"}},
+    {"pop_Coda_ultimo", {"a"}, [](ListaDiParole& l) { l.pop_Coda(); },
+     {"testa == nullptr : falso | ",
+      "testa->next == nullptr : vero | ",
+      "nodo* tolto = testa | tolto",
+      "testa = nullptr | testa",
+      "return rilascia(tolto, testiLista::eliminato) | ",
+      "delete tolto | nodo rilasciato",
+      "--lunghezza | lunghezza"}},
+    {"elementAt", abc, [](ListaDiParole& l) { l.elementAt(1); },
+     {"testa == nullptr : falso | ",
+      "const nodo* trovato = cerca(posizione) | ",
+      "nodo* corrente = testa | cerca:contatore cerca:corrente",
+      "corrente != nullptr && contatore != posizione : vero | ",
+      "corrente = corrente->next | cerca:corrente",
+      "++contatore | cerca:contatore",
+      "corrente != nullptr && contatore != posizione : falso | ",
+      "const nodo* trovato = cerca(posizione) | trovato",
+      "trovato == nullptr : falso | ",
+      "return trovato->dato | parola@1"}},
+    {"elementAt_fuori", {"a"}, [](ListaDiParole& l) { l.elementAt(1); },
+     {"testa == nullptr : falso | ",
+      "const nodo* trovato = cerca(posizione) | ",
+      "nodo* corrente = testa | cerca:contatore cerca:corrente",
+      "corrente != nullptr && contatore != posizione : vero | ",
+      "corrente = corrente->next | cerca:corrente",
+      "++contatore | cerca:contatore",
+      "corrente != nullptr && contatore != posizione : falso | ",
+      "const nodo* trovato = cerca(posizione) | trovato",
+      "trovato == nullptr : vero | "}},
+    {"modificaAt", {"a"}, [](ListaDiParole& l) { l.modificaAt(0, "x"); },
+     {"testa == nullptr : falso | ",
+      "nodo* trovato = cerca(posizione) | ",
+      "nodo* corrente = testa | cerca:contatore cerca:corrente",
+      "corrente != nullptr && contatore != posizione : falso | ",
+      "nodo* trovato = cerca(posizione) | trovato",
+      "trovato == nullptr : falso | ",
+      "trovato->dato = std::move(valore) | valore parola@0"}},
+    {"visualizzaLista", {"a"}, [](ListaDiParole& l) { l.visualizzaLista(); },
+     {"testa == nullptr : falso | ",
+      "const nodo* corrente = testa | posizione corrente",
+      "corrente != nullptr : vero | ",
+      "std::cout << testiLista::elemento << posizione << testiLista::valore << corrente->dato"
+      " | parola@0",
+      "++posizione | posizione",
+      "corrente = corrente->next | corrente",
+      "corrente != nullptr : falso | "}},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Registratore, Segnati, testing::ValuesIn(casiSegni),
+                         [](const auto& caso) { return std::string(caso.param.nome); });
+
+// A helper's call is a frame of its own, at the line that calls it, before
+// its steps; while it runs, each frame names the calls, and the caller's
+// variables stay, as the caller's.
+TEST(Registratore, LeChiamate) {
+  Cattura uscita(std::cout);
+  Registrata registrata;
+  for (const char* parola : {"a", "b", "c"}) {
+    registrata.lista.push_Coda(parola);
+  }
+  registrata.lista.pop_Coda();
+  ASSERT_EQ(registrata.ultimi.size(), 11U);
+  for (std::size_t i = 0; i < 9; ++i) {
+    EXPECT_TRUE(registrata.ultimi[i].starts_with("pop_Coda | ")) << registrata.ultimi[i];
+  }
+  EXPECT_NE(
+      registrata.ultimi[8].find("pop_Coda | return rilascia(tolto, testiLista::eliminatoInCoda) | "
+                                "si chiama rilascia"),
+      std::string::npos)
+      << registrata.ultimi[8];
+  for (std::size_t i = 9; i < 11; ++i) {
+    EXPECT_TRUE(registrata.ultimi[i].starts_with("pop_Coda>rilascia | ")) << registrata.ultimi[i];
+    EXPECT_NE(
+        registrata.ultimi[i].find(" penultimo->[1] tolto->rilasciato rilascia:tolto->rilasciato"),
+        std::string::npos)
+        << registrata.ultimi[i];
+  }
+  EXPECT_THROW(registrata.lista.elementAt(2), std::out_of_range);
+  ASSERT_EQ(registrata.ultimi.size(), 12U);
+  EXPECT_TRUE(registrata.ultimi[1].starts_with(
+      "elementAt | const nodo* trovato = cerca(posizione) | si chiama cerca"))
+      << registrata.ultimi[1];
+  for (std::size_t i = 2; i < 10; ++i) {
+    EXPECT_TRUE(registrata.ultimi[i].starts_with("elementAt>cerca | ")) << registrata.ultimi[i];
+    EXPECT_NE(
+        registrata.ultimi[i].find("| lunghezza=2 posizione=2 cerca:posizione=2 cerca:contatore="),
+        std::string::npos)
+        << registrata.ultimi[i];
+  }
+  EXPECT_TRUE(registrata.ultimi[10].starts_with(
+      "elementAt | const nodo* trovato = cerca(posizione) | nessun nodo alla posizione"))
+      << registrata.ultimi[10];
+  svuota(registrata.lista);
+}
+
 // A recorder that has followed the list through many operations shows the
 // same frames as one that meets the list at the operation: what it keeps
 // of the chain from one operation to the next is what a walk would find.

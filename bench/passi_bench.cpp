@@ -74,7 +74,7 @@ void conIlRegistratore(benchmark::State& stato, bool inCoda, bool disposti) {
       righe += impaginazione.righe(i).size();
     }
   });
-  ListaDiParole lista(AlRegistratore{&registratore});
+  ListaDiParole lista(registratore.osservatore());
   misura(stato, lista, inCoda);
   benchmark::DoNotOptimize(righe);
 }

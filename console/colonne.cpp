@@ -105,7 +105,15 @@ std::size_t colonneDelProssimo(std::string_view testo, std::size_t& i) {
 std::size_t colonne(std::string_view testo) {
   std::size_t totale = 0;
   for (std::size_t i = 0; i < testo.size();) {
-    totale += colonneDelProssimo(testo, i);
+    // A run of printable ASCII, a column a byte, then what follows it.
+    const std::size_t da = i;
+    while (i < testo.size() && asciiStampabile(static_cast<unsigned char>(testo[i]))) {
+      ++i;
+    }
+    totale += i - da;
+    if (i < testo.size()) {
+      totale += colonneDelProssimo(testo, i);
+    }
   }
   return totale;
 }

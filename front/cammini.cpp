@@ -1,6 +1,7 @@
 // The walks of the list's algorithms, as the recorder keeps them: up to
 // mosseIntere moves whole; a longer walk by its first two moves and its
-// last, the moves between counted and summed up in one frame.
+// last, the moves between counted (lista_di_parole.h, CamminoContato) and
+// summed up in one frame.
 #include <algorithm>
 #include <span>
 #include <string>
@@ -21,61 +22,28 @@ bool Registratore::passoDiUnaMossa(Azione azione) {
          azione == Azione::parolaScritta || azione == Azione::posizionePiuUno;
 }
 
-// A step of a walk past its first mosseIntere moves, other than the test
-// that stops it: no frame of it is made but for the last move's.
-bool Registratore::oltreLeMosseIntere(const Passo& passo) const {
-  return mosse_ > mosseIntere && !guasto_ && !chiamate_.empty() &&
-         (passoDiUnaMossa(passo.azione) || (provaDelCammino(passo.azione) && passo.esito));
-}
-
-// Such a step costs what the walk itself costs, near enough: the pointer
-// moves one node on (avanza: to its next), the counter counts, and the
-// steps of the move are kept in case it is the last.
-void Registratore::mossaContata(const Passo& passo) {
-  Tenuto& tenuto = this->tenuto();
-  Puntatore& cammino = tenuto.puntatori[0];
-  switch (passo.azione) {
-    case Azione::avanza:
-      ++mosse_;
-      ultimeTappe_[0] = ultimeTappe_[1];
-      ultimeTappe_[1] = {cammino.nodo, cammino.posizione};
-      cammino.nodo = passo.nodi[0];
-      cammino.posizione = cammino.nodo == Catena::Nodo{} ? -1 : cammino.posizione + 1;
-      break;
-    case Azione::contatorePiuUno:
-    case Azione::posizionePiuUno:
-      tenuto.contatore = passo.numero;
-      break;
-    case Azione::parolaScritta:
-      break;
-    default:  // a move starts: it may be the last
-      primaDellUltima_ = {cammino, tenuto.contatore};
-      passiDellUltima_ = 0;
-      break;
-  }
-  if (passiDellUltima_ < ultimaMossa_.size()) {
-    ultimaMossa_[passiDellUltima_++] = {passo.azione, passo.esito,       passo.riga,
-                                        cammino.nodo, cammino.posizione, tenuto.contatore};
-  }
-}
-
 // A walk: its tests and moves one by one, up to mosseIntere moves. Beyond,
-// only the first two moves stay, and once the walk stops the moves between
-// them and the last are summed up in one frame, before the last move.
+// only the first two moves stay; the walk is counted from the test that
+// starts the next move, and once it stops, the moves between the first two
+// and the last are summed up in one frame, before the last move.
 void Registratore::passoDelCammino(const Passo& passo) {
-  const bool lungo = mosse_ >= mosseIntere;
   if (provaDelCammino(passo.azione) && passo.esito) {
+    mossa_ = mossaInCorso_;
+    mossaInCorso_ = {};
     if (mosse_ == mossePrimaDelSalto) {
       dopoDueMosse_ = usati_;
     }
     if (mosse_ == mosseIntere) {
       // Too long to show whole: the moves after the first two go.
       usati_ = dopoDueMosse_;
+      contaDaQui();
+      return;
     }
   }
-  if (lungo && (!provaDelCammino(passo.azione) || passo.esito)) {
-    mossaContata(passo);
-    return;
+  if ((provaDelCammino(passo.azione) && passo.esito) || passoDiUnaMossa(passo.azione)) {
+    if (mossaInCorso_.quanti < mossaInCorso_.passi.size()) {
+      mossaInCorso_.passi[mossaInCorso_.quanti++] = {passo.azione, passo.riga};
+    }
   }
   if (passo.azione == Azione::avanza) {
     ++mosse_;
@@ -84,46 +52,76 @@ void Registratore::passoDelCammino(const Passo& passo) {
     aggiungi(passo, passo.azione, passo.esito, passo.riga, tenuto());
     return;
   }
-  if (lungo && passiDellUltima_ > 0) {
+  if (cammino_.attivo) {
     ultimaMossaMostrata(passo);
   }
   aggiungi(passo, passo.azione, false, passo.riga, tenuto());
 }
 
+// The walk counted from the test that starts its next move, where its
+// pointer and counter stand.
+void Registratore::contaDaQui() {
+  const Tenuto& tenuto = this->tenuto();
+  cammino_ = {};
+  cammino_.mosse = mosse_;
+  cammino_.cammino = {tenuto.puntatori[0].nodo, tenuto.puntatori[0].posizione};
+  cammino_.prima = cammino_.cammino;
+  cammino_.contatore = tenuto.contatore;
+  cammino_.attivo = true;
+}
+
 // The frames of a long walk as it stops: the moves skipped summed up, then
-// the last move whole. The nodes the walk last stood on are known then,
-// for the drawing of those frames.
+// the last move whole, step by step as every move of the walk, from where
+// the pointer stood before it. The nodes the walk last stood on are known
+// then, for the drawing of those frames; the walk's pointer and counter
+// are where the count left them.
 void Registratore::ultimaMossaMostrata(const Passo& passo) {
-  for (const auto& [nodo, posizione] : ultimeTappe_) {
+  const CamminoContato cammino = cammino_;
+  cammino_.attivo = false;
+  mosse_ = cammino.mosse;
+  Tenuto& tenuto = this->tenuto();
+  tenuto.puntatori[0].nodo = cammino.cammino.nodo;
+  tenuto.puntatori[0].posizione = cammino.cammino.posizione;
+  tenuto.contatore = cammino.contatore;
+  for (const auto& [nodo, posizione] : {cammino.prima, cammino.cammino}) {
     if (posizione >= 0) {
       catena_.vedi(nodo, posizione);
     }
   }
-  const auto mossa = std::span(ultimaMossa_).first(passiDellUltima_);
-  for (const PassoDellUltima& fatto : mossa) {
-    if (fatto.posizione >= 0) {
-      catena_.vedi(fatto.nodo, fatto.posizione);
-    }
+  const auto passi = std::span(mossa_.passi).first(mossa_.quanti);
+  if (passi.empty()) {
+    return;
   }
   // What the walk holds at a step of it: all but the walking pointer and
   // the counter stay as they were.
-  const auto aQuelPasso = [this](Catena::Nodo nodo, std::int32_t posizione,
-                                 std::int32_t contatore) {
-    Tenuto tenuto = this->tenuto();
-    tenuto.puntatori[0].nodo = nodo;
-    tenuto.puntatori[0].posizione = posizione;
-    tenuto.contatore = contatore;
-    return tenuto;
+  const auto aQuelPasso = [this](const CamminoContato::Tappa& dove, std::int32_t contatore) {
+    Tenuto allora = this->tenuto();
+    allora.puntatori[0].nodo = dove.nodo;
+    allora.puntatori[0].posizione = dove.posizione;
+    allora.contatore = contatore;
+    return allora;
   };
+  const auto contano = [](Azione azione) {
+    return azione == Azione::contatorePiuUno || azione == Azione::posizionePiuUno;
+  };
+  CamminoContato::Tappa dove = cammino.prima;
+  std::int32_t contatore =
+      cammino.contatore -
+      static_cast<std::int32_t>(std::count_if(passi.begin(), passi.end(), [&](const auto& fatto) {
+        return contano(fatto.azione);
+      }));
   // The summary stands where a move ends (corrente = corrente->next, or
   // ++contatore in a walk that counts), as what it shows does.
   const std::int32_t saltate = mosse_ - mossePrimaDelSalto - 1;
-  const auto& [cammino, contatore] = primaDellUltima_;
-  aggiungi(passo, Azione::avanza, false, mossa.back().riga,
-           aQuelPasso(cammino.nodo, cammino.posizione, contatore),
+  aggiungi(passo, Azione::avanza, false, passi.back().riga, aQuelPasso(dove, contatore),
            "... avanza di " + std::to_string(saltate) + (saltate == 1 ? " nodo ..." : " nodi ..."));
-  for (const PassoDellUltima& fatto : mossa) {
-    aggiungi(passo, fatto.azione, fatto.esito, fatto.riga,
-             aQuelPasso(fatto.nodo, fatto.posizione, fatto.contatore));
+  for (const auto& fatto : passi) {
+    if (fatto.azione == Azione::avanza) {
+      dove = cammino.cammino;
+    } else if (contano(fatto.azione)) {
+      ++contatore;
+    }
+    aggiungi(passo, fatto.azione, provaDelCammino(fatto.azione), fatto.riga,
+             aQuelPasso(dove, contatore));
   }
 }

@@ -1,6 +1,7 @@
 #include "impaginazione.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string_view>
 #include <utility>
 
@@ -112,62 +113,70 @@ Impaginazione::Impaginazione(const Registrazione& registrazione, const console::
   }
   const auto disponibili = static_cast<std::size_t>(righe_);
   for (std::size_t i = 0; i < registrazione.fotogrammi.size(); ++i) {
-    righeDiIntestazione_ = std::max(righeDiIntestazione_, intestazione(i).size());
+    intestazioni_.push_back(intestazione(i));
+    righeDiIntestazione_ = std::max(righeDiIntestazione_, intestazioni_.back().size());
   }
   std::size_t codice = 0;
   for (const Funzione* funzione : funzioniDi(registrazione)) {
     codice = std::max(codice, funzione->righe.size());
     larghezzaDelCodice_ = std::max(larghezzaDelCodice_, larghezzaDelListato(*funzione));
   }
+  // The variables of each frame in colonne, kept for its rows.
   const auto righeDelleVariabili = [&](std::size_t colonne) {
+    variabili_.clear();
     std::size_t quante = 0;
     for (const Fotogramma& fotogramma : registrazione.fotogrammi) {
-      quante = std::max(quante, variabili(fotogramma, colonne).size());
+      variabili_.push_back(variabili(fotogramma, colonne));
+      quante = std::max(quante, variabili_.back().size());
     }
     return quante;
   };
   const std::size_t sopra = std::min(righeDiIntestazione_, disponibili);
   const std::size_t corpo = disponibili - sopra;
-  const std::size_t disegnoMinimo = Tavola::righeMinime(registrazione);
+  tavola_.emplace(registrazione, aspetto);
 
-  // Above the drawing, the whole function where the variables and a row of
-  // boxes leave room for it, the drawing taking the rest. Where they do
-  // not, the drawing takes what shows the operation's nodes at once, as far
-  // as a few lines of code are left; beside the drawing, the whole
-  // function, where the console is wide enough and only that shows it
-  // whole.
+  // Above the drawing, the whole function where the variables and a
+  // drawing of two nodes side by side leave room for it, the drawing taking
+  // the rest. Where they do not, the drawing takes what shows the
+  // operation's nodes at once, as far as a few lines of code are left;
+  // beside the drawing, the whole function, where the console is wide
+  // enough and only that shows it whole.
   const std::size_t variabiliSotto = std::min(righeDelleVariabili(colonne_), corpo);
   const std::size_t resto = corpo - variabiliSotto;
+  const std::size_t disegnoMinimo = tavola_->righeUtili(colonne_);
   std::size_t codiceSopra = codice;
   if (codice + disegnoMinimo > resto) {
-    const std::size_t perTutti = Tavola::righePerTutti(registrazione, aspetto, colonne_);
-    const std::size_t disegno = std::clamp(
-        std::min(perTutti, resto - std::min(resto, std::min(codice, righeDiCodiceSotto))),
-        std::min(disegnoMinimo, resto), resto);
-    codiceSopra = std::min(codice, resto - disegno);
-    if (codiceSopra < std::min(codice, righeDiCodiceMinime)) {
-      // The drawing gives way to a few lines of code: it takes one row.
-      codiceSopra = std::min(codice, resto - std::min(resto, std::size_t{1}));
+    const std::size_t lasciate = resto - std::min(resto, std::min(codice, righeDiCodiceSotto));
+    std::size_t disegno =
+        std::max(std::min(tavola_->righePerTutti(colonne_), lasciate), disegnoMinimo);
+    disegno = std::min(disegno, resto - std::min(resto, std::min(codice, righeDiCodiceMinime)));
+    if (disegno < disegnoMinimo) {
+      // No drawing worth its rows: it takes one, the chain on a line.
+      disegno = std::min(resto, std::size_t{1});
     }
+    codiceSopra = std::min(codice, resto - disegno);
   }
   const std::size_t aDestra = colonne_ > larghezzaDelCodice_ + traColonne.size()
                                   ? colonne_ - larghezzaDelCodice_ - traColonne.size()
                                   : 0;
   if (codiceSopra < codice && aDestra >= colonneAccantoMinime && codice <= corpo) {
     const std::size_t variabiliAccanto = righeDelleVariabili(aDestra);
-    if (variabiliAccanto + disegnoMinimo <= corpo) {
+    if (variabiliAccanto + tavola_->righeUtili(aDestra) <= corpo) {
       accanto_ = true;
       righeDiCodice_ = codice;
       righeDiVariabili_ = variabiliAccanto;
       colonneDelDisegno_ = aDestra;
-      tavola_.emplace(registrazione, aspetto, aDestra, corpo - variabiliAccanto);
+      tavola_->impagina(aDestra, corpo - variabiliAccanto);
+      listati(larghezzaDelCodice_);
       return;
     }
+    righeDelleVariabili(colonne_);
   }
+  listati(colonne_);
   righeDiCodice_ = codiceSopra;
   righeDiVariabili_ = variabiliSotto;
   colonneDelDisegno_ = colonne_;
-  tavola_.emplace(registrazione, aspetto, colonne_, corpo - codiceSopra - variabiliSotto);
+  tavola_->impagina(colonne_, corpo - codiceSopra - variabiliSotto);
 }
 
 std::vector<RigaDelDisegno> Impaginazione::righe(std::size_t i) const {
@@ -180,30 +189,34 @@ std::vector<RigaDelDisegno> Impaginazione::righe(std::size_t i) const {
                  colonne_, static_cast<std::size_t>(righe_));
   }
   const Fotogramma& fotogramma = registrazione_.fotogrammi[i];
-  std::vector<RigaDelDisegno> fatte = intestazione(i);
+  std::vector<RigaDelDisegno> fatte = intestazioni_[i];
   finoA(fatte, righeDiIntestazione_);
   // The variables just above the drawing, whatever rows they leave.
-  std::vector<RigaDelDisegno> destra = variabili(fotogramma, colonneDelDisegno_);
-  destra.insert(destra.begin(), righeDiVariabili_ - std::min(righeDiVariabili_, destra.size()),
-                RigaDelDisegno{});
-  const auto disegno = tavola_->righe(i);
-  destra.insert(destra.end(), disegno.begin(), disegno.end());
+  const auto& suoi = variabili_[i];
+  std::vector<RigaDelDisegno> destra(righeDiVariabili_ - std::min(righeDiVariabili_, suoi.size()));
+  destra.insert(destra.end(), suoi.begin(), suoi.end());
+  auto disegno = tavola_->righe(i);
+  destra.insert(destra.end(), std::make_move_iterator(disegno.begin()),
+                std::make_move_iterator(disegno.end()));
   if (accanto_) {
-    const auto sinistra = listato(fotogramma, righeDiCodice_, larghezzaDelCodice_);
+    const auto sinistra = listato(fotogramma, righeDiCodice_);
     for (std::size_t r = 0; r < std::max(sinistra.size(), destra.size()); ++r) {
       RigaDelDisegno unita =
           allargata(r < sinistra.size() ? sinistra[r] : RigaDelDisegno{}, larghezzaDelCodice_);
       unita.push_back({std::string(traColonne), false});
       if (r < destra.size()) {
-        unita.insert(unita.end(), destra[r].begin(), destra[r].end());
+        unita.insert(unita.end(), std::make_move_iterator(destra[r].begin()),
+                     std::make_move_iterator(destra[r].end()));
       }
       fatte.push_back(std::move(unita));
     }
   } else {
-    auto codice = listato(fotogramma, righeDiCodice_, colonne_);
+    auto codice = listato(fotogramma, righeDiCodice_);
     finoA(codice, righeDiCodice_);
-    fatte.insert(fatte.end(), codice.begin(), codice.end());
-    fatte.insert(fatte.end(), destra.begin(), destra.end());
+    fatte.insert(fatte.end(), std::make_move_iterator(codice.begin()),
+                 std::make_move_iterator(codice.end()));
+    fatte.insert(fatte.end(), std::make_move_iterator(destra.begin()),
+                 std::make_move_iterator(destra.end()));
   }
   fatte.resize(std::min(fatte.size(), static_cast<std::size_t>(righe_)));
   // No blanks at the end of a line, and no blank line at the end: what a
@@ -261,26 +274,43 @@ std::vector<RigaDelDisegno> Impaginazione::intestazione(std::size_t i) const {
   return righe;
 }
 
-// At most quante lines of the listing, each cut to colonne: the whole
-// function where they are enough, else those around the line that ran.
-// The lines the step stands for are marked, in reverse video where the
-// console shows it.
-std::vector<RigaDelDisegno> Impaginazione::listato(const Fotogramma& fotogramma, std::size_t quante,
-                                                   std::size_t colonne) const {
+// The lines of each function's listing, unmarked, cut to colonne.
+void Impaginazione::listati(std::size_t colonne) {
+  colonneDelCodice_ = colonne;
+  for (const Funzione* funzione : funzioniDi(registrazione_)) {
+    std::vector<std::string> righe;
+    for (const RigaDiCodice& r : funzione->righe) {
+      righe.push_back(entro(rigaDelListato(r, false, cifreDi(*funzione)), colonne));
+    }
+    listati_.emplace_back(funzione, std::move(righe));
+  }
+}
+
+// At most quante lines of the listing: the whole function where they are
+// enough, else those around the line that ran. The lines the step stands
+// for are marked, in reverse video where the console shows it.
+std::vector<RigaDelDisegno> Impaginazione::listato(const Fotogramma& fotogramma,
+                                                   std::size_t quante) const {
   if (!fotogramma.posto || quante == 0) {
     return {};
   }
   const Posto& posto = *fotogramma.posto;
-  const auto& righe = posto.funzione->righe;
+  const auto& righe = std::find_if(listati_.begin(), listati_.end(), [&](const auto& listato) {
+                        return listato.first == posto.funzione;
+                      })->second;
   quante = std::min(quante, righe.size());
   const std::size_t inizio =
       std::min(posto.indice - std::min(posto.indice, quante / 2), righe.size() - quante);
   std::vector<RigaDelDisegno> mostrate;
   for (std::size_t r = inizio; r < inizio + quante; ++r) {
     const bool segnata = r >= fotogramma.daRiga && r <= posto.indice;
-    std::string testo = entro(rigaDelListato(righe[r], segnata, cifreDi(*posto.funzione)), colonne);
-    if (segnata && aspetto_.inverso) {
-      testo.resize(testo.size() + colonne - std::min(colonne, console::colonne(testo)), ' ');
+    std::string testo = righe[r];
+    if (segnata) {
+      testo.replace(0, segnoCorrente.size(), segnoCorrente);
+      if (aspetto_.inverso) {
+        const std::size_t occupate = console::colonne(testo);
+        testo.append(colonneDelCodice_ - std::min(colonneDelCodice_, occupate), ' ');
+      }
     }
     mostrate.push_back({{std::move(testo), segnata && aspetto_.inverso}});
   }

@@ -28,6 +28,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console.h"
@@ -51,8 +52,8 @@ class Impaginazione {
 
  private:
   std::vector<RigaDelDisegno> intestazione(std::size_t i) const;
-  std::vector<RigaDelDisegno> listato(const Fotogramma& fotogramma, std::size_t quante,
-                                      std::size_t colonne) const;
+  void listati(std::size_t colonne);
+  std::vector<RigaDelDisegno> listato(const Fotogramma& fotogramma, std::size_t quante) const;
   std::vector<RigaDelDisegno> variabili(const Fotogramma& fotogramma, std::size_t colonne) const;
 
   const Registrazione& registrazione_;
@@ -67,6 +68,12 @@ class Impaginazione {
   std::size_t righeDiVariabili_ = 0;
   std::size_t colonneDelDisegno_ = 0;
   std::optional<Tavola> tavola_;
+  // Of each frame, its step's line and its variables; of each function, its
+  // listing, in colonneDelCodice_.
+  std::vector<std::vector<RigaDelDisegno>> intestazioni_;
+  std::vector<std::vector<RigaDelDisegno>> variabili_;
+  std::vector<std::pair<const Funzione*, std::vector<std::string>>> listati_;
+  std::size_t colonneDelCodice_ = 0;
 };
 
 #endif  // FRONT_IMPAGINAZIONE_H

@@ -78,7 +78,7 @@ int main(int argc, char* argv[]) {
   // In step mode the list tells its steps to the recorder, which shows
   // each operation's frames as it ends.
   Registratore registratore(sfoglia);
-  ListaDiParole lista(AlRegistratore{comando.vista.passoPasso ? &registratore : nullptr});
+  ListaDiParole lista(comando.vista.passoPasso ? registratore.osservatore() : AlRegistratore{});
   const int stato =
       cicloMenu(lista, comando.vista, comando.vista.passoPasso ? &registratore.catena() : nullptr);
   console::congeda();

@@ -120,9 +120,8 @@ void Registratore::registraUnPasso(const Passo& passo) noexcept {
   if (chiamate_.empty() && passo.azione != Azione::inizio) {
     return;  // a step of an operation begun before this recorder
   }
-  if (oltreLeMosseIntere(passo)) {
-    mossaContata(passo);
-    return;
+  if (contaMossa(cammino_, passo)) {
+    return;  // a step the list's own observer did not count: one the for tells by its test
   }
   try {
     if (passo.azione == Azione::inizio) {
@@ -156,8 +155,9 @@ void Registratore::inizia(const Passo& passo) {
   postiVisti_.clear();
   guasto_ = false;
   mosse_ = 0;
-  passiDellUltima_ = 0;
-  ultimeTappe_ = {};
+  cammino_ = {};
+  mossa_ = {};
+  mossaInCorso_ = {};
   uscita_ = std::cout.rdbuf(&trattenuto_);
   parolaNuova_.reset();
   if (passo.parola != nullptr) {
@@ -219,6 +219,7 @@ void Registratore::finisci() {
     }
   }
   usati_ = 0;
+  cammino_.attivo = false;
   try {
     std::cout << trattenuto_.str();
   } catch (...) {
@@ -261,11 +262,7 @@ Registrazione Registratore::registrazione() {
       }
     }
   }
-  const auto parole = std::span(parole_).first(paroleUsate_);
-  std::sort(parole.begin(), parole.end(), [](const ParolaDelPosto& a, const ParolaDelPosto& b) {
-    return a.posto != b.posto ? a.posto < b.posto : a.da < b.da;
-  });
-  fatta.parole = parole;
+  fatta.parole = std::span<const ParolaDelPosto>(parole_).first(paroleUsate_);
   fatta.primoPosto = primo;
   fatta.ultimoPosto = ultimo;
   return fatta;
@@ -273,10 +270,8 @@ Registrazione Registratore::registrazione() {
 
 void Registratore::registraUno(const Passo& passo) {
   catena_.segui(*passo.lista);
-  // A test, and the word copied out, leave the pointers where they were;
-  // past the first moves of a walk, the walk's own account moves them.
-  const bool contata = mosse_ >= mosseIntere && passoDiUnaMossa(passo.azione);
-  if (!eUnaProva(passo.azione) && passo.azione != Azione::copiato && !contata) {
+  // A test, and the word copied out, leave the pointers where they were.
+  if (!eUnaProva(passo.azione) && passo.azione != Azione::copiato) {
     tieni(passo);
   }
   if (passoDiUnaMossa(passo.azione) || provaDelCammino(passo.azione)) {
@@ -286,6 +281,7 @@ void Registratore::registraUno(const Passo& passo) {
   aggiungi(passo, passo.azione, passo.esito, passo.riga, tenuto());
   if (passo.azione == Azione::camminoDallaTesta) {
     mosse_ = 0;
+    mossaInCorso_ = {};
   }
 }
 
@@ -306,8 +302,11 @@ std::optional<Passo> Registratore::istruzioneDelFor(const Passo& prova) {
     passo.azione = Azione::camminoDallaTesta;
     passo.nodi = {passo.lista->begin(), Catena::Nodo{}};
   } else {
+    // Where the walk is counted, it knows where corrente is.
+    const Catena::Nodo corrente =
+        cammino_.attivo ? cammino_.cammino.nodo : ciclo.puntatori[0].nodo;
     passo.azione = Azione::avanza;
-    passo.nodi = {std::next(ciclo.puntatori[0].nodo), Catena::Nodo{}};
+    passo.nodi = {std::next(corrente), Catena::Nodo{}};
     passo.riga = posto->funzione->righe[*posto->funzione->righe[posto->indice].passoDelFor].numero;
   }
   return passo;
@@ -601,14 +600,22 @@ void Registratore::leggiDa(Catena::Nodo nodo, std::int32_t posto) {
   }
 }
 
+// The words are kept in order, by place, then by frame: most come after
+// those read before them.
 void Registratore::scriviParola(std::int32_t posto, std::string_view parola, std::size_t da) {
   if (paroleUsate_ == parole_.size()) {
     parole_.emplace_back();
   }
-  ParolaDelPosto& scritta = parole_[paroleUsate_++];
-  scritta.posto = posto;
-  scritta.da = da;
-  scritta.parola.assign(parola.substr(0, byteMostrati));
+  const auto fine = parole_.begin() + static_cast<std::ptrdiff_t>(paroleUsate_);
+  const auto dove = std::upper_bound(
+      parole_.begin(), fine, std::pair(posto, da), [](const auto& chiave, const ParolaDelPosto& p) {
+        return chiave.first != p.posto ? chiave.first < p.posto : chiave.second < p.da;
+      });
+  std::rotate(dove, fine, fine + 1);
+  dove->posto = posto;
+  dove->da = da;
+  dove->parola.assign(parola.substr(0, byteMostrati));
+  ++paroleUsate_;
 }
 
 // The next frame of the operation, empty: one of those made for an earlier

@@ -48,6 +48,9 @@ class Registratore {
 
   void registra(const Passo& passo) noexcept;
 
+  // The observer of a list whose steps this recorder takes.
+  AlRegistratore osservatore() { return {this, &cammino_}; }
+
   // The chain as the steps have left it, for the drawing below a screen to
   // read without walking the list.
   const Catena& catena() const { return catena_; }
@@ -99,8 +102,7 @@ class Registratore {
   // The test of a walk: true, one more move; and the steps of a move.
   static bool provaDelCammino(passi::Azione azione);
   static bool passoDiUnaMossa(passi::Azione azione);
-  bool oltreLeMosseIntere(const Passo& passo) const;
-  void mossaContata(const Passo& passo);
+  void contaDaQui();
   void ultimaMossaMostrata(const Passo& passo);
   Fotogramma& nuovoFotogramma();
   // A frame of the step reported from riga: the list as passo leaves it,
@@ -138,8 +140,8 @@ class Registratore {
   // The node apart of each frame, for its place once known.
   std::vector<Catena::Nodo> nodiAParte_;
   std::vector<std::pair<Catena::Nodo, std::int32_t>> postiVisti_;
-  // The words read: the first paroleUsate_, and the places read, as runs
-  // [da, a).
+  // The words read, the first paroleUsate_ (by place, then by frame), and
+  // the places read, as runs [da, a).
   std::vector<ParolaDelPosto> parole_;
   std::size_t paroleUsate_ = 0;
   std::vector<std::pair<std::int32_t, std::int32_t>> lette_;
@@ -147,31 +149,23 @@ class Registratore {
   // What the list writes during the operation, held back.
   std::stringbuf trattenuto_;
   std::streambuf* uscita_ = nullptr;
-  // The walk under way: its moves, where its frames start, and for a long
-  // one the last move (a test, then its steps), to be shown once it
-  // stops, with where it stood before it.
-  struct PassoDellUltima {
-    passi::Azione azione{};
-    bool esito = false;
-    std::uint_least32_t riga = 0;
-    Catena::Nodo nodo;  // where the walking pointer stands
-    std::int32_t posizione = -1;
-    std::int32_t contatore = -1;
-  };
-  struct Tappa {
-    Catena::Nodo nodo;
-    std::int32_t posizione = -1;
-  };
+  // The walk under way: its moves, where its frames start; past its first
+  // moves, counted (lista_di_parole.h). The steps of a move, from its test,
+  // as the last whole one and the one under way had them: the last move of
+  // a counted walk is shown with them.
   std::int32_t mosse_ = 0;
   std::size_t dopoDueMosse_ = 0;  // the frames up to the end of the second move
-  struct InizioDellUltima {
-    Puntatore cammino;
-    std::int32_t contatore = -1;
+  CamminoContato cammino_;
+  struct PassoDellaMossa {
+    passi::Azione azione{};
+    std::uint_least32_t riga = 0;
   };
-  InizioDellUltima primaDellUltima_;
-  std::array<PassoDellUltima, 4> ultimaMossa_{};
-  std::size_t passiDellUltima_ = 0;
-  std::array<Tappa, 2> ultimeTappe_{};
+  struct Mossa {
+    std::array<PassoDellaMossa, 4> passi{};
+    std::size_t quanti = 0;
+  };
+  Mossa mossa_;
+  Mossa mossaInCorso_;
 };
 
 #endif  // FRONT_REGISTRATORE_H

@@ -1,6 +1,7 @@
 #include "tavola.h"
 
 #include <algorithm>
+#include <numeric>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -19,6 +20,9 @@ constexpr std::string_view rilasciato = "rilasciato";
 // names of the pointers under them.
 constexpr std::size_t righePerFila = 4;
 constexpr std::size_t righeDellAParte = 3;
+// The most rows of boxes worth giving a drawing so that a page holds two
+// nodes, a pointer and the next.
+constexpr std::size_t filePerUnDisegnoUtile = 4;
 
 std::string testoDelSalto(std::int32_t quanti) {
   Cella salto = cellaSalto(quanti);
@@ -55,8 +59,12 @@ std::string frecciaLunga(std::size_t quante) {
 class Tavola::Riga {
  public:
   void metti(std::size_t colonna, std::string testo, bool inverso = false) {
+    if (pezzi_.empty()) {
+      pezzi_.reserve(16);
+    }
     if (!testo.empty()) {
-      pezzi_.emplace_back(colonna, Pezzo{std::move(testo), inverso});
+      const std::size_t colonne = console::colonne(testo);
+      pezzi_.push_back({colonna, colonne, Pezzo{std::move(testo), inverso}});
     }
   }
 
@@ -65,44 +73,66 @@ class Tavola::Riga {
 
   // True where no piece takes the column.
   bool liberaIn(std::size_t colonna) const {
-    return std::none_of(pezzi_.begin(), pezzi_.end(), [&](const auto& pezzo) {
-      return pezzo.first <= colonna && colonna < pezzo.first + console::colonne(pezzo.second.testo);
+    return std::none_of(pezzi_.begin(), pezzi_.end(), [&](const Messo& messo) {
+      return messo.colonna <= colonna && colonna < messo.colonna + messo.colonne;
     });
   }
 
-  // The row, cut to colonne. Pieces do not overlap: one that would is
-  // left out.
-  RigaDelDisegno fatta(std::size_t colonne) const {
-    auto ordinati = pezzi_;
-    std::stable_sort(ordinati.begin(), ordinati.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+  // The row, cut to colonne: a piece for each run in reverse video or
+  // not. Pieces do not overlap: one that would is left out.
+  RigaDelDisegno fatta(std::size_t colonne) && {
+    const auto prima = [](const Messo& a, const Messo& b) { return a.colonna < b.colonna; };
+    if (!std::is_sorted(pezzi_.begin(), pezzi_.end(), prima)) {
+      std::stable_sort(pezzi_.begin(), pezzi_.end(), prima);
+    }
     RigaDelDisegno riga;
     std::size_t usate = 0;
-    for (auto& [colonna, pezzo] : ordinati) {
-      if (colonna < usate) {
+    std::size_t byte = 0;  // enough for the whole row in one run
+    for (const Messo& messo : pezzi_) {
+      byte = std::max(byte, messo.colonna) + messo.pezzo.testo.size();
+    }
+    const auto aggiungi = [&](std::string_view testo, bool inverso) {
+      if (riga.empty() || riga.back().inverso != inverso) {
+        riga.push_back({{}, inverso});
+        riga.back().testo.reserve(byte);
+      }
+      riga.back().testo += testo;
+    };
+    for (const Messo& messo : pezzi_) {
+      if (messo.colonna < usate) {
         continue;
       }
-      if (colonna > usate) {
-        riga.push_back({std::string(colonna - usate, ' '), false});
+      if (messo.colonna > usate) {
+        aggiungi(std::string(messo.colonna - usate, ' '), false);
       }
-      usate = colonna + console::colonne(pezzo.testo);
-      riga.push_back(std::move(pezzo));
+      usate = messo.colonna + messo.colonne;
+      aggiungi(messo.pezzo.testo, messo.pezzo.inverso);
     }
-    return tagliata(std::move(riga), colonne);
+    return usate > colonne ? tagliata(std::move(riga), colonne) : riga;
   }
 
  private:
-  std::vector<std::pair<std::size_t, Pezzo>> pezzi_;
+  struct Messo {
+    std::size_t colonna;
+    std::size_t colonne;
+    Pezzo pezzo;
+  };
+  std::vector<Messo> pezzi_;
 };
 
-Tavola::Tavola(const Registrazione& registrazione, const console::Aspetto& aspetto,
-               std::size_t colonne, std::size_t righe)
-    : registrazione_(registrazione), aspetto_(aspetto), colonne_(colonne), righe_(righe) {
-  conAParte_ = righeMinime(registrazione) > righePerFila;
-  file_ = righe_ >= righePerFila + (conAParte_ ? righeDellAParte : 0)
-              ? (righe_ - (conAParte_ ? righeDellAParte : 0)) / righePerFila
-              : 0;
-  if (file_ == 0 || registrazione.ultimoPosto < registrazione.primoPosto) {
+Tavola::Tavola(const Registrazione& registrazione, const console::Aspetto& aspetto)
+    : registrazione_(registrazione), aspetto_(aspetto) {
+  misuraLeParole();
+  conAParte_ = std::any_of(registrazione.fotogrammi.begin(), registrazione.fotogrammi.end(),
+                           [](const Fotogramma& f) { return f.segni.aParte.has_value(); });
+}
+
+void Tavola::impagina(std::size_t colonne, std::size_t righe) {
+  colonne_ = colonne;
+  pagine_.clear();
+  paginaDi_.clear();
+  file_ = righe >= righeMinime() ? (righe - (conAParte_ ? righeDellAParte : 0)) / righePerFila : 0;
+  if (file_ == 0 || registrazione_.ultimoPosto < registrazione_.primoPosto) {
     return;
   }
   // The operation's places on one page where they fit; else in pages of
@@ -110,29 +140,26 @@ Tavola::Tavola(const Registrazione& registrazione, const console::Aspetto& aspet
   // last place, so that the nodes an end's step names together are on one
   // page. A frame shows the page of the first place it names, or, where it
   // names none, the page of the frame before.
-  if (auto tutta = tuttaInUnaPagina()) {
+  if (auto tutta = tuttaInUnaPagina(colonne_, file_)) {
     pagine_.push_back(std::move(*tutta));
-    paginaDi_.assign(registrazione.fotogrammi.size(), 0);
+    paginaDi_.assign(registrazione_.fotogrammi.size(), 0);
   } else {
     postiPerPagina();
-    if (perPagina_ == 0) {
+    if (prima_.posti == 0 || ultima_.posti == 0) {
       return;  // not even a box fits: the chain goes on one line
     }
     std::int32_t indice = 0;
-    for (const Fotogramma& fotogramma : registrazione.fotogrammi) {
+    for (const Fotogramma& fotogramma : registrazione_.fotogrammi) {
       const auto nomi = fuoco(fotogramma);
       if (!nomi.empty()) {
         indice = indiceDi(*std::min_element(nomi.begin(), nomi.end()));
       }
-      const auto gia = std::find_if(pagine_.begin(), pagine_.end(),
-                                    [&](const Pagina& p) { return p.indice == indice; });
-      if (gia == pagine_.end()) {
+      const auto stessa = [&](const Pagina& p) { return p.indice == indice; };
+      if (std::none_of(pagine_.begin(), pagine_.end(), stessa)) {
         pagine_.push_back(paginaNumero(indice));
       }
       paginaDi_.push_back(static_cast<std::size_t>(
-          std::find_if(pagine_.begin(), pagine_.end(),
-                       [&](const Pagina& p) { return p.indice == indice; }) -
-          pagine_.begin()));
+          std::find_if(pagine_.begin(), pagine_.end(), stessa) - pagine_.begin()));
     }
   }
   // Where each page has the node apart at its place, its band goes under
@@ -141,7 +168,7 @@ Tavola::Tavola(const Registrazione& registrazione, const console::Aspetto& aspet
     Pagina& pagina = pagine_[p];
     pagina.filaDellAParte = pagina.file == 0 ? 0 : pagina.file - 1;
     for (std::size_t i = 0; i < paginaDi_.size(); ++i) {
-      const auto& aParte = registrazione.fotogrammi[i].segni.aParte;
+      const auto& aParte = registrazione_.fotogrammi[i].segni.aParte;
       if (paginaDi_[i] == p && aParte && aParte->posto && sullaPagina(pagina, *aParte->posto)) {
         pagina.filaDellAParte = pagina.fila[static_cast<std::size_t>(*aParte->posto - pagina.da)];
         break;
@@ -150,19 +177,47 @@ Tavola::Tavola(const Registrazione& registrazione, const console::Aspetto& aspet
   }
 }
 
-std::size_t Tavola::righeMinime(const Registrazione& registrazione) {
-  const bool conAParte =
-      std::any_of(registrazione.fotogrammi.begin(), registrazione.fotogrammi.end(),
-                  [](const Fotogramma& f) { return f.segni.aParte.has_value(); });
-  return righePerFila + (conAParte ? righeDellAParte : 0);
+std::size_t Tavola::righeMinime() const {
+  return righePerFila + (conAParte_ ? righeDellAParte : 0);
 }
 
-std::size_t Tavola::righePerTutti(const Registrazione& registrazione,
-                                  const console::Aspetto& aspetto, std::size_t colonne) {
-  const std::size_t massime = static_cast<std::size_t>(nodiPerPagina) * righePerFila;
-  const Tavola tavola(registrazione, aspetto, colonne, massime);
-  const std::size_t file = tavola.pagine_.empty() ? 1 : tavola.pagine_.front().file;
-  return std::max<std::size_t>(file, 1) * righePerFila + (tavola.conAParte_ ? righeDellAParte : 0);
+std::size_t Tavola::righePerTutti(std::size_t colonne) const {
+  const auto tutta = tuttaInUnaPagina(colonne, static_cast<std::size_t>(nodiPerPagina));
+  const std::size_t file = tutta ? std::max<std::size_t>(tutta->file, 1) : nodiPerPagina;
+  return file * righePerFila + (conAParte_ ? righeDellAParte : 0);
+}
+
+// The columns each word takes in its box, by place, the widest of those it
+// has in the frames; and the places of the head the frames have, for the
+// positions a place takes.
+void Tavola::misuraLeParole() {
+  for (const ParolaDelPosto& parola : registrazione_.parole) {
+    const std::size_t colonne =
+        console::colonne(parolaMostrata(parola.parola, false, aspetto_).testo);
+    if (!parole_.empty() && parole_.back().first == parola.posto) {
+      parole_.back().second = std::max(parole_.back().second, colonne);
+    } else {
+      parole_.emplace_back(parola.posto, colonne);
+    }
+  }
+  for (const Fotogramma& fotogramma : registrazione_.fotogrammi) {
+    if (std::find(teste_.begin(), teste_.end(), fotogramma.primo) == teste_.end()) {
+      teste_.push_back(fotogramma.primo);
+    }
+    const auto& aParte = fotogramma.segni.aParte;
+    if (aParte && aParte->posto && !aParte->rilasciato) {
+      const std::size_t colonne =
+          console::colonne(parolaMostrata(aParte->parola, false, aspetto_).testo);
+      const auto dove = std::lower_bound(
+          parole_.begin(), parole_.end(), *aParte->posto,
+          [](const auto& parola, std::int32_t posto) { return parola.first < posto; });
+      if (dove != parole_.end() && dove->first == *aParte->posto) {
+        dove->second = std::max(dove->second, colonne);
+      } else {
+        parole_.insert(dove, {*aParte->posto, colonne});
+      }
+    }
+  }
 }
 
 // The columns a place's box takes, its link included, in every frame of
@@ -170,24 +225,15 @@ std::size_t Tavola::righePerTutti(const Registrazione& registrazione,
 // positions it takes, of one column.
 std::size_t Tavola::larghezza(std::int32_t posto) const {
   std::size_t interno = 1;
-  const auto parole = registrazione_.parole;
-  const auto prima = std::lower_bound(
-      parole.begin(), parole.end(), posto,
-      [](const ParolaDelPosto& parola, std::int32_t p) { return parola.posto < p; });
-  for (auto parola = prima; parola != parole.end() && parola->posto == posto; ++parola) {
-    interno =
-        std::max(interno, console::colonne(parolaMostrata(parola->parola, false, aspetto_).testo));
+  const auto parola =
+      std::lower_bound(parole_.begin(), parole_.end(), posto,
+                       [](const auto& p, std::int32_t cercato) { return p.first < cercato; });
+  if (parola != parole_.end() && parola->first == posto) {
+    interno = std::max(interno, parola->second);
   }
-  std::int32_t ultimoPrimo = posto + 1;  // none yet
-  for (const Fotogramma& fotogramma : registrazione_.fotogrammi) {
-    if (fotogramma.primo != ultimoPrimo && posto >= fotogramma.primo) {
-      interno = std::max(interno, cifre(posto - fotogramma.primo));
-      ultimoPrimo = fotogramma.primo;
-    }
-    const auto& aParte = fotogramma.segni.aParte;
-    if (aParte && aParte->posto == posto && !aParte->rilasciato) {
-      interno = std::max(interno,
-                         console::colonne(parolaMostrata(aParte->parola, false, aspetto_).testo));
+  for (const std::int32_t testa : teste_) {
+    if (posto >= testa) {
+      interno = std::max(interno, cifre(posto - testa));
     }
   }
   return interno + 8;
@@ -195,7 +241,8 @@ std::size_t Tavola::larghezza(std::int32_t posto) const {
 
 // Every place of the operation on one page, each row of boxes holding as
 // many as fit: nothing where they do not fit in the rows.
-std::optional<Tavola::Pagina> Tavola::tuttaInUnaPagina() const {
+std::optional<Tavola::Pagina> Tavola::tuttaInUnaPagina(std::size_t colonne,
+                                                       std::size_t file) const {
   const std::int32_t primo = registrazione_.primoPosto;
   const std::int32_t ultimo = registrazione_.ultimoPosto;
   if (ultimo - primo >= nodiPerPagina) {
@@ -206,14 +253,14 @@ std::optional<Tavola::Pagina> Tavola::tuttaInUnaPagina() const {
   for (std::int32_t posto = primo; posto <= ultimo; ++posto) {
     const std::size_t serve =
         larghezza(posto) + freccia.size() + (posto == ultimo ? fine.size() : 0);
-    if (colonna + serve > colonne_ && perFila.back() > 0) {
-      if (perFila.size() == file_) {
+    if (colonna + serve > colonne && perFila.back() > 0) {
+      if (perFila.size() == file) {
         return std::nullopt;
       }
       perFila.push_back(0);
       colonna = margine;
     }
-    if (colonna + serve > colonne_) {
+    if (colonna + serve > colonne) {
       return std::nullopt;  // not even alone in a row
     }
     ++perFila.back();
@@ -227,47 +274,94 @@ std::optional<Tavola::Pagina> Tavola::tuttaInUnaPagina() const {
 // leaves room for the count of the nodes before the page, the last for the
 // count after it and the null.
 void Tavola::postiPerPagina() {
-  std::size_t larga = 0;
-  for (const ParolaDelPosto& parola : registrazione_.parole) {
-    larga = std::max(larga, larghezza(parola.posto));
-  }
-  for (const Fotogramma& fotogramma : registrazione_.fotogrammi) {
-    if (fotogramma.segni.aParte && fotogramma.segni.aParte->posto) {
-      larga = std::max(larga, larghezza(*fotogramma.segni.aParte->posto));
-    }
-  }
-  larga = std::max(larga, larghezza(registrazione_.ultimoPosto)) + freccia.size();
-  const std::size_t salto =
-      testoDelSalto(registrazione_.ultimoPosto - registrazione_.primoPosto + 1).size();
-  perFila_.clear();
-  std::size_t totale = 0;
-  for (std::size_t fila = 0; fila < file_; ++fila) {
-    std::size_t prima = margine + (fila == 0 ? salto + freccia.size() : 0);
-    prima += fila + 1 == file_ ? salto + freccia.size() + fine.size() : 0;
-    const std::size_t quanti = colonne_ > prima ? (colonne_ - prima) / larga : 0;
-    perFila_.push_back(quanti);
-    totale += quanti;
-  }
-  perPagina_ = static_cast<std::int32_t>(std::min<std::size_t>(totale, nodiPerPagina));
+  prima_ = capienza(colonne_, file_, false, true);
+  mezzo_ = capienza(colonne_, file_, true, true);
+  ultima_ = capienza(colonne_, file_, true, false);
+  const std::int32_t primo = registrazione_.primoPosto;
   inizioDellUltima_ =
-      std::max(registrazione_.primoPosto, registrazione_.ultimoPosto - perPagina_ + 1);
+      std::max(primo + prima_.posti, registrazione_.ultimoPosto - ultima_.posti + 1);
+  // Pages in the middle only where the first and the last leave places.
+  if (inizioDellUltima_ > primo + prima_.posti && mezzo_.posti == 0) {
+    prima_.posti = 0;
+  }
 }
 
-// The page of a place: its run of perPagina_ from the first place, or the
-// last page.
-std::int32_t Tavola::indiceDi(std::int32_t posto) const {
-  if (posto >= inizioDellUltima_) {
-    return (inizioDellUltima_ - registrazione_.primoPosto + perPagina_ - 1) / perPagina_;
+// How many places each of file rows of boxes holds in colonne columns, with
+// every box as wide as the widest; the first row after the count of the
+// nodes before a page, the last before the count after it, where asked.
+Tavola::Capienza Tavola::capienza(std::size_t colonne, std::size_t file, bool conPrima,
+                                  bool conDopo) const {
+  std::size_t larga = larghezza(registrazione_.ultimoPosto);
+  for (const auto& parola : parole_) {
+    larga = std::max(larga, larghezza(parola.first));
   }
-  return (std::max(posto, registrazione_.primoPosto) - registrazione_.primoPosto) / perPagina_;
+  larga += freccia.size();
+  const std::size_t salto =
+      testoDelSalto(registrazione_.ultimoPosto - registrazione_.primoPosto + 1).size();
+  Capienza fatta;
+  std::size_t totale = 0;
+  for (std::size_t fila = 0; fila < file; ++fila) {
+    std::size_t prima = margine + (fila == 0 && conPrima ? salto + freccia.size() : 0);
+    prima += fila + 1 == file ? (conDopo ? salto + freccia.size() : 0) + fine.size() : 0;
+    fatta.perFila.push_back(colonne > prima ? (colonne - prima) / larga : 0);
+    totale += fatta.perFila.back();
+  }
+  fatta.posti = static_cast<std::int32_t>(std::min<std::size_t>(totale, nodiPerPagina));
+  return fatta;
+}
+
+std::size_t Tavola::righeUtili(std::size_t colonne) const {
+  std::size_t file = 1;
+  for (; file < filePerUnDisegnoUtile; ++file) {
+    if (registrazione_.ultimoPosto < registrazione_.primoPosto || tuttaInUnaPagina(colonne, file)) {
+      break;
+    }
+    const std::int32_t posti = registrazione_.ultimoPosto - registrazione_.primoPosto + 1;
+    const std::int32_t prima = capienza(colonne, file, false, true).posti;
+    const std::int32_t ultima = capienza(colonne, file, true, false).posti;
+    const std::int32_t mezzo = capienza(colonne, file, true, true).posti;
+    if (prima >= 2 && ultima >= 2 && (mezzo >= 2 || prima + ultima >= posti)) {
+      break;
+    }
+  }
+  return file * righePerFila + (conAParte_ ? righeDellAParte : 0);
+}
+
+// The page of a place: the first, one in the middle, the last.
+std::int32_t Tavola::indiceDi(std::int32_t posto) const {
+  const std::int32_t dopoLaPrima = registrazione_.primoPosto + prima_.posti;
+  const std::int32_t mezzo = std::max(mezzo_.posti, 1);
+  if (posto >= inizioDellUltima_) {
+    return inizioDellUltima_ > dopoLaPrima
+               ? 1 + (inizioDellUltima_ - dopoLaPrima + mezzo - 1) / mezzo
+               : 1;
+  }
+  if (posto < dopoLaPrima) {
+    return 0;
+  }
+  return 1 + (posto - dopoLaPrima) / mezzo;
 }
 
 Tavola::Pagina Tavola::paginaNumero(std::int32_t indice) const {
   const std::int32_t primo = registrazione_.primoPosto;
-  const std::int32_t da = std::min(primo + indice * perPagina_, inizioDellUltima_);
-  const std::int32_t a = da == inizioDellUltima_ ? registrazione_.ultimoPosto + 1
-                                                 : std::min(da + perPagina_, inizioDellUltima_);
-  Pagina pagina = disponi(da, a, perFila_, da > primo ? testoDelSalto(da - primo).size() : 0);
+  const std::int32_t dopoLaPrima = primo + prima_.posti;
+  const Capienza* capienza = &mezzo_;
+  std::int32_t da = 0;
+  std::int32_t a = 0;
+  if (indice == indiceDi(inizioDellUltima_)) {
+    capienza = &ultima_;
+    da = inizioDellUltima_;
+    a = registrazione_.ultimoPosto + 1;
+  } else if (indice == 0) {
+    capienza = &prima_;
+    da = primo;
+    a = dopoLaPrima;
+  } else {
+    da = dopoLaPrima + (indice - 1) * mezzo_.posti;
+    a = std::min(da + mezzo_.posti, inizioDellUltima_);
+  }
+  Pagina pagina =
+      disponi(da, a, capienza->perFila, da > primo ? testoDelSalto(da - primo).size() : 0);
   pagina.indice = indice;
   return pagina;
 }
@@ -434,13 +528,13 @@ void Tavola::disegnaCatena(const Pagina& pagina, std::size_t i,
         // The band of the node apart may draw its arrow through the names.
         std::vector<Riga> banda(righeDellAParte);
         disegnaAParte(pagina, i, banda, riga(fila, nomi));
-        righe.push_back(riga(fila, nomi).fatta(colonne_));
-        for (const Riga& r : banda) {
-          righe.push_back(r.fatta(colonne_));
+        righe.push_back(std::move(riga(fila, nomi)).fatta(colonne_));
+        for (Riga& r : banda) {
+          righe.push_back(std::move(r).fatta(colonne_));
         }
         continue;
       }
-      righe.push_back(riga(fila, quale).fatta(colonne_));
+      righe.push_back(std::move(riga(fila, quale)).fatta(colonne_));
     }
   }
 }

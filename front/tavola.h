@@ -30,6 +30,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "console.h"
@@ -38,23 +39,28 @@
 
 class Tavola {
  public:
-  // The drawing of registrazione's frames in colonne columns and righe
-  // rows: each frame's page chosen, each page laid out.
-  Tavola(const Registrazione& registrazione, const console::Aspetto& aspetto, std::size_t colonne,
-         std::size_t righe);
+  // The drawing of registrazione's frames, its words measured.
+  Tavola(const Registrazione& registrazione, const console::Aspetto& aspetto);
 
-  // The rows of frame i, as many for every frame: none where the drawing
-  // has no room for a row of boxes.
+  // Each frame's page chosen, each page laid out, in colonne columns and
+  // righe rows.
+  void impagina(std::size_t colonne, std::size_t righe);
+
+  // The rows of frame i, once laid out: none where the drawing has no room
+  // for a row of boxes.
   std::vector<RigaDelDisegno> righe(std::size_t i) const;
 
   // The rows a drawing of one row of boxes takes, with the node apart
   // where the operation holds one.
-  static std::size_t righeMinime(const Registrazione& registrazione);
+  std::size_t righeMinime() const;
 
   // The rows a drawing in colonne columns takes to show every node of the
   // operation at once, as far as a page holds them.
-  static std::size_t righePerTutti(const Registrazione& registrazione,
-                                   const console::Aspetto& aspetto, std::size_t colonne);
+  std::size_t righePerTutti(std::size_t colonne) const;
+
+  // The fewest rows in which a drawing in colonne columns shows two nodes
+  // side by side, a pointer's and the next (a few rows of boxes at most).
+  std::size_t righeUtili(std::size_t colonne) const;
 
  private:
   // Where the places of a page go.
@@ -72,9 +78,15 @@ class Tavola {
     }
   };
 
+  void misuraLeParole();
   std::size_t larghezza(std::int32_t posto) const;
-  std::optional<Pagina> tuttaInUnaPagina() const;
+  std::optional<Pagina> tuttaInUnaPagina(std::size_t colonne, std::size_t file) const;
   void postiPerPagina();
+  struct Capienza {
+    std::vector<std::size_t> perFila;
+    std::int32_t posti = 0;
+  };
+  Capienza capienza(std::size_t colonne, std::size_t file, bool conPrima, bool conDopo) const;
   std::int32_t indiceDi(std::int32_t posto) const;
   Pagina paginaNumero(std::int32_t indice) const;
   Pagina disponi(std::int32_t da, std::int32_t a, const std::vector<std::size_t>& perFila,
@@ -91,17 +103,19 @@ class Tavola {
 
   const Registrazione& registrazione_;
   console::Aspetto aspetto_;
-  std::size_t colonne_;
-  std::size_t righe_;
+  std::size_t colonne_ = 0;
   bool conAParte_ = false;
   std::size_t file_ = 0;  // rows of boxes
-  // Pages of perPagina_ places from the first, the last from
-  // inizioDellUltima_; in rows of perFila_ places each.
-  std::int32_t perPagina_ = 1;
+  // The places of a page, row by row of boxes: the first page's, those of
+  // the pages between, the last page's, which starts at inizioDellUltima_.
+  Capienza prima_;
+  Capienza mezzo_;
+  Capienza ultima_;
   std::int32_t inizioDellUltima_ = 0;
-  std::vector<std::size_t> perFila_;
-  std::vector<Pagina> pagine_;         // those the frames show
-  std::vector<std::size_t> paginaDi_;  // of each frame
+  std::vector<Pagina> pagine_;                                // those the frames show
+  std::vector<std::pair<std::int32_t, std::size_t>> parole_;  // a place's word: its columns
+  std::vector<std::int32_t> teste_;                           // the places of the head
+  std::vector<std::size_t> paginaDi_;                         // of each frame
 };
 
 #endif  // FRONT_TAVOLA_H

@@ -77,7 +77,7 @@ struct Registrata {
   std::optional<Registratore> registratore;
   ListaDiParole lista;
 
-  Registrata() : registratore(std::in_place, mostra()), lista(AlRegistratore{&*registratore}) {}
+  Registrata() : registratore(std::in_place, mostra()), lista(registratore->osservatore()) {}
 
   // What the recorder hands over, kept described.
   Registratore::Mostra mostra() {
@@ -273,7 +273,7 @@ std::vector<std::string> segniDi(const Parole& prima,
       visti.push_back(f.codice + " | " + segnato(f));
     }
   });
-  ListaDiParole lista(AlRegistratore{&registratore});
+  ListaDiParole lista(registratore.osservatore());
   for (const auto& parola : prima) {
     lista.push_Coda(parola);
   }

@@ -67,7 +67,8 @@ std::string disegnato(const UnFotogramma& caso, const console::Aspetto& aspetto,
   const std::vector<Fotogramma> fotogrammi{fotogramma};
   const Registrazione registrazione{
       .fotogrammi = fotogrammi, .parole = parole, .primoPosto = primo, .ultimoPosto = ultimo};
-  const Tavola tavola(registrazione, aspetto, static_cast<std::size_t>(aspetto.colonne - 1), righe);
+  Tavola tavola(registrazione, aspetto);
+  tavola.impagina(static_cast<std::size_t>(aspetto.colonne - 1), righe);
   return comeTesto(tavola.righe(0));
 }
 
@@ -251,13 +252,13 @@ std::vector<std::string> disegniDi(std::int32_t nodi,
   std::vector<std::string> disegni;
   Registratore registratore([&](const Registrazione& registrazione) {
     disegni.clear();
-    const Tavola tavola(registrazione, aspetto, static_cast<std::size_t>(aspetto.colonne - 1),
-                        righe);
+    Tavola tavola(registrazione, aspetto);
+    tavola.impagina(static_cast<std::size_t>(aspetto.colonne - 1), righe);
     for (std::size_t i = 0; i < registrazione.fotogrammi.size(); ++i) {
       disegni.push_back(comeTesto(tavola.righe(i)));
     }
   });
-  ListaDiParole lista(AlRegistratore{&registratore});
+  ListaDiParole lista(registratore.osservatore());
   for (std::int32_t i = nodi - 1; i >= 0; --i) {
     lista.push_Testa("p" + std::to_string(i));
   }

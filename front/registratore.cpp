@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "codice.h"
+#include "memoria_dei_passi.h"
 #include "segni.h"
 #include "spiegazioni.h"
 
@@ -123,6 +124,7 @@ void Registratore::registraUnPasso(const Passo& passo) noexcept {
   if (contaMossa(cammino_, passo)) {
     return;  // a step the list's own observer did not count: one the for tells by its test
   }
+  const memoriaDeiPassi::Ambito ambito;
   try {
     if (passo.azione == Azione::inizio) {
       if (chiamate_.empty()) {
@@ -303,8 +305,7 @@ std::optional<Passo> Registratore::istruzioneDelFor(const Passo& prova) {
     passo.nodi = {passo.lista->begin(), Catena::Nodo{}};
   } else {
     // Where the walk is counted, it knows where corrente is.
-    const Catena::Nodo corrente =
-        cammino_.attivo ? cammino_.cammino.nodo : ciclo.puntatori[0].nodo;
+    const Catena::Nodo corrente = cammino_.attivo ? cammino_.cammino.nodo : ciclo.puntatori[0].nodo;
     passo.azione = Azione::avanza;
     passo.nodi = {std::next(corrente), Catena::Nodo{}};
     passo.riga = posto->funzione->righe[*posto->funzione->righe[posto->indice].passoDelFor].numero;

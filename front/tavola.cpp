@@ -218,6 +218,10 @@ void Tavola::misuraLeParole() {
       }
     }
   }
+  larghezzaMassima_ = larghezza(registrazione_.ultimoPosto);
+  for (const auto& parola : parole_) {
+    larghezzaMassima_ = std::max(larghezzaMassima_, larghezza(parola.first));
+  }
 }
 
 // The columns a place's box takes, its link included, in every frame of
@@ -291,11 +295,7 @@ void Tavola::postiPerPagina() {
 // nodes before a page, the last before the count after it, where asked.
 Tavola::Capienza Tavola::capienza(std::size_t colonne, std::size_t file, bool conPrima,
                                   bool conDopo) const {
-  std::size_t larga = larghezza(registrazione_.ultimoPosto);
-  for (const auto& parola : parole_) {
-    larga = std::max(larga, larghezza(parola.first));
-  }
-  larga += freccia.size();
+  const std::size_t larga = larghezzaMassima_ + freccia.size();
   const std::size_t salto =
       testoDelSalto(registrazione_.ultimoPosto - registrazione_.primoPosto + 1).size();
   Capienza fatta;

@@ -379,6 +379,71 @@ TEST(Passi, SulTerminaleUnFotogrammaPerTasto) {
             std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>()));
 }
 
+// The removal at the tail on three nodes, on an 80x40 terminal: a frame for
+// the call of rilascia at the line that calls it, then its steps, each
+// naming the calls; pop_Coda's variables stay, as pop_Coda's; delete marks
+// the node it releases, --lunghezza the count. The Windows build must show
+// the same screens (tests/wine/sessione_wine.py reads them).
+TEST(Passi, SulTerminaleUnaChiamata) {
+  pty::Sessione sessione(pty::Opzioni{.ambiente = {{"TERM", "xterm"}},
+                                      .argomenti = {"--passo"},
+                                      .dimensioni = {{80, 40}}});
+  for (const char* parola : {"uno\r", "due\r", "tre\r"}) {
+    sessione.premi("3");
+    sessione.premi(parola);
+    sessione.premi("q");
+    sessione.premi("x");
+  }
+  std::vector<std::string> schermi;
+  std::vector<std::string> scritti;  // what the program wrote for each frame
+  std::size_t prima = sessione.terminaleGrezzo().size();
+  sessione.premi("4");
+  for (;;) {
+    const pty::Schermo schermo = sessione.schermoInAttesa(80, 40);
+    scritti.push_back(sessione.terminaleGrezzo().substr(prima));
+    std::string testo = schermo.testo();
+    testo.erase(testo.find_last_not_of('\n') + 1);
+    schermi.push_back(testo);
+    if (testo.find(", passo ") == std::string::npos || schermi.size() > 20) {
+      break;
+    }
+    prima = sessione.terminaleGrezzo().size();
+    sessione.premi("\r");
+  }
+  sessione.premi("x");
+  sessione.premi("e");
+  sessione.attendiFine();
+  ASSERT_EQ(schermi.size(), 12U) << "undici passi, poi la schermata";
+  EXPECT_TRUE(schermi[8].starts_with("pop_Coda, passo 9 di 11 : return rilascia(tolto,"))
+      << schermi[8];
+  EXPECT_NE(schermi[8].find(">> "), std::string::npos);
+  for (const std::size_t i : {9U, 10U}) {
+    EXPECT_TRUE(schermi[i].starts_with("pop_Coda > rilascia, passo " + std::to_string(i + 1)))
+        << schermi[i];
+    EXPECT_NE(schermi[i].find("\npop_Coda | penultimo -> [1]   tolto -> rilasciato\n"),
+              std::string::npos)
+        << schermi[i];
+    EXPECT_NE(schermi[i].find("\nrilascia | tolto -> rilasciato\n"), std::string::npos)
+        << schermi[i];
+  }
+  EXPECT_NE(scritti[9].find("\x1b[7mrilasciato\x1b[27m"), std::string::npos) << scritti[9];
+  EXPECT_NE(scritti[10].find("\x1b[7mlunghezza : 2\x1b[27m"), std::string::npos) << scritti[10];
+  EXPECT_EQ(scritti[10].find("\x1b[7mrilasciato"), std::string::npos) << scritti[10];
+  std::string tutti;
+  for (const std::string& schermo : schermi) {
+    tutti += schermo + "\n=====\n";
+  }
+  tutti = numeri::senzaNumeri(tutti);
+  const std::string nome = fixture("terminale_80x40_rimozione_in_coda");
+  if (std::getenv("LISTA_RIGENERA_PASSI") != nullptr) {
+    std::ofstream(nome, std::ios::binary) << tutti;
+  }
+  std::ifstream file(nome, std::ios::binary);
+  ASSERT_TRUE(file) << nome;
+  EXPECT_EQ(tutti,
+            std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>()));
+}
+
 TEST(Passi, QMostraSubitoLaFine) {
   const std::vector<pty::Schermo> tutti = passoPerPasso({"--passo"}, 0);
   const std::vector<pty::Schermo> fermati = passoPerPasso({"--passo"}, 3);

@@ -407,6 +407,39 @@ def passo_per_passo(programma):
     esci(s, "passo per passo")
 
 
+def una_chiamata(programma):
+    """lista.exe --passo steps through a removal at the tail and its call of
+    rilascia as the POSIX build does (tests/passi holds its screens): the
+    calls named on the step's line, pop_Coda's variables kept; delete marks
+    the node it releases, --lunghezza the count."""
+    file = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "passi",
+                        "terminale_80x40_rimozione_in_coda.txt")
+    with open(file, encoding="utf-8") as f:
+        schermi = [blocco.split("\n") for blocco in f.read().split("\n=====\n") if blocco]
+    s = Sessione(programma, argomenti=["--passo"], righe=40, colonne=80)
+    for parola in (b"uno\r", b"due\r", b"tre\r"):
+        s.premi(b"3")
+        s.premi(parola)
+        s.premi(b"q")
+        s.premi(b"x")
+    s.premi(b"4")
+    for numero, righe in enumerate(schermi):
+        attendi_righe(s, righe)
+        if righe[0].startswith("pop_Coda > rilascia") and "delete tolto" in righe[0]:
+            rilasciato = next(n for n, r in enumerate(s.schermo.display)
+                              if "tolto ->| rilasciato" in r)
+            segnata = s.segnate(rilasciato)
+            if segnata.strip() != "rilasciato":
+                sys.exit(f"sessione_wine: delete non segna il nodo rilasciato: {segnata!r}")
+        if righe[0].startswith("pop_Coda > rilascia") and "--lunghezza" in righe[0]:
+            if s.segnate(s.riga_con("lunghezza : 2")).strip() != "lunghezza : 2":
+                sys.exit("sessione_wine: --lunghezza non segna la lunghezza")
+        if numero + 1 < len(schermi):
+            s.premi(b"\r")
+    s.premi(b"x")
+    esci(s, "una chiamata")
+
+
 def riga_di_comando(programma, t, cartella):
     """The help reaches the console as its characters; the command line is
     read as UTF-16, so an argument in any script is named whole, on the
@@ -455,6 +488,7 @@ def main():
     disegno(programma, t)
     disegno_nelle_righe_libere(programma, t)
     passo_per_passo(programma)
+    una_chiamata(programma)
     print("sessione_wine: tasti, righe, ogni carattere, redirezione, riga di comando,"
           " Ctrl-C, disegno e passi come su POSIX")
 

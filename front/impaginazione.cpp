@@ -21,7 +21,7 @@ constexpr std::string_view dopoLaChiamata = " | ";
 constexpr std::size_t colonneAccantoMinime = 40;
 constexpr std::size_t righeDiCodiceMinime = 3;
 // The lines of code kept above a drawing that would take more.
-constexpr std::size_t righeDiCodiceSotto = 7;
+constexpr std::size_t righeDiCodiceSotto = 6;
 
 RigaDelDisegno riga(std::string testo) { return {{std::move(testo), false}}; }
 
@@ -154,7 +154,8 @@ Impaginazione::Impaginazione(const Registrazione& registrazione, const console::
       // No drawing worth its rows: it takes one, the chain on a line.
       disegno = std::min(resto, std::size_t{1});
     }
-    codiceSopra = std::min(codice, resto - disegno);
+    // The rows the drawing cannot use, its rows of boxes whole, go to the code.
+    codiceSopra = std::min(codice, resto - tavola_->righeUsate(disegno));
   }
   const std::size_t aDestra = colonne_ > larghezzaDelCodice_ + traColonne.size()
                                   ? colonne_ - larghezzaDelCodice_ - traColonne.size()

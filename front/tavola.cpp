@@ -181,6 +181,14 @@ std::size_t Tavola::righeMinime() const {
   return righePerFila + (conAParte_ ? righeDellAParte : 0);
 }
 
+std::size_t Tavola::righeUsate(std::size_t righe) const {
+  if (righe < righeMinime()) {
+    return std::min<std::size_t>(righe, 1);
+  }
+  const std::size_t banda = conAParte_ ? righeDellAParte : 0;
+  return (righe - banda) / righePerFila * righePerFila + banda;
+}
+
 std::size_t Tavola::righePerTutti(std::size_t colonne) const {
   const auto tutta = tuttaInUnaPagina(colonne, static_cast<std::size_t>(nodiPerPagina));
   const std::size_t file = tutta ? std::max<std::size_t>(tutta->file, 1) : nodiPerPagina;

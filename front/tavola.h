@@ -58,6 +58,10 @@ class Tavola {
   // operation at once, as far as a page holds them.
   std::size_t righePerTutti(std::size_t colonne) const;
 
+  // Of righe rows, those a drawing fills: its rows of boxes whole, the node
+  // apart's band; one where not even a row of boxes fits.
+  std::size_t righeUsate(std::size_t righe) const;
+
   // The fewest rows in which a drawing in colonne columns shows two nodes
   // side by side, a pointer's and the next (a few rows of boxes at most).
   std::size_t righeUtili(std::size_t colonne) const;

@@ -490,7 +490,7 @@ def main():
     passo_per_passo(programma)
     una_chiamata(programma)
     print("sessione_wine: tasti, righe, ogni carattere, redirezione, riga di comando,"
-          " Ctrl-C, disegno e passi come su POSIX")
+          " Ctrl-C, disegno, passi e una chiamata come su POSIX")
 
 
 if __name__ == "__main__":

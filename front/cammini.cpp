@@ -107,9 +107,8 @@ void Registratore::ultimaMossaMostrata(const Passo& passo) {
   CamminoContato::Tappa dove = cammino.prima;
   std::int32_t contatore =
       cammino.contatore -
-      static_cast<std::int32_t>(std::count_if(passi.begin(), passi.end(), [&](const auto& fatto) {
-        return contano(fatto.azione);
-      }));
+      static_cast<std::int32_t>(std::count_if(
+          passi.begin(), passi.end(), [&](const auto& fatto) { return contano(fatto.azione); }));
   // The summary stands where a move ends (corrente = corrente->next, or
   // ++contatore in a walk that counts), as what it shows does.
   const std::int32_t saltate = mosse_ - mossePrimaDelSalto - 1;

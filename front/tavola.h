@@ -119,7 +119,7 @@ class Tavola {
   std::vector<Pagina> pagine_;                                // those the frames show
   std::vector<std::pair<std::int32_t, std::size_t>> parole_;  // a place's word: its columns
   std::vector<std::int32_t> teste_;                           // the places of the head
-  std::size_t larghezzaMassima_ = 0;  // of the boxes whose words are read
+  std::size_t larghezzaMassima_ = 0;                          // of the boxes whose words are read
   std::vector<std::size_t> paginaDi_;                         // of each frame
 };
 

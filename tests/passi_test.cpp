@@ -385,9 +385,8 @@ TEST(Passi, SulTerminaleUnFotogrammaPerTasto) {
 // the node it releases, --lunghezza the count. The Windows build must show
 // the same screens (tests/wine/sessione_wine.py reads them).
 TEST(Passi, SulTerminaleUnaChiamata) {
-  pty::Sessione sessione(pty::Opzioni{.ambiente = {{"TERM", "xterm"}},
-                                      .argomenti = {"--passo"},
-                                      .dimensioni = {{80, 40}}});
+  pty::Sessione sessione(pty::Opzioni{
+      .ambiente = {{"TERM", "xterm"}}, .argomenti = {"--passo"}, .dimensioni = {{80, 40}}});
   for (const char* parola : {"uno\r", "due\r", "tre\r"}) {
     sessione.premi("3");
     sessione.premi(parola);

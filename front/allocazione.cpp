@@ -27,12 +27,15 @@
 
 #include "memoria_dei_passi.h"
 
+// An allocator: memory from malloc and the addresses of its blocks are its
+// very matter.
+// NOLINTBEGIN(cppcoreguidelines-no-malloc, cppcoreguidelines-pro-type-reinterpret-cast)
 namespace {
 
 constexpr std::size_t passo =
     alignof(std::max_align_t);         // sizes go by it; the size before a block takes one
 constexpr std::size_t piccolo = 1024;  // the most a block of the heap holds
-constexpr std::size_t lastra = 256 * 1024;
+constexpr std::size_t lastra = std::size_t{256} * 1024;
 
 // An allocator straight from malloc, for the heap's own list of slabs, so
 // that it never comes back through operator new.
@@ -153,5 +156,7 @@ void operator delete(void* p) noexcept {
 }
 
 void operator delete(void* p, std::size_t /*byte*/) noexcept { operator delete(p); }
+
+// NOLINTEND(cppcoreguidelines-no-malloc, cppcoreguidelines-pro-type-reinterpret-cast)
 
 #endif  // !defined(__SANITIZE_ADDRESS__)

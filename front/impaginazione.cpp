@@ -105,9 +105,11 @@ std::vector<const Funzione*> funzioniDi(const Registrazione& registrazione) {
 
 Impaginazione::Impaginazione(const Registrazione& registrazione, const console::Aspetto& aspetto,
                              int righe)
-    : registrazione_(registrazione), aspetto_(aspetto), righe_(std::max(righe, 0)) {
-  colonne_ = colonneUtili(aspetto);
-  piccola_ = aspetto.colonne < colonneMinime || righe_ < righeMinime;
+    : registrazione_(registrazione),
+      aspetto_(aspetto),
+      righe_(std::max(righe, 0)),
+      colonne_(colonneUtili(aspetto)),
+      piccola_(aspetto.colonne < colonneMinime || righe_ < righeMinime) {
   if (piccola_ || registrazione.fotogrammi.empty()) {
     return;
   }

@@ -121,10 +121,11 @@ class Tavola::Riga {
 };
 
 Tavola::Tavola(const Registrazione& registrazione, const console::Aspetto& aspetto)
-    : registrazione_(registrazione), aspetto_(aspetto) {
+    : registrazione_(registrazione),
+      aspetto_(aspetto),
+      conAParte_(std::any_of(registrazione.fotogrammi.begin(), registrazione.fotogrammi.end(),
+                             [](const Fotogramma& f) { return f.segni.aParte.has_value(); })) {
   misuraLeParole();
-  conAParte_ = std::any_of(registrazione.fotogrammi.begin(), registrazione.fotogrammi.end(),
-                           [](const Fotogramma& f) { return f.segni.aParte.has_value(); });
 }
 
 void Tavola::impagina(std::size_t colonne, std::size_t righe) {

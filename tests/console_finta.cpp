@@ -30,3 +30,11 @@ console::Aspetto console::aspetto() { return {}; }
 void console::scriviInverso(std::string_view testo) { std::cout << testo; }
 
 std::optional<int> console::righeSottoIlCursore() { return std::nullopt; }
+
+// Step mode's keys, where a test shows its frames on the whole console (this
+// console cannot be cleared: sfoglia writes them one after another instead).
+int console::attendiTasto(int /*attesaMs*/) { return leggiTasto(); }
+
+struct console::SchermataTenuta::Contenuto {};
+console::SchermataTenuta::SchermataTenuta() = default;
+console::SchermataTenuta::~SchermataTenuta() = default;

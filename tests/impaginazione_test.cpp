@@ -73,7 +73,7 @@ std::vector<Impaginato> impaginati(const std::vector<std::string>& parole,
     lista.push_Coda(parola);
   }
   operazione(lista);
-  const std::vector<Impaginato> presi = fatti;
+  std::vector<Impaginato> presi = fatti;
   while (lista.pop_Testa() == 1) {
   }
   return presi;
@@ -97,6 +97,7 @@ const std::vector<std::string> cinque{"uno", "due", "tre", "quattro", "cinque"};
 
 std::vector<std::string> numerate(int quante) {
   std::vector<std::string> parole;
+  parole.reserve(static_cast<std::size_t>(quante));
   for (int i = 0; i < quante; ++i) {
     parole.push_back("p" + std::to_string(i));
   }
@@ -125,7 +126,7 @@ TEST_P(Impaginata, IntereSenzaTagliNelleStesseRighe) {
   const auto& [caso, misura] = GetParam();
   const auto fatti = impaginati(caso.parole, caso.operazione, misura.colonne, misura.righe);
   ASSERT_FALSE(fatti.empty());
-  const std::size_t utili = static_cast<std::size_t>(misura.colonne - 1);
+  const auto utili = static_cast<std::size_t>(misura.colonne - 1);
   std::optional<std::size_t> primaDelCodice;
   std::optional<std::size_t> rigaDellaTesta;
   for (std::size_t i = 0; i < fatti.size(); ++i) {

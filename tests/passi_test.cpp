@@ -271,11 +271,13 @@ bool inUnFotogramma(const pty::Schermo& schermo) {
 }
 
 // A session on a terminal of colonne by righe that fills the list with
-// three words at the tail (their frames skipped with q), then inserts
-// "quattro" at the tail and stops at its first frame.
+// three words at the tail (their frames skipped with q), then does an
+// operation (by default inserts "quattro" at the tail) and stops at its
+// first frame.
 struct SuUnTerminale {
   explicit SuUnTerminale(const std::vector<std::string>& argomenti, int colonne = 80,
-                         int righe = 40, bool comeLavoro = false)
+                         int righe = 40, bool comeLavoro = false,
+                         const std::vector<std::string>& operazione = {"3", "quattro\r"})
       : colonne_(colonne),
         righe_(righe),
         sessione(pty::Opzioni{.ambiente = {{"TERM", "xterm"}},
@@ -290,8 +292,9 @@ struct SuUnTerminale {
       }
       sessione.premi("x");
     }
-    sessione.premi("3");
-    sessione.premi("quattro\r");
+    for (const std::string& tasto : operazione) {
+      sessione.premi(tasto);
+    }
   }
 
   pty::Schermo schermo() { return sessione.schermoInAttesa(colonne_, righe_); }
@@ -385,33 +388,23 @@ TEST(Passi, SulTerminaleUnFotogrammaPerTasto) {
 // the node it releases, --lunghezza the count. The Windows build must show
 // the same screens (tests/wine/sessione_wine.py reads them).
 TEST(Passi, SulTerminaleUnaChiamata) {
-  pty::Sessione sessione(pty::Opzioni{
-      .ambiente = {{"TERM", "xterm"}}, .argomenti = {"--passo"}, .dimensioni = {{80, 40}}});
-  for (const char* parola : {"uno\r", "due\r", "tre\r"}) {
-    sessione.premi("3");
-    sessione.premi(parola);
-    sessione.premi("q");
-    sessione.premi("x");
-  }
+  SuUnTerminale terminale({"--passo"}, 80, 40, false, {});
   std::vector<std::string> schermi;
   std::vector<std::string> scritti;  // what the program wrote for each frame
-  std::size_t prima = sessione.terminaleGrezzo().size();
-  sessione.premi("4");
+  std::string scritto = terminale.premiEScritto("4");
   for (;;) {
-    const pty::Schermo schermo = sessione.schermoInAttesa(80, 40);
-    scritti.push_back(sessione.terminaleGrezzo().substr(prima));
-    std::string testo = schermo.testo();
+    scritti.push_back(scritto);
+    std::string testo = terminale.schermo().testo();
     testo.erase(testo.find_last_not_of('\n') + 1);
     schermi.push_back(testo);
     if (testo.find(", passo ") == std::string::npos || schermi.size() > 20) {
       break;
     }
-    prima = sessione.terminaleGrezzo().size();
-    sessione.premi("\r");
+    scritto = terminale.premiEScritto("\r");
   }
-  sessione.premi("x");
-  sessione.premi("e");
-  sessione.attendiFine();
+  terminale.sessione.premi("x");
+  terminale.sessione.premi("e");
+  terminale.sessione.attendiFine();
   ASSERT_EQ(schermi.size(), 12U) << "undici passi, poi la schermata";
   EXPECT_TRUE(schermi[8].starts_with("pop_Coda, passo 9 di 11 : return rilascia(tolto,"))
       << schermi[8];

@@ -283,7 +283,7 @@ std::vector<std::string> segniDi(const Parole& prima,
   } catch (const std::out_of_range&) {
     // a look-up with no node at the position: its frames are what counts
   }
-  const std::vector<std::string> fatti = visti;
+  std::vector<std::string> fatti = visti;
   svuota(lista);
   return fatti;
 }
@@ -390,6 +390,7 @@ const CasoSegni casiSegni[] = {
      {"testa == nullptr : falso | ",
       "const nodo* corrente = testa | posizione corrente",
       "corrente != nullptr : vero | ",
+      // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one frame, two lines
       "std::cout << testiLista::elemento << posizione << testiLista::valore << corrente->dato"
       " | parola@0",
       "++posizione | posizione",

@@ -41,9 +41,13 @@ std::string comeTesto(const std::vector<RigaDelDisegno>& righe) {
 
 // One frame of an operation on a chain of these words, at places 0 on.
 struct UnFotogramma {
+  UnFotogramma(std::vector<std::string> lette, SegniDelPasso segnate, std::int32_t testa = 0,
+               std::optional<std::int32_t> inCatena = std::nullopt)
+      : parole(std::move(lette)), segni(std::move(segnate)), primo(testa), nodi(inCatena) {}
+
   std::vector<std::string> parole;
   SegniDelPasso segni;
-  std::int32_t primo = 0;
+  std::int32_t primo;
   std::optional<std::int32_t> nodi;  // none: every word's
 };
 
@@ -263,7 +267,7 @@ std::vector<std::string> disegniDi(std::int32_t nodi,
     lista.push_Testa("p" + std::to_string(i));
   }
   operazione(lista);
-  const std::vector<std::string> fatti = disegni;
+  std::vector<std::string> fatti = disegni;
   while (lista.pop_Testa() == 1) {
   }
   return fatti;

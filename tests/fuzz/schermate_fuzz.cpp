@@ -1,9 +1,9 @@
 // Fuzzing of the real menu loop and screens, with a scripted console and
-// the list's drawing on: the bytes before the first zero are keys, the rest
-// is standard input. After the run, every display screen must show as many
-// elements as the count last shown, every drawing on a screen with a count
-// the same length, and standard error may hold nothing but the position
-// error.
+// the list's drawing on, and step mode too where the first byte is odd: the
+// bytes before the first zero are keys, the rest is standard input. After
+// the run, every display screen must show as many elements as the count
+// last shown, every drawing on a screen with a count the same length, and
+// standard error may hold nothing but the position error.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -14,7 +14,9 @@
 
 #include "console_finta.h"
 #include "menu.h"
+#include "registratore.h"
 #include "schermate.h"
+#include "sfoglia.h"
 #include "testi.h"
 
 namespace {
@@ -102,8 +104,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t quan
   auto* cerrPrima = std::cerr.rdbuf(err.rdbuf());
   std::cin.clear();
 
-  ListaDiParole lista;
-  controlla(cicloMenu(lista, Vista{.disegno = true}) == 1);
+  // Step mode's frames go where the screens go: the scripted console
+  // cannot be cleared.
+  const bool passoPasso = !tasti.empty() && (static_cast<std::uint8_t>(tasti.front()) & 1U) != 0;
+  Registratore registratore(sfoglia);
+  ListaDiParole lista(passoPasso ? registratore.osservatore() : AlRegistratore{});
+  controlla(cicloMenu(lista, Vista{.disegno = true, .passoPasso = passoPasso},
+                      passoPasso ? &registratore.catena() : nullptr) == 1);
   long conteggio = 0;
   controllaSchermate(out.str(), conteggio);
   controlla(conteggio == lista.length() ||

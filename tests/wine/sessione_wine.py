@@ -371,21 +371,32 @@ def attendi_righe(s, righe):
     sys.exit("sessione_wine: lo schermo non è quello atteso\n" + "\n".join(diverse))
 
 
-def passo_per_passo(programma):
-    """lista.exe --passo shows the frames of an insertion at the tail, one
-    per Space, back and forth with the same keys, and then the screen as it
-    was, as the POSIX build does: tests/passi holds the screens the POSIX
-    build shows, frame by frame."""
-    file = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "passi",
-                        "terminale_80x40_inserimento_in_coda.txt")
+def schermi_posix(nome):
+    """The screens the POSIX build shows, frame by frame, as tests/passi
+    holds them in the file nome, each as its rows."""
+    file = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "passi", nome)
     with open(file, encoding="utf-8") as f:
-        schermi = [blocco.split("\n") for blocco in f.read().split("\n=====\n") if blocco]
+        return [blocco.split("\n") for blocco in f.read().split("\n=====\n") if blocco]
+
+
+def tre_in_coda(programma):
+    """lista.exe --passo on an 80x40 terminal, with uno, due and tre put at
+    the tail, the frames of these insertions skipped."""
     s = Sessione(programma, argomenti=["--passo"], righe=40, colonne=80)
     for parola in (b"uno\r", b"due\r", b"tre\r"):
         s.premi(b"3")
         s.premi(parola)
-        s.premi(b"q")  # the frames of these insertions, skipped
+        s.premi(b"q")
         s.premi(b"x")
+    return s
+
+
+def passo_per_passo(programma):
+    """lista.exe --passo shows the frames of an insertion at the tail, one
+    per Space, back and forth with the same keys, and then the screen as it
+    was, as the POSIX build does."""
+    schermi = schermi_posix("terminale_80x40_inserimento_in_coda.txt")
+    s = tre_in_coda(programma)
     s.premi(b"3")
     s.premi(b"quattro\r")
     fotogrammi, dopo = schermi[:-1], schermi[-1]
@@ -409,19 +420,11 @@ def passo_per_passo(programma):
 
 def una_chiamata(programma):
     """lista.exe --passo steps through a removal at the tail and its call of
-    rilascia as the POSIX build does (tests/passi holds its screens): the
-    calls named on the step's line, pop_Coda's variables kept; delete marks
-    the node it releases, --lunghezza the count."""
-    file = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "passi",
-                        "terminale_80x40_rimozione_in_coda.txt")
-    with open(file, encoding="utf-8") as f:
-        schermi = [blocco.split("\n") for blocco in f.read().split("\n=====\n") if blocco]
-    s = Sessione(programma, argomenti=["--passo"], righe=40, colonne=80)
-    for parola in (b"uno\r", b"due\r", b"tre\r"):
-        s.premi(b"3")
-        s.premi(parola)
-        s.premi(b"q")
-        s.premi(b"x")
+    rilascia as the POSIX build does: the calls named on the step's line,
+    pop_Coda's variables kept; delete marks the node it releases,
+    --lunghezza the count."""
+    schermi = schermi_posix("terminale_80x40_rimozione_in_coda.txt")
+    s = tre_in_coda(programma)
     s.premi(b"4")
     for numero, righe in enumerate(schermi):
         attendi_righe(s, righe)

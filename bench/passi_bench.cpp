@@ -3,7 +3,8 @@
 // at the head, so the list keeps its size), and an insertion at the tail
 // (and the same removal), each with no observer (the list's own cost), with
 // the recorder keeping its frames, and with each frame laid out for an
-// output of 80 by 24, as a redirected output gets them.
+// output of 80 by 24, as a redirected output gets them. Built with the
+// program's operator new, which gives step mode its own memory.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>

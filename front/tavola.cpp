@@ -382,7 +382,6 @@ Tavola::Pagina Tavola::disponi(std::int32_t da, std::int32_t a,
   Pagina pagina;
   pagina.da = da;
   pagina.a = a;
-  pagina.saltoPrima = salto;
   std::size_t fila = 0;
   std::size_t inFila = 0;
   std::size_t colonna = margine + (salto > 0 ? salto + freccia.size() : 0);

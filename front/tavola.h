@@ -50,10 +50,6 @@ class Tavola {
   // for a row of boxes.
   std::vector<RigaDelDisegno> righe(std::size_t i) const;
 
-  // The rows a drawing of one row of boxes takes, with the node apart
-  // where the operation holds one.
-  std::size_t righeMinime() const;
-
   // The rows a drawing in colonne columns takes to show every node of the
   // operation at once, as far as a page holds them.
   std::size_t righePerTutti(std::size_t colonne) const;
@@ -67,6 +63,10 @@ class Tavola {
   std::size_t righeUtili(std::size_t colonne) const;
 
  private:
+  // The rows a drawing of one row of boxes takes, with the node apart
+  // where the operation holds one.
+  std::size_t righeMinime() const;
+
   // Where the places of a page go.
   struct Pagina {
     std::int32_t indice = 0;  // of the operation's pages
@@ -75,7 +75,6 @@ class Tavola {
     std::vector<std::size_t> colonna;  // of each place's box
     std::vector<std::size_t> fila;     // the row of boxes of each place
     std::size_t file = 0;              // rows of boxes
-    std::size_t saltoPrima = 0;        // the columns that count the nodes before; 0: none
     std::size_t filaDellAParte = 0;    // the node apart goes below this row of boxes
     std::size_t colonne(std::int32_t posto) const {
       return colonna[static_cast<std::size_t>(posto - da)];

@@ -159,4 +159,14 @@ void operator delete(void* p, std::size_t /*byte*/) noexcept { operator delete(p
 
 // NOLINTEND(cppcoreguidelines-no-malloc, cppcoreguidelines-pro-type-reinterpret-cast)
 
+bool memoriaDeiPassi::nelMucchio(const void* p) noexcept {
+  return mucchio != nullptr && mucchio->contiene(p);
+}
+
+#else
+
+#include "memoria_dei_passi.h"
+
+bool memoriaDeiPassi::nelMucchio(const void* /*p*/) noexcept { return false; }
+
 #endif  // !defined(__SANITIZE_ADDRESS__)

@@ -24,6 +24,12 @@ class Ambito {
 // True while an Ambito lives.
 bool inAmbito() noexcept;
 
+// True where p is a block of step mode's own heap. Defined with the
+// program's operator new (allocazione.cpp): always false where a sanitizer
+// keeps its own allocation, or where something else has replaced operator
+// new over the program's (valgrind).
+bool nelMucchio(const void* p) noexcept;
+
 }  // namespace memoriaDeiPassi
 
 #endif  // FRONT_MEMORIA_DEI_PASSI_H

@@ -174,7 +174,7 @@ void Registratore::chiama(const Passo& passo) {
     chiamato.nomeAParte = tenuto().nomeAParte;
     chiamato.aParte = tenuto().aParte;
   }
-  if (chiamate_.size() == chiamate_.capacity()) {
+  if (chiamate_.size() == profonditaMassima) {
     guasto_ = true;  // deeper than the list calls: left unseen, the calls still followed
   }
   try {
@@ -247,13 +247,11 @@ Registrazione Registratore::registrazione() {
       includi(fotogramma.primo + fotogramma.nodi - 1);
     }
     if (auto& aParte = fotogramma.segni.aParte) {
-      if (!aParte->posto) {
-        const auto conosciuto =
-            std::find_if(postiVisti_.begin(), postiVisti_.end(),
-                         [&](const auto& noto) { return noto.first == nodiAParte_[i]; });
-        if (conosciuto != postiVisti_.end()) {
-          aParte->posto = conosciuto->second;
-        }
+      const auto conosciuto =
+          std::find_if(postiVisti_.begin(), postiVisti_.end(),
+                       [&](const auto& noto) { return noto.first == nodiAParte_[i]; });
+      if (conosciuto != postiVisti_.end()) {
+        aParte->posto = conosciuto->second;
       }
       if (aParte->posto) {
         includi(*aParte->posto);

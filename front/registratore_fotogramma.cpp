@@ -92,19 +92,19 @@ void Registratore::aggiungiAlPosto(const Passo& passo, Azione azione, bool esito
     }
   }
   if (conAParte != nullptr) {
+    // Its place: where a pointer of the operation has seen it, known by the
+    // operation's end (registrazione).
     nodiAParte_[indice] = conAParte->aParte;
-    const auto visto = std::find_if(postiVisti_.begin(), postiVisti_.end(),
-                                    [&](const auto& v) { return v.first == conAParte->aParte; });
-    segni.aParte = NodoAParte{
-        .posto = visto == postiVisti_.end() ? std::nullopt : std::optional(visto->second),
-        .parola =
-            conAParte->rilasciato ? std::string() : conAParte->aParte->substr(0, byteMostrati),
-        .nome = conAParte->nomeAParte,
-        .seguito = seguito < 0 ? std::nullopt : std::optional(postoDi(seguito)),
-        .rilasciato = conAParte->rilasciato,
-        .nuovo = azione == Azione::nuovoNodo,
-        .seguitoCambiato = azione == Azione::nuovoNextTesta,
-        .appenaRilasciato = azione == Azione::rilasciato};
+    segni.aParte =
+        NodoAParte{.posto = std::nullopt,
+                   .parola = conAParte->rilasciato ? std::string()
+                                                   : conAParte->aParte->substr(0, byteMostrati),
+                   .nome = conAParte->nomeAParte,
+                   .seguito = seguito < 0 ? std::nullopt : std::optional(postoDi(seguito)),
+                   .rilasciato = conAParte->rilasciato,
+                   .nuovo = azione == Azione::nuovoNodo,
+                   .seguitoCambiato = azione == Azione::nuovoNextTesta,
+                   .appenaRilasciato = azione == Azione::rilasciato};
   }
   const std::int32_t primo = corrente.puntatori[0].posizione;
   switch (azione) {

@@ -52,6 +52,14 @@ class Tavola::Riga {
     }
   }
 
+  // The pieces one after another from colonna.
+  void metti(std::size_t colonna, const RigaDelDisegno& pezzi) {
+    for (const Pezzo& pezzo : pezzi) {
+      metti(colonna, pezzo.testo, pezzo.inverso);
+      colonna += console::colonne(pezzo.testo);
+    }
+  }
+
   // '^' under the columns [da, da + quante).
   void segna(std::size_t da, std::size_t quante) { metti(da, std::string(quante, '^')); }
 
@@ -158,17 +166,17 @@ void Tavola::disegnaCatena(const Pagina& pagina, std::size_t i,
     const std::string* parola = registrazione_.parola(posto, i);
     const bool toccata = segni.toccato == posto;
     const bool collegamento = segni.collegamentoCambiato == posto;
-    const Pezzo mostrata = parolaMostrata(parola != nullptr ? *parola : "?", toccata, aspetto_);
-    const std::size_t occupate = console::colonne(mostrata.testo);
-    const std::string nome = etichetta(posto - primo);
-    riga(fila, sopra)
-        .metti(colonna, "+" + nome + std::string(interno + 2 - nome.size(), '-') + "+---+");
-    riga(fila, mezzo).metti(colonna, "| ");
-    riga(fila, mezzo).metti(colonna + 2, mostrata.testo, mostrata.inverso);
-    riga(fila, mezzo).metti(colonna + 2 + occupate, std::string(interno - occupate, ' ') + " | ");
-    riga(fila, mezzo).metti(colonna + interno + 5, "o-+", collegamento && inverso);
+    // The box as the drawing below a screen makes it, as wide as the place's
+    // in every frame; its link in reverse video, or its marks in its bottom
+    // edge.
+    Cella cella = cellaNodo(posto - primo, parola != nullptr ? *parola : "?", toccata, aspetto_);
+    cella.larghezza = larga;
+    completa(cella);
+    cella.mezzo.back().inverso = collegamento && inverso;
+    riga(fila, sopra).metti(colonna, std::move(cella.sopra));
+    riga(fila, mezzo).metti(colonna, cella.mezzo);
     riga(fila, sotto)
-        .metti(colonna, bordoDiSotto(interno, toccata && !inverso ? occupate : 0, false));
+        .metti(colonna, bordoDiSotto(interno, toccata && !inverso ? cella.occupate : 0, false));
     // Its link: to the next box, to the next row, to null, or to the count
     // of the nodes after the page.
     const std::size_t dopo = colonna + larga;

@@ -25,11 +25,11 @@ Pezzo parolaMostrata(std::string_view parola, bool toccata, const console::Aspet
   return {entro(std::move(visibile), parolaMassima(aspetto)), toccata && aspetto.inverso};
 }
 
-namespace {
-
 std::string testoDelSalto(std::int32_t quanti) {
   return "... " + std::to_string(quanti) + (quanti == 1 ? " nodo ..." : " nodi ...");
 }
+
+namespace {
 
 std::size_t cifre(std::int32_t numero) { return std::to_string(numero).size(); }
 

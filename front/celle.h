@@ -12,6 +12,17 @@
 #include "console.h"
 #include "righe.h"
 
+// What goes between the boxes, in the drawing below a screen and in step
+// mode's alike: the head pointer, a row of boxes going on from the one
+// above, a link's arrow, the null after the last node.
+namespace tratti {
+inline constexpr std::string_view testa = "testa ->";
+inline constexpr std::string_view seguito = "      ->";
+inline constexpr std::size_t margine = testa.size();
+inline constexpr std::string_view freccia = "-->";
+inline constexpr std::string_view fine = " null";
+}  // namespace tratti
+
 // The word as the drawing shows it: control characters and stray bytes in
 // visible form, cut to the columns a box allows; a touched word in reverse
 // video where the console shows it. Only the bytes a box can show are read
@@ -33,6 +44,9 @@ struct Cella {
   RigaDelDisegno mezzo;
   std::string sotto;
 };
+
+// "... 12 nodi ...": the count of the nodes a drawing leaves out there.
+std::string testoDelSalto(std::int32_t quanti);
 
 Cella cellaNodo(std::int32_t posizione, std::string_view parola, bool toccata,
                 const console::Aspetto& aspetto);

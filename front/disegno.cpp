@@ -12,11 +12,9 @@
 
 namespace {
 
-constexpr std::string_view inizioTesta = "testa ->";
-constexpr std::string_view inizioSeguito = "      ->";
-constexpr std::size_t margine = inizioTesta.size();
-constexpr std::string_view freccia = "-->";
-constexpr std::string_view fine = " null";
+using tratti::fine;
+using tratti::freccia;
+using tratti::margine;
 constexpr std::string_view eliminato = "nodo eliminato : ";
 
 // The layout of the boxes: the cells, and where each row of them starts.
@@ -172,7 +170,7 @@ class Disegnatore {
       std::string sopra(margine, ' ');
       std::string sotto(margine, ' ');
       std::string segno;
-      RigaDelDisegno mezzo{{std::string(r == 0 ? inizioTesta : inizioSeguito), false}};
+      RigaDelDisegno mezzo{{std::string(r == 0 ? tratti::testa : tratti::seguito), false}};
       for (std::size_t i = da; i < a; ++i) {
         const Cella& cella = *scatole.celle[i];
         if (sottolineata(cella)) {

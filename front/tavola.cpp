@@ -22,12 +22,6 @@ std::size_t cifre(std::int32_t numero) { return std::to_string(numero).size(); }
 
 }  // namespace
 
-std::string tavola::testoDelSalto(std::int32_t quanti) {
-  Cella salto = cellaSalto(quanti);
-  completa(salto);
-  return salto.mezzo.front().testo;
-}
-
 Tavola::Tavola(const Registrazione& registrazione, const console::Aspetto& aspetto)
     : registrazione_(registrazione),
       aspetto_(aspetto),

@@ -14,8 +14,6 @@ using namespace tavola;
 
 namespace {
 
-constexpr std::string_view continua = "      ->";
-
 std::string etichetta(std::int32_t posizione) { return "[" + std::to_string(posizione) + "]"; }
 
 // A box's bottom edge, its inside interno columns wide: '^' under the
@@ -192,7 +190,7 @@ void Tavola::disegnaCatena(const Pagina& pagina, std::size_t i,
     } else {
       riga(fila, mezzo).metti(dopo, std::string(freccia));
       riga(pagina.fila[static_cast<std::size_t>(seguente - pagina.da)], mezzo)
-          .metti(0, std::string(continua));
+          .metti(0, std::string(tratti::seguito));
     }
     if (collegamento && !inverso) {
       riga(fila, sotto).segna(dopo, freccia.size());

@@ -62,6 +62,32 @@ std::string fixture(const std::string& nome) {
   return std::string(LISTA_PASSI) + "/" + nome + ".txt";
 }
 
+// What a fixture holds. With LISTA_RIGENERA_PASSI set, visto is written
+// there first (to be read before it is committed); every check after it is
+// still made.
+std::string fixtureAttesa(const std::string& nome, const std::string& visto) {
+  if (std::getenv("LISTA_RIGENERA_PASSI") != nullptr) {
+    std::ofstream(fixture(nome), std::ios::binary) << visto;
+  }
+  std::ifstream file(fixture(nome), std::ios::binary);
+  if (!file) {
+    ADD_FAILURE() << "manca " << fixture(nome);
+  }
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// Screens as the fixtures of the terminal hold them: each less its blank
+// rows at the end and followed by a line "=====", the numbers of the
+// lines of lista.h left out.
+std::string schermiInFila(const std::vector<std::string>& schermi) {
+  std::string tutti;
+  for (std::string schermo : schermi) {
+    schermo.erase(schermo.find_last_not_of('\n') + 1);
+    tutti += schermo + "\n=====\n";
+  }
+  return numeri::senzaNumeri(tutti);
+}
+
 // The output less the frames: each run of them starts with a line
 // "<operation>, passo 1 di N" and ends before the first line that starts
 // with a tab (the screen's own lines do, a frame's never).
@@ -120,14 +146,7 @@ TEST_P(Fotogrammi, ComeNelFile) {
   tasti += caso.tasto + "xe";
   const std::string uscita = redirezione({"--passo"}, righe, tasti);
   const std::string visto = numeri::senzaNumeri(schermata(uscita, 2 * caso.parole.size() + 1));
-  if (std::getenv("LISTA_RIGENERA_PASSI") != nullptr) {
-    std::ofstream(fixture(caso.nome), std::ios::binary) << visto;
-  }
-  std::ifstream file(fixture(caso.nome), std::ios::binary);
-  ASSERT_TRUE(file) << fixture(caso.nome);
-  const std::string atteso((std::istreambuf_iterator<char>(file)),
-                           std::istreambuf_iterator<char>());
-  EXPECT_EQ(visto, atteso);
+  EXPECT_EQ(visto, fixtureAttesa(caso.nome, visto));
   // Each frame shows something the one before it did not: the line that
   // ran, a test's value, a mark.
   const std::regex numero(", passo \\d+ di \\d+ :");
@@ -365,21 +384,12 @@ TEST(Passi, SulTerminaleUnFotogrammaPerTasto) {
   EXPECT_EQ(passi.back().righe, senza.front().righe);
   // The same screens, frame by frame, that the Windows build must show
   // (tests/wine/sessione_wine.py reads this file too).
-  std::string schermi;
+  std::vector<std::string> testi;
   for (const auto& schermo : passi) {
-    std::string testo = schermo.testo();
-    testo.erase(testo.find_last_not_of('\n') + 1);
-    schermi += testo + "\n=====\n";
+    testi.push_back(schermo.testo());
   }
-  schermi = numeri::senzaNumeri(schermi);
-  const std::string nome = fixture("terminale_80x40_inserimento_in_coda");
-  if (std::getenv("LISTA_RIGENERA_PASSI") != nullptr) {
-    std::ofstream(nome, std::ios::binary) << schermi;
-  }
-  std::ifstream file(nome, std::ios::binary);
-  ASSERT_TRUE(file) << nome;
-  EXPECT_EQ(schermi,
-            std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>()));
+  const std::string schermi = schermiInFila(testi);
+  EXPECT_EQ(schermi, fixtureAttesa("terminale_80x40_inserimento_in_coda", schermi));
 }
 
 // The removal at the tail on three nodes, on an 80x40 terminal: a frame for
@@ -421,19 +431,8 @@ TEST(Passi, SulTerminaleUnaChiamata) {
   EXPECT_NE(scritti[9].find("\x1b[7mrilasciato\x1b[27m"), std::string::npos) << scritti[9];
   EXPECT_NE(scritti[10].find("\x1b[7mlunghezza : 2\x1b[27m"), std::string::npos) << scritti[10];
   EXPECT_EQ(scritti[10].find("\x1b[7mrilasciato"), std::string::npos) << scritti[10];
-  std::string tutti;
-  for (const std::string& schermo : schermi) {
-    tutti += schermo + "\n=====\n";
-  }
-  tutti = numeri::senzaNumeri(tutti);
-  const std::string nome = fixture("terminale_80x40_rimozione_in_coda");
-  if (std::getenv("LISTA_RIGENERA_PASSI") != nullptr) {
-    std::ofstream(nome, std::ios::binary) << tutti;
-  }
-  std::ifstream file(nome, std::ios::binary);
-  ASSERT_TRUE(file) << nome;
-  EXPECT_EQ(tutti,
-            std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>()));
+  const std::string tutti = schermiInFila(schermi);
+  EXPECT_EQ(tutti, fixtureAttesa("terminale_80x40_rimozione_in_coda", tutti));
 }
 
 TEST(Passi, QMostraSubitoLaFine) {

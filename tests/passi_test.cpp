@@ -385,6 +385,7 @@ TEST(Passi, SulTerminaleUnFotogrammaPerTasto) {
   // The same screens, frame by frame, that the Windows build must show
   // (tests/wine/sessione_wine.py reads this file too).
   std::vector<std::string> testi;
+  testi.reserve(passi.size());
   for (const auto& schermo : passi) {
     testi.push_back(schermo.testo());
   }

@@ -15,10 +15,10 @@
 #include <tuple>
 #include <vector>
 
-#include "cattura.h"
 #include "colonne.h"
 #include "lista_di_parole.h"
 #include "locale_utf8.h"
+#include "registrata.h"
 #include "registratore.h"
 
 namespace {
@@ -48,35 +48,26 @@ std::string testoDi(const RigaDelDisegno& riga) {
 std::vector<Impaginato> impaginati(const std::vector<std::string>& parole,
                                    const std::function<void(ListaDiParole&)>& operazione,
                                    int colonne, int righe) {
-  const Cattura silenzio(std::cout);
   const console::Aspetto aspetto{colonne, righe, true, true};
-  std::vector<Impaginato> fatti;
-  Registratore registratore([&](const Registrazione& registrazione) {
-    fatti.clear();
-    const Impaginazione impaginazione(registrazione, aspetto, righe - 1);
-    for (std::size_t i = 0; i < registrazione.fotogrammi.size(); ++i) {
-      const Fotogramma& f = registrazione.fotogrammi[i];
-      Impaginato fatto;
-      for (const RigaDelDisegno& riga : impaginazione.righe(i)) {
-        fatto.righe.push_back(testoDi(riga));
-      }
-      fatto.funzione = f.posto ? f.posto->funzione : nullptr;
-      for (const Variabile& v : f.variabili) {
-        fatto.variabili.push_back(v.nome + (v.puntatore ? " -> " : " : ") +
-                                  (v.parola ? '"' + v.valore + '"' : v.valore));
-      }
-      fatti.push_back(std::move(fatto));
-    }
-  });
-  ListaDiParole lista(registratore.osservatore());
-  for (const auto& parola : parole) {
-    lista.push_Coda(parola);
-  }
-  operazione(lista);
-  std::vector<Impaginato> presi = fatti;
-  while (lista.pop_Testa() == 1) {
-  }
-  return presi;
+  return dallaRegistrazione<Impaginato>(
+      parole, operazione, [&](const Registrazione& registrazione) {
+        std::vector<Impaginato> fatti;
+        const Impaginazione impaginazione(registrazione, aspetto, righe - 1);
+        for (std::size_t i = 0; i < registrazione.fotogrammi.size(); ++i) {
+          const Fotogramma& f = registrazione.fotogrammi[i];
+          Impaginato fatto;
+          for (const RigaDelDisegno& riga : impaginazione.righe(i)) {
+            fatto.righe.push_back(testoDi(riga));
+          }
+          fatto.funzione = f.posto ? f.posto->funzione : nullptr;
+          for (const Variabile& v : f.variabili) {
+            fatto.variabili.push_back(v.nome + (v.puntatore ? " -> " : " : ") +
+                                      (v.parola ? '"' + v.valore + '"' : v.valore));
+          }
+          fatti.push_back(std::move(fatto));
+        }
+        return fatti;
+      });
 }
 
 struct Misura {

@@ -21,6 +21,7 @@
 
 #include "cattura.h"
 #include "memoria_negata.h"
+#include "registrata.h"
 
 namespace {
 
@@ -266,26 +267,22 @@ std::string segnato(const Fotogramma& f) {
 // Each operation's frames, as "code | marks".
 std::vector<std::string> segniDi(const Parole& prima,
                                  const std::function<void(ListaDiParole&)>& operazione) {
-  const Cattura silenzio(std::cout);
-  std::vector<std::string> visti;
-  Registratore registratore([&](const Registrazione& registrazione) {
-    for (const Fotogramma& f : registrazione.fotogrammi) {
-      visti.push_back(f.codice + " | " + segnato(f));
-    }
-  });
-  ListaDiParole lista(registratore.osservatore());
-  for (const auto& parola : prima) {
-    lista.push_Coda(parola);
-  }
-  visti.clear();
-  try {
-    operazione(lista);
-  } catch (const std::out_of_range&) {
-    // a look-up with no node at the position: its frames are what counts
-  }
-  std::vector<std::string> fatti = visti;
-  svuota(lista);
-  return fatti;
+  return dallaRegistrazione<std::string>(
+      prima,
+      [&](ListaDiParole& lista) {
+        try {
+          operazione(lista);
+        } catch (const std::out_of_range&) {
+          // a look-up with no node at the position: its frames are what counts
+        }
+      },
+      [](const Registrazione& registrazione) {
+        std::vector<std::string> visti;
+        for (const Fotogramma& f : registrazione.fotogrammi) {
+          visti.push_back(f.codice + " | " + segnato(f));
+        }
+        return visti;
+      });
 }
 
 struct CasoSegni {

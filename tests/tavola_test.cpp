@@ -15,9 +15,9 @@
 #include <utility>
 #include <vector>
 
-#include "cattura.h"
 #include "lista_di_parole.h"
 #include "locale_utf8.h"
+#include "registrata.h"
 #include "registratore.h"
 
 namespace {
@@ -252,25 +252,21 @@ Posti postiDi(const std::string& testo) {
 std::vector<std::string> disegniDi(std::int32_t nodi,
                                    const std::function<void(ListaDiParole&)>& operazione,
                                    const console::Aspetto& aspetto, std::size_t righe) {
-  const Cattura silenzio(std::cout);
-  std::vector<std::string> disegni;
-  Registratore registratore([&](const Registrazione& registrazione) {
-    disegni.clear();
-    Tavola tavola(registrazione, aspetto);
-    tavola.impagina(static_cast<std::size_t>(aspetto.colonne - 1), righe);
-    for (std::size_t i = 0; i < registrazione.fotogrammi.size(); ++i) {
-      disegni.push_back(comeTesto(tavola.righe(i)));
-    }
-  });
-  ListaDiParole lista(registratore.osservatore());
-  for (std::int32_t i = nodi - 1; i >= 0; --i) {
-    lista.push_Testa("p" + std::to_string(i));
+  std::vector<std::string> parole;
+  parole.reserve(static_cast<std::size_t>(nodi));
+  for (std::int32_t i = 0; i < nodi; ++i) {
+    parole.push_back("p" + std::to_string(i));
   }
-  operazione(lista);
-  std::vector<std::string> fatti = disegni;
-  while (lista.pop_Testa() == 1) {
-  }
-  return fatti;
+  return dallaRegistrazione<std::string>(
+      parole, operazione, [&](const Registrazione& registrazione) {
+        std::vector<std::string> disegni;
+        Tavola tavola(registrazione, aspetto);
+        tavola.impagina(static_cast<std::size_t>(aspetto.colonne - 1), righe);
+        for (std::size_t i = 0; i < registrazione.fotogrammi.size(); ++i) {
+          disegni.push_back(comeTesto(tavola.righe(i)));
+        }
+        return disegni;
+      });
 }
 
 struct CasoFermo {

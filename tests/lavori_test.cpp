@@ -59,6 +59,23 @@ const CasoLavoro casi[] = {
      .automatico = true},
 };
 
+// The job stopped, as the kernel has it and then as bash's jobs says it.
+// bash learns of the stop from its SIGCHLD, which may come a moment after
+// the process is seen stopped, and a jobs typed meanwhile still says
+// Running: it is asked again until it knows.
+void attendiFermoPerBash(pty::Sessione& sessione) {
+  sessione.attendiFermo();
+  for (int volta = 0; volta < 50; ++volta) {
+    const std::size_t prima = sessione.terminaleGrezzo().size();
+    sessione.digita("jobs\n");
+    sessione.attendiTesto(promptBash);
+    if (sessione.terminaleGrezzo().find("Stopped", prima) != std::string::npos) {
+      return;
+    }
+  }
+  ADD_FAILURE() << "jobs non dice mai Stopped\n" << sessione.terminale();
+}
+
 class ControlloDeiLavori : public testing::TestWithParam<CasoLavoro> {};
 
 bool modoTasto(const termios& impostazioni) {
@@ -86,10 +103,7 @@ TEST_P(ControlloDeiLavori, BgLoFermaFgLoRiprendeComEra) {
   // bash writes its prompt once the job was continued: from then on the
   // job must stop again by itself.
   sessione.attendiTesto(promptBash);
-  sessione.attendiFermo();
-  sessione.digita("jobs\n");
-  sessione.attendiTesto("Stopped");
-  sessione.attendiTesto(promptBash);
+  attendiFermoPerBash(sessione);
   EXPECT_EQ(sessione.terminaleGrezzo().find(testi::puliziaTerminale, primaDiBg), std::string::npos)
       << "il programma ha scritto in secondo piano";
   EXPECT_TRUE(pty::stesseImpostazioni(sessione.impostazioni(), dellaShell));
@@ -130,10 +144,7 @@ TEST(Lavori, AvviatoInSecondoPianoSiFermaSenzaScrivere) {
   sessione.attendiTesto(promptBash);
   sessione.digita("\"$LISTA\" &\n");
   sessione.attendiTesto(promptBash);
-  sessione.attendiFermo();
-  sessione.digita("jobs\n");
-  sessione.attendiTesto("Stopped");
-  sessione.attendiTesto(promptBash);
+  attendiFermoPerBash(sessione);
   EXPECT_EQ(sessione.terminaleGrezzo().find(testi::puliziaTerminale), std::string::npos);
   sessione.digita("fg\n");
   sessione.attendiTesto(testi::puliziaTerminale);

@@ -18,6 +18,7 @@
 #include "console.h"
 #include "lista.h"
 #include "locale_utf8.h"
+#include "parole_numerate.h"
 
 namespace {
 
@@ -255,15 +256,6 @@ Contati conta(const std::string& testo) {
   }
   contati.righe = static_cast<std::size_t>(std::count(testo.begin(), testo.end(), '\n'));
   return contati;
-}
-
-std::vector<std::string> paroleNumerate(int quante) {
-  std::vector<std::string> parole;
-  parole.reserve(static_cast<std::size_t>(quante));
-  for (int i = 0; i < quante; ++i) {
-    parole.push_back("p" + std::to_string(i));
-  }
-  return parole;
 }
 
 struct CasoLunga {

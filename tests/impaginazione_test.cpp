@@ -18,6 +18,7 @@
 #include "colonne.h"
 #include "lista_di_parole.h"
 #include "locale_utf8.h"
+#include "parole_numerate.h"
 #include "registrata.h"
 #include "registratore.h"
 
@@ -86,15 +87,6 @@ struct CasoOperazione {
 
 const std::vector<std::string> cinque{"uno", "due", "tre", "quattro", "cinque"};
 
-std::vector<std::string> numerate(int quante) {
-  std::vector<std::string> parole;
-  parole.reserve(static_cast<std::size_t>(quante));
-  for (int i = 0; i < quante; ++i) {
-    parole.push_back("p" + std::to_string(i));
-  }
-  return parole;
-}
-
 const CasoOperazione operazioni[] = {
     {"InserimentoInTesta", cinque, [](ListaDiParole& l) { l.push_Testa("zero"); }},
     {"InserimentoInCoda", cinque, [](ListaDiParole& l) { l.push_Coda("sei"); }},
@@ -103,8 +95,8 @@ const CasoOperazione operazioni[] = {
     {"Ricerca", cinque, [](ListaDiParole& l) { l.elementAt(3); }},
     {"Modifica", cinque, [](ListaDiParole& l) { l.modificaAt(2, "tre!"); }},
     {"Visualizza", cinque, [](ListaDiParole& l) { l.visualizzaLista(); }},
-    {"RimozioneInCodaDi25", numerate(25), [](ListaDiParole& l) { l.pop_Coda(); }},
-    {"RicercaDi25", numerate(25), [](ListaDiParole& l) { l.elementAt(20); }},
+    {"RimozioneInCodaDi25", paroleNumerate(25), [](ListaDiParole& l) { l.pop_Coda(); }},
+    {"RicercaDi25", paroleNumerate(25), [](ListaDiParole& l) { l.elementAt(20); }},
 };
 
 using Caso = std::tuple<CasoOperazione, Misura>;

@@ -17,6 +17,7 @@
 
 #include "lista_di_parole.h"
 #include "locale_utf8.h"
+#include "parole_numerate.h"
 #include "registrata.h"
 #include "registratore.h"
 
@@ -252,13 +253,8 @@ Posti postiDi(const std::string& testo) {
 std::vector<std::string> disegniDi(std::int32_t nodi,
                                    const std::function<void(ListaDiParole&)>& operazione,
                                    const console::Aspetto& aspetto, std::size_t righe) {
-  std::vector<std::string> parole;
-  parole.reserve(static_cast<std::size_t>(nodi));
-  for (std::int32_t i = 0; i < nodi; ++i) {
-    parole.push_back("p" + std::to_string(i));
-  }
   return dallaRegistrazione<std::string>(
-      parole, operazione, [&](const Registrazione& registrazione) {
+      paroleNumerate(nodi), operazione, [&](const Registrazione& registrazione) {
         std::vector<std::string> disegni;
         Tavola tavola(registrazione, aspetto);
         tavola.impagina(static_cast<std::size_t>(aspetto.colonne - 1), righe);

@@ -85,8 +85,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t quan
   const auto separatore = tutto.find('\0');
   const std::string_view tasti = tutto.substr(0, separatore);
   std::string ingresso(separatore == std::string_view::npos ? "" : tutto.substr(separatore + 1));
-  // The screens' marks start with '['; words must not forge them.
+  // The screens' marks start with '['; words must not forge them, neither
+  // as they are nor in their visible form, which shows ESC as "^[".
   std::erase(ingresso, '[');
+  std::erase(ingresso, '\x1b');
 
   auto& coda = console_finta::tasti();
   coda.clear();

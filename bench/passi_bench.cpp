@@ -3,8 +3,7 @@
 // at the head, so the list keeps its size), and an insertion at the tail
 // (and the same removal), each with no observer (the list's own cost), with
 // the recorder keeping its frames, and with each frame laid out for an
-// output of 80 by 24, as a redirected output gets them. Built with the
-// program's operator new, which gives step mode its own memory.
+// output of 80 by 24, as a redirected output gets them.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -17,6 +16,7 @@
 #include "impaginazione.h"
 #include "lista.h"
 #include "lista_di_parole.h"
+#include "montaggio.h"
 #include "registratore.h"
 
 namespace {
@@ -70,8 +70,9 @@ void conIlRegistratore(benchmark::State& stato, bool inCoda, bool disposti) {
     if (!disposti) {
       return;
     }
-    const Impaginazione impaginazione(registrazione, uscitaRediretta, uscitaRediretta.righe - 1);
-    for (std::size_t i = 0; i < registrazione.fotogrammi.size(); ++i) {
+    const Fotogrammi operazione = montaFotogrammi(registrazione);
+    const Impaginazione impaginazione(operazione, uscitaRediretta, uscitaRediretta.righe - 1);
+    for (std::size_t i = 0; i < operazione.fotogrammi.size(); ++i) {
       righe += impaginazione.righe(i).size();
     }
   });

@@ -98,26 +98,26 @@ const char* codiceDi(Azione azione) {
     case Azione::avanza:
       return " = ";  // checked below with the walking pointer's name
     case Azione::contatorePiuUno:
-      return "++contatore;";
+      return "++";  // ++contatore, ++posizione
     case Azione::collegaInCoda:
       return "corrente->next = nuovo;";
     case Azione::lunghezzaPiuUno:
       return "++lunghezza;";
     case Azione::lunghezzaMenoUno:
       return "--lunghezza;";
-    case Azione::toltoLaTesta:
+    case Azione::primoDaTogliere:
       return "nodo* tolto = testa;";
     case Azione::testaAvanti:
       return "testa = testa->next;";
     case Azione::testaNulla:
       return "testa = nullptr;";
-    case Azione::toltoDopo:
+    case Azione::ultimoDaTogliere:
       return "nodo* tolto = penultimo->next;";
     case Azione::staccaUltimo:
       return "penultimo->next = nullptr;";
     case Azione::rilasciato:
       return "delete tolto;";
-    case Azione::trovatoDaCerca:
+    case Azione::dallaChiamata:
       return "trovato = cerca(posizione);";
     case Azione::copiato:
       return "return trovato->dato;";
@@ -131,16 +131,14 @@ const char* codiceDi(Azione azione) {
       return "while (corrente->next != nullptr) {";
     case Azione::provaPenultimo:
       return "while (penultimo->next->next != nullptr) {";
-    case Azione::provaCerca:
+    case Azione::provaPosizione:
       return "while (corrente != nullptr && contatore != posizione) {";
-    case Azione::provaTrovato:
+    case Azione::provaNullo:
       return "if (trovato == nullptr) {";
     case Azione::provaScorri:
-      return "corrente != nullptr;";
+      return "while (corrente != nullptr) {";
     case Azione::parolaScritta:
       return "<< corrente->dato;";
-    case Azione::posizionePiuUno:
-      return "++posizione;";
   }
   return "?";
 }
@@ -219,7 +217,7 @@ std::vector<Riportato> tuttiIPassi() {
 TEST(Codice, OgniPassoNominaLaRigaCheLoFa) {
   const std::vector<Riportato> passi = tuttiIPassi();
   ASSERT_GT(passi.size(), 100U);
-  std::vector<bool> viste(static_cast<std::size_t>(Azione::posizionePiuUno) + 1);
+  std::vector<bool> viste(static_cast<std::size_t>(Azione::parolaScritta) + 1);
   for (const Riportato& passo : passi) {
     EXPECT_TRUE(rigaGiusta(passo))
         << "azione " << static_cast<int>(passo.azione) << ", riga " << passo.riga;

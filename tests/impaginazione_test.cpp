@@ -50,25 +50,24 @@ std::vector<Impaginato> impaginati(const std::vector<std::string>& parole,
                                    const std::function<void(ListaDiParole&)>& operazione,
                                    int colonne, int righe) {
   const console::Aspetto aspetto{colonne, righe, true, true};
-  return dallaRegistrazione<Impaginato>(
-      parole, operazione, [&](const Registrazione& registrazione) {
-        std::vector<Impaginato> fatti;
-        const Impaginazione impaginazione(registrazione, aspetto, righe - 1);
-        for (std::size_t i = 0; i < registrazione.fotogrammi.size(); ++i) {
-          const Fotogramma& f = registrazione.fotogrammi[i];
-          Impaginato fatto;
-          for (const RigaDelDisegno& riga : impaginazione.righe(i)) {
-            fatto.righe.push_back(testoDi(riga));
-          }
-          fatto.funzione = f.posto ? f.posto->funzione : nullptr;
-          for (const Variabile& v : f.variabili) {
-            fatto.variabili.push_back(v.nome + (v.puntatore ? " -> " : " : ") +
-                                      (v.parola ? '"' + v.valore + '"' : v.valore));
-          }
-          fatti.push_back(std::move(fatto));
-        }
-        return fatti;
-      });
+  return dallaRegistrazione<Impaginato>(parole, operazione, [&](const Fotogrammi& registrati) {
+    std::vector<Impaginato> fatti;
+    const Impaginazione impaginazione(registrati, aspetto, righe - 1);
+    for (std::size_t i = 0; i < registrati.fotogrammi.size(); ++i) {
+      const Fotogramma& f = registrati.fotogrammi[i];
+      Impaginato fatto;
+      for (const RigaDelDisegno& riga : impaginazione.righe(i)) {
+        fatto.righe.push_back(testoDi(riga));
+      }
+      fatto.funzione = f.posto ? f.posto->funzione : nullptr;
+      for (const Variabile& v : f.variabili) {
+        fatto.variabili.push_back(v.nome + (v.puntatore ? " -> " : " : ") +
+                                  (v.parola ? '"' + v.valore + '"' : v.valore));
+      }
+      fatti.push_back(std::move(fatto));
+    }
+    return fatti;
+  });
 }
 
 struct Misura {

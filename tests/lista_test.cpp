@@ -325,14 +325,19 @@ struct Annotatore {
     if (nomeDi(passo.azione).starts_with("prova")) {
       riga += passo.esito ? "=vero" : "=falso";
     }
+    // A node told released is compared, never read.
     std::string nodi;
-    for (const auto& nodo : passo.nodi) {
-      nodi += std::string(nodi.empty() ? "" : ",") + (nodo == passo.lista->end() ? "null" : *nodo);
+    for (std::int32_t i = 0; i < passo.quantiNodi; ++i) {
+      const auto& nodo = passo.nodi[static_cast<std::size_t>(i)];
+      const std::string parola = nodo == passo.lista->end()                  ? "null"
+                                 : passo.azione == passi::Azione::rilasciato ? "rilasciato"
+                                                                             : *nodo;
+      nodi += std::string(nodi.empty() ? "" : ",") + parola;
     }
-    if (nodi != "null,null") {
+    if (!nodi.empty()) {
       riga += " (" + nodi + ")";
     }
-    if (passo.numero != 0) {
+    if (passo.conNumero) {
       riga += " #" + std::to_string(passo.numero);
     }
     if (passo.parola != nullptr) {
@@ -372,20 +377,20 @@ struct Annotatore {
         return "lunghezzaPiuUno";
       case lunghezzaMenoUno:
         return "lunghezzaMenoUno";
-      case toltoLaTesta:
-        return "toltoLaTesta";
+      case primoDaTogliere:
+        return "primoDaTogliere";
       case testaAvanti:
         return "testaAvanti";
       case testaNulla:
         return "testaNulla";
-      case toltoDopo:
-        return "toltoDopo";
+      case ultimoDaTogliere:
+        return "ultimoDaTogliere";
       case staccaUltimo:
         return "staccaUltimo";
       case rilasciato:
         return "rilasciato";
-      case trovatoDaCerca:
-        return "trovatoDaCerca";
+      case dallaChiamata:
+        return "dallaChiamata";
       case copiato:
         return "copiato";
       case modificato:
@@ -398,16 +403,14 @@ struct Annotatore {
         return "provaSeguito";
       case provaPenultimo:
         return "provaPenultimo";
-      case provaCerca:
-        return "provaCerca";
-      case provaTrovato:
-        return "provaTrovato";
+      case provaPosizione:
+        return "provaPosizione";
+      case provaNullo:
+        return "provaNullo";
       case provaScorri:
         return "provaScorri";
       case parolaScritta:
         return "parolaScritta";
-      case posizionePiuUno:
-        return "posizionePiuUno";
     }
     return "?";
   }
@@ -451,14 +454,14 @@ TEST_P(Passi, NellOrdineDellAlgoritmo) {
 const CasoPassi casiPassi[] = {
     {"push_Testa", {"a", "b"}, [](ListaOsservata& l) { l.push_Testa("x"); },
      {"push_Testa inizio [a,b] 2",
-      "push_Testa nuovoNodo (x,null) [a,b] 2",
-      "push_Testa nuovoNextTesta (x,null) [a,b] 2",
-      "push_Testa testaSulNuovo (x,null) [x,a,b] 2",
-      "push_Testa lunghezzaPiuUno (x,null) [x,a,b] 3",
+      "push_Testa nuovoNodo (x) [a,b] 2",
+      "push_Testa nuovoNextTesta (x) [a,b] 2",
+      "push_Testa testaSulNuovo (x) [x,a,b] 2",
+      "push_Testa lunghezzaPiuUno (x) [x,a,b] 3",
       "push_Testa fine [x,a,b] 3"}},
     {"push_Coda", {"a", "b", "c"}, [](ListaOsservata& l) { l.push_Coda("x"); },
      {"push_Coda inizio [a,b,c] 3",
-      "push_Coda nuovoNodo (x,null) [a,b,c] 3",
+      "push_Coda nuovoNodo (x) [a,b,c] 3",
       "push_Coda provaVuota=falso [a,b,c] 3",
       "push_Coda camminoDallaTesta (a,x) [a,b,c] 3",
       "push_Coda provaSeguito=vero [a,b,c] 3",
@@ -467,22 +470,22 @@ const CasoPassi casiPassi[] = {
       "push_Coda avanza (c,x) [a,b,c] 3",
       "push_Coda provaSeguito=falso [a,b,c] 3",
       "push_Coda collegaInCoda (c,x) [a,b,c,x] 3",
-      "push_Coda lunghezzaPiuUno (x,null) [a,b,c,x] 4",
+      "push_Coda lunghezzaPiuUno (x) [a,b,c,x] 4",
       "push_Coda fine [a,b,c,x] 4"}},
     {"push_Coda_vuota", {}, [](ListaOsservata& l) { l.push_Coda("x"); },
      {"push_Coda inizio [] 0",
-      "push_Coda nuovoNodo (x,null) [] 0",
+      "push_Coda nuovoNodo (x) [] 0",
       "push_Coda provaVuota=vero [] 0",
-      "push_Coda testaSulNuovo (x,null) [x] 0",
-      "push_Coda lunghezzaPiuUno (x,null) [x] 1",
+      "push_Coda testaSulNuovo (x) [x] 0",
+      "push_Coda lunghezzaPiuUno (x) [x] 1",
       "push_Coda fine [x] 1"}},
     {"pop_Testa", {"a", "b"}, [](ListaOsservata& l) { l.pop_Testa(); },
      {"pop_Testa inizio [a,b] 2",
       "pop_Testa provaVuota=falso [a,b] 2",
-      "pop_Testa toltoLaTesta (a,null) [a,b] 2",
-      "pop_Testa testaAvanti (a,null) [b] 2",
-      "rilascia inizio [b] 2",
-      "rilascia rilasciato [b] 2",
+      "pop_Testa primoDaTogliere (a) [a,b] 2",
+      "pop_Testa testaAvanti (a) [b] 2",
+      "rilascia inizio (a) [b] 2",
+      "rilascia rilasciato (rilasciato) [b] 2",
       "rilascia lunghezzaMenoUno [b] 1",
       "rilascia fine [b] 1",
       "pop_Testa fine [b] 1"}},
@@ -494,14 +497,14 @@ const CasoPassi casiPassi[] = {
      {"pop_Coda inizio [a,b,c] 3",
       "pop_Coda provaVuota=falso [a,b,c] 3",
       "pop_Coda provaUnico=falso [a,b,c] 3",
-      "pop_Coda camminoDallaTesta (a,null) [a,b,c] 3",
+      "pop_Coda camminoDallaTesta (a) [a,b,c] 3",
       "pop_Coda provaPenultimo=vero [a,b,c] 3",
-      "pop_Coda avanza (b,null) [a,b,c] 3",
+      "pop_Coda avanza (b) [a,b,c] 3",
       "pop_Coda provaPenultimo=falso [a,b,c] 3",
-      "pop_Coda toltoDopo (b,c) [a,b,c] 3",
+      "pop_Coda ultimoDaTogliere (b,c) [a,b,c] 3",
       "pop_Coda staccaUltimo (b,c) [a,b] 3",
-      "rilascia inizio [a,b] 3",
-      "rilascia rilasciato [a,b] 3",
+      "rilascia inizio (c) [a,b] 3",
+      "rilascia rilasciato (rilasciato) [a,b] 3",
       "rilascia lunghezzaMenoUno [a,b] 2",
       "rilascia fine [a,b] 2",
       "pop_Coda fine [a,b] 2"}},
@@ -509,10 +512,10 @@ const CasoPassi casiPassi[] = {
      {"pop_Coda inizio [a] 1",
       "pop_Coda provaVuota=falso [a] 1",
       "pop_Coda provaUnico=vero [a] 1",
-      "pop_Coda toltoLaTesta (a,null) [a] 1",
-      "pop_Coda testaNulla (a,null) [] 1",
-      "rilascia inizio [] 1",
-      "rilascia rilasciato [] 1",
+      "pop_Coda primoDaTogliere (a) [a] 1",
+      "pop_Coda testaNulla (a) [] 1",
+      "rilascia inizio (a) [] 1",
+      "rilascia rilasciato (rilasciato) [] 1",
       "rilascia lunghezzaMenoUno [] 0",
       "rilascia fine [] 0",
       "pop_Coda fine [] 0"}},
@@ -520,62 +523,62 @@ const CasoPassi casiPassi[] = {
      {"elementAt inizio #2 [a,b,c] 3",
       "elementAt provaVuota=falso [a,b,c] 3",
       "cerca inizio #2 [a,b,c] 3",
-      "cerca camminoDallaTesta (a,null) [a,b,c] 3",
-      "cerca provaCerca=vero [a,b,c] 3",
-      "cerca avanza (b,null) [a,b,c] 3",
-      "cerca contatorePiuUno (b,null) #1 [a,b,c] 3",
-      "cerca provaCerca=vero [a,b,c] 3",
-      "cerca avanza (c,null) #1 [a,b,c] 3",
-      "cerca contatorePiuUno (c,null) #2 [a,b,c] 3",
-      "cerca provaCerca=falso [a,b,c] 3",
+      "cerca camminoDallaTesta (a) #0 [a,b,c] 3",
+      "cerca provaPosizione=vero [a,b,c] 3",
+      "cerca avanza (b) #0 [a,b,c] 3",
+      "cerca contatorePiuUno (b) #1 [a,b,c] 3",
+      "cerca provaPosizione=vero [a,b,c] 3",
+      "cerca avanza (c) #1 [a,b,c] 3",
+      "cerca contatorePiuUno (c) #2 [a,b,c] 3",
+      "cerca provaPosizione=falso [a,b,c] 3",
       "cerca fine [a,b,c] 3",
-      "elementAt trovatoDaCerca (c,null) [a,b,c] 3",
-      "elementAt provaTrovato=falso [a,b,c] 3",
+      "elementAt dallaChiamata (c) [a,b,c] 3",
+      "elementAt provaNullo=falso [a,b,c] 3",
       "elementAt copiato [a,b,c] 3",
       "elementAt fine [a,b,c] 3"}},
     {"elementAt_fuori", {"a", "b"}, [](ListaOsservata& l) { l.elementAt(5); },
      {"elementAt inizio #5 [a,b] 2",
       "elementAt provaVuota=falso [a,b] 2",
       "cerca inizio #5 [a,b] 2",
-      "cerca camminoDallaTesta (a,null) [a,b] 2",
-      "cerca provaCerca=vero [a,b] 2",
-      "cerca avanza (b,null) [a,b] 2",
-      "cerca contatorePiuUno (b,null) #1 [a,b] 2",
-      "cerca provaCerca=vero [a,b] 2",
-      "cerca avanza #1 [a,b] 2",
-      "cerca contatorePiuUno #2 [a,b] 2",
-      "cerca provaCerca=falso [a,b] 2",
+      "cerca camminoDallaTesta (a) #0 [a,b] 2",
+      "cerca provaPosizione=vero [a,b] 2",
+      "cerca avanza (b) #0 [a,b] 2",
+      "cerca contatorePiuUno (b) #1 [a,b] 2",
+      "cerca provaPosizione=vero [a,b] 2",
+      "cerca avanza (null) #1 [a,b] 2",
+      "cerca contatorePiuUno (null) #2 [a,b] 2",
+      "cerca provaPosizione=falso [a,b] 2",
       "cerca fine [a,b] 2",
-      "elementAt trovatoDaCerca [a,b] 2",
-      "elementAt provaTrovato=vero [a,b] 2",
+      "elementAt dallaChiamata (null) [a,b] 2",
+      "elementAt provaNullo=vero [a,b] 2",
       "elementAt fine [a,b] 2"}},
     {"elementAt_vuota", {}, [](ListaOsservata& l) { l.elementAt(0); },
-     {"elementAt inizio [] 0",
+     {"elementAt inizio #0 [] 0",
       "elementAt provaVuota=vero [] 0",
       "elementAt fine [] 0"}},
     {"modificaAt_0", {"a", "b"}, [](ListaOsservata& l) { l.modificaAt(0, "x"); },
-     {"modificaAt inizio 'x' [a,b] 2",
+     {"modificaAt inizio #0 'x' [a,b] 2",
       "modificaAt provaVuota=falso [a,b] 2",
-      "cerca inizio [a,b] 2",
-      "cerca camminoDallaTesta (a,null) [a,b] 2",
-      "cerca provaCerca=falso [a,b] 2",
+      "cerca inizio #0 [a,b] 2",
+      "cerca camminoDallaTesta (a) #0 [a,b] 2",
+      "cerca provaPosizione=falso [a,b] 2",
       "cerca fine [a,b] 2",
-      "modificaAt trovatoDaCerca (a,null) [a,b] 2",
-      "modificaAt provaTrovato=falso [a,b] 2",
-      "modificaAt modificato (x,null) [x,b] 2",
+      "modificaAt dallaChiamata (a) [a,b] 2",
+      "modificaAt provaNullo=falso [a,b] 2",
+      "modificaAt modificato (x) [x,b] 2",
       "modificaAt fine [x,b] 2"}},
     {"modificaAt_negativa", {"a"}, [](ListaOsservata& l) { l.modificaAt(-1, "x"); },
      {"modificaAt inizio #-1 'x' [a] 1",
       "modificaAt provaVuota=falso [a] 1",
       "cerca inizio #-1 [a] 1",
-      "cerca camminoDallaTesta (a,null) [a] 1",
-      "cerca provaCerca=vero [a] 1",
-      "cerca avanza [a] 1",
-      "cerca contatorePiuUno #1 [a] 1",
-      "cerca provaCerca=falso [a] 1",
+      "cerca camminoDallaTesta (a) #0 [a] 1",
+      "cerca provaPosizione=vero [a] 1",
+      "cerca avanza (null) #0 [a] 1",
+      "cerca contatorePiuUno (null) #1 [a] 1",
+      "cerca provaPosizione=falso [a] 1",
       "cerca fine [a] 1",
-      "modificaAt trovatoDaCerca [a] 1",
-      "modificaAt provaTrovato=vero [a] 1",
+      "modificaAt dallaChiamata (null) [a] 1",
+      "modificaAt provaNullo=vero [a] 1",
       "modificaAt fine [a] 1"}},
 };
 // clang-format on
@@ -593,12 +596,11 @@ TEST(Osservatore, UnaCopiaRiferisceAlloStesso) {
   passi.clear();
   ListaOsservata copia = lista;
   EXPECT_EQ(copia.elementAt(0), "a");
-  EXPECT_EQ(passi,
-            (Testi{"elementAt inizio [a] 1", "elementAt provaVuota=falso [a] 1",
-                   "cerca inizio [a] 1", "cerca camminoDallaTesta (a,null) [a] 1",
-                   "cerca provaCerca=falso [a] 1", "cerca fine [a] 1",
-                   "elementAt trovatoDaCerca (a,null) [a] 1", "elementAt provaTrovato=falso [a] 1",
-                   "elementAt copiato [a] 1", "elementAt fine [a] 1"}));
+  EXPECT_EQ(passi, (Testi{"elementAt inizio #0 [a] 1", "elementAt provaVuota=falso [a] 1",
+                          "cerca inizio #0 [a] 1", "cerca camminoDallaTesta (a) #0 [a] 1",
+                          "cerca provaPosizione=falso [a] 1", "cerca fine [a] 1",
+                          "elementAt dallaChiamata (a) [a] 1", "elementAt provaNullo=falso [a] 1",
+                          "elementAt copiato [a] 1", "elementAt fine [a] 1"}));
   EXPECT_EQ(lista.pop_Testa(), 1);
 }
 

@@ -12,17 +12,18 @@
 #include <vector>
 
 #include "cattura.h"
+#include "montaggio.h"
 #include "registratore.h"
 
 // What prendi makes of the operation's frames.
 template <typename T>
-std::vector<T> dallaRegistrazione(
-    const std::vector<std::string>& parole, const std::function<void(ListaDiParole&)>& operazione,
-    const std::function<std::vector<T>(const Registrazione&)>& prendi) {
+std::vector<T> dallaRegistrazione(const std::vector<std::string>& parole,
+                                  const std::function<void(ListaDiParole&)>& operazione,
+                                  const std::function<std::vector<T>(const Fotogrammi&)>& prendi) {
   const Cattura silenzio(std::cout);
   std::vector<T> presi;
   Registratore registratore([&](const Registrazione& registrazione) {
-    std::vector<T> questi = prendi(registrazione);
+    std::vector<T> questi = prendi(montaFotogrammi(registrazione));
     presi.insert(presi.end(), questi.begin(), questi.end());
   });
   ListaDiParole lista(registratore.osservatore());

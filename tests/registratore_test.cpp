@@ -31,21 +31,22 @@ using Parole = std::vector<std::string>;
 // calls, the code and its words, the chain (the places of its nodes and
 // their words), the marks, the variables ('*' after those the step wrote,
 // each after the call it belongs to, as "cerca:contatore").
-std::string descritto(const Registrazione& registrazione, std::size_t i) {
-  const Fotogramma& f = registrazione.fotogrammi[i];
+std::string descritto(const Fotogrammi& operazione, std::size_t i) {
+  const Fotogramma& f = operazione.fotogrammi[i];
   std::ostringstream testo;
   for (const char* chiamata : f.chiamate) {
     testo << (chiamata == f.chiamate.front() ? "" : ">") << chiamata;
   }
   testo << " | " << f.codice << " | " << f.spiegazione << " | nodi " << f.nodi << " da " << f.primo
         << " lunghezza " << f.lunghezza << " | riga "
-        << (f.posto ? f.posto->funzione->nome + ":" + std::to_string(f.posto->indice) : "-");
+        << (f.posto ? std::string(f.posto->funzione->nome) + ":" + std::to_string(f.posto->indice)
+                    : "-");
   if (f.posto && f.daRiga != f.posto->indice) {
     testo << " da " << f.daRiga;
   }
   testo << " |";
   for (std::int32_t posto = f.primo; posto < f.primo + f.nodi; ++posto) {
-    const std::string* parola = registrazione.parola(posto, i);
+    const std::string* parola = operazione.parola(posto, i);
     testo << ' ' << posto << '=' << (parola != nullptr ? *parola : "?");
   }
   const SegniDelPasso& s = f.segni;
@@ -84,8 +85,9 @@ struct Registrata {
   Registratore::Mostra mostra() {
     return [this](const Registrazione& registrazione) {
       ultimi.clear();
-      for (std::size_t i = 0; i < registrazione.fotogrammi.size(); ++i) {
-        ultimi.push_back(descritto(registrazione, i));
+      const Fotogrammi operazione = montaFotogrammi(registrazione);
+      for (std::size_t i = 0; i < operazione.fotogrammi.size(); ++i) {
+        ultimi.push_back(descritto(operazione, i));
       }
       std::cout << "[fotogrammi]";
     };
@@ -276,9 +278,9 @@ std::vector<std::string> segniDi(const Parole& prima,
           // a look-up with no node at the position: its frames are what counts
         }
       },
-      [](const Registrazione& registrazione) {
+      [](const Fotogrammi& fatti) {
         std::vector<std::string> visti;
-        for (const Fotogramma& f : registrazione.fotogrammi) {
+        for (const Fotogramma& f : fatti.fotogrammi) {
           visti.push_back(f.codice + " | " + segnato(f));
         }
         return visti;

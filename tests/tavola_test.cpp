@@ -69,10 +69,9 @@ std::string disegnato(const UnFotogramma& caso, const console::Aspetto& aspetto,
     primo = std::min(primo, *caso.segni.aParte->posto);
     ultimo = std::max(ultimo, *caso.segni.aParte->posto);
   }
-  const std::vector<Fotogramma> fotogrammi{fotogramma};
-  const Registrazione registrazione{
-      .fotogrammi = fotogrammi, .parole = parole, .primoPosto = primo, .ultimoPosto = ultimo};
-  Tavola tavola(registrazione, aspetto);
+  const Fotogrammi operazione{
+      .fotogrammi = {fotogramma}, .parole = parole, .primoPosto = primo, .ultimoPosto = ultimo};
+  Tavola tavola(operazione, aspetto);
   tavola.impagina(static_cast<std::size_t>(aspetto.colonne - 1), righe);
   return comeTesto(tavola.righe(0));
 }
@@ -254,11 +253,11 @@ std::vector<std::string> disegniDi(std::int32_t nodi,
                                    const std::function<void(ListaDiParole&)>& operazione,
                                    const console::Aspetto& aspetto, std::size_t righe) {
   return dallaRegistrazione<std::string>(
-      paroleNumerate(nodi), operazione, [&](const Registrazione& registrazione) {
+      paroleNumerate(nodi), operazione, [&](const Fotogrammi& fatti) {
         std::vector<std::string> disegni;
-        Tavola tavola(registrazione, aspetto);
+        Tavola tavola(fatti, aspetto);
         tavola.impagina(static_cast<std::size_t>(aspetto.colonne - 1), righe);
-        for (std::size_t i = 0; i < registrazione.fotogrammi.size(); ++i) {
+        for (std::size_t i = 0; i < fatti.fotogrammi.size(); ++i) {
           disegni.push_back(comeTesto(tavola.righe(i)));
         }
         return disegni;

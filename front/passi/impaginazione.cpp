@@ -1,0 +1,391 @@
+#include "impaginazione.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+#include <utility>
+
+#include "celle.h"
+#include "colonne.h"
+
+namespace {
+
+constexpr std::string_view segnoCorrente = ">> ";
+constexpr std::string_view segnoAltre = "   ";
+constexpr std::string_view traColonne = "  ";
+constexpr std::string_view traVariabili = "   ";
+constexpr std::string_view traChiamate = " > ";
+constexpr std::string_view dopoLaChiamata = " | ";
+// The columns the drawing needs at least beside the listing, and the lines
+// of code worth showing above a drawing cut to one line.
+constexpr std::size_t colonneAccantoMinime = 40;
+constexpr std::size_t righeDiCodiceMinime = 3;
+// The lines of code kept above a drawing that would take more.
+constexpr std::size_t righeDiCodiceSotto = 6;
+
+RigaDelDisegno riga(std::string testo) { return {{std::move(testo), false}}; }
+
+RigaDelDisegno allargata(RigaDelDisegno r, std::size_t colonne) {
+  const std::size_t occupate = colonneDi(r);
+  if (occupate < colonne) {
+    r.push_back({std::string(colonne - occupate, ' '), false});
+  }
+  return r;
+}
+
+std::size_t cifreDi(const Funzione& funzione) { return std::to_string(funzione.ultima).size(); }
+
+// A line of the listing: ">> 206  while (corrente->next != nullptr) {".
+std::string rigaDelListato(const RigaDiCodice& r, bool segnata, std::size_t cifre) {
+  std::string numero = std::to_string(r.numero);
+  numero.insert(0, cifre - std::min(cifre, numero.size()), ' ');
+  return std::string(segnata ? segnoCorrente : segnoAltre) + numero + "  " + r.testo;
+}
+
+std::size_t larghezzaDelListato(const Funzione& funzione) {
+  std::size_t larghezza = 0;
+  for (const RigaDiCodice& r : funzione.righe) {
+    larghezza = std::max(larghezza, console::colonne(rigaDelListato(r, false, cifreDi(funzione))));
+  }
+  return larghezza;
+}
+
+// The text in rows of at most colonne, broken between words, in at most
+// righe rows.
+std::vector<RigaDelDisegno> aCapo(const std::string& testo, std::size_t colonne,
+                                  std::size_t righe) {
+  std::vector<RigaDelDisegno> fatte;
+  std::string corrente;
+  std::size_t inizio = 0;
+  while (inizio < testo.size()) {
+    const std::size_t fine = std::min(testo.find(' ', inizio), testo.size());
+    const std::string parola = testo.substr(inizio, fine - inizio);
+    if (!corrente.empty() && console::colonne(corrente) + 1 + console::colonne(parola) > colonne) {
+      fatte.push_back(riga(entro(std::move(corrente), colonne)));
+      corrente.clear();
+    }
+    corrente += (corrente.empty() ? "" : " ") + parola;
+    inizio = fine + 1;
+  }
+  fatte.push_back(riga(entro(std::move(corrente), colonne)));
+  if (fatte.size() > righe) {
+    fatte.resize(righe);
+    fatte.back().front().testo = entro(fatte.back().front().testo + std::string(puntini), colonne);
+  }
+  return fatte;
+}
+
+// Rows of blanks up to quante.
+void finoA(std::vector<RigaDelDisegno>& righe, std::size_t quante) {
+  if (righe.size() < quante) {
+    righe.resize(quante);
+  }
+}
+
+// A variable as its row shows it: "contatore : 2", "corrente -> [2]".
+std::string testoDi(const Variabile& variabile, const console::Aspetto& aspetto) {
+  return variabile.nome + (variabile.puntatore ? " -> " : " : ") +
+         (variabile.parola ? '"' + parolaMostrata(variabile.valore, false, aspetto).testo + '"'
+                           : variabile.valore);
+}
+
+// The functions whose listing the frames show.
+std::vector<const Funzione*> funzioniDi(const Fotogrammi& operazione) {
+  std::vector<const Funzione*> funzioni;
+  for (const Fotogramma& fotogramma : operazione.fotogrammi) {
+    if (fotogramma.posto &&
+        std::find(funzioni.begin(), funzioni.end(), fotogramma.posto->funzione) == funzioni.end()) {
+      funzioni.push_back(fotogramma.posto->funzione);
+    }
+  }
+  return funzioni;
+}
+
+}  // namespace
+
+Impaginazione::Impaginazione(const Fotogrammi& operazione, const console::Aspetto& aspetto,
+                             int righe)
+    : operazione_(operazione),
+      aspetto_(aspetto),
+      righe_(std::max(righe, 0)),
+      colonne_(colonneUtili(aspetto)),
+      piccola_(aspetto.colonne < colonneMinime || righe_ < righeMinime) {
+  if (piccola_ || operazione.fotogrammi.empty()) {
+    return;
+  }
+  const auto disponibili = static_cast<std::size_t>(righe_);
+  for (std::size_t i = 0; i < operazione.fotogrammi.size(); ++i) {
+    intestazioni_.push_back(intestazione(i));
+    righeDiIntestazione_ = std::max(righeDiIntestazione_, intestazioni_.back().size());
+  }
+  std::size_t codice = 0;
+  for (const Funzione* funzione : funzioniDi(operazione)) {
+    codice = std::max(codice, funzione->righe.size());
+    larghezzaDelCodice_ = std::max(larghezzaDelCodice_, larghezzaDelListato(*funzione));
+  }
+  // The variables of each frame in colonne, kept for its rows.
+  const auto righeDelleVariabili = [&](std::size_t colonne) {
+    variabili_.clear();
+    std::size_t quante = 0;
+    for (const Fotogramma& fotogramma : operazione.fotogrammi) {
+      variabili_.push_back(variabili(fotogramma, colonne));
+      quante = std::max(quante, variabili_.back().size());
+    }
+    return quante;
+  };
+  const std::size_t sopra = std::min(righeDiIntestazione_, disponibili);
+  const std::size_t corpo = disponibili - sopra;
+  tavola_.emplace(operazione, aspetto);
+
+  // Above the drawing, the whole function where the variables and a
+  // drawing of two nodes side by side leave room for it, the drawing taking
+  // the rest. Where they do not, the drawing takes what shows the
+  // operation's nodes at once, as far as a few lines of code are left;
+  // beside the drawing, the whole function, where the console is wide
+  // enough and only that shows it whole.
+  const std::size_t variabiliSotto = std::min(righeDelleVariabili(colonne_), corpo);
+  const std::size_t resto = corpo - variabiliSotto;
+  const std::size_t disegnoMinimo = tavola_->righeUtili(colonne_);
+  std::size_t codiceSopra = codice;
+  if (codice + disegnoMinimo > resto) {
+    const std::size_t lasciate = resto - std::min(resto, std::min(codice, righeDiCodiceSotto));
+    std::size_t disegno =
+        std::max(std::min(tavola_->righePerTutti(colonne_), lasciate), disegnoMinimo);
+    disegno = std::min(disegno, resto - std::min(resto, std::min(codice, righeDiCodiceMinime)));
+    if (disegno < disegnoMinimo) {
+      // No drawing worth its rows: it takes one, the chain on a line.
+      disegno = std::min(resto, std::size_t{1});
+    }
+    // The rows the drawing cannot use, its rows of boxes whole, go to the code.
+    codiceSopra = std::min(codice, resto - tavola_->righeUsate(disegno));
+  }
+  const std::size_t aDestra = colonne_ > larghezzaDelCodice_ + traColonne.size()
+                                  ? colonne_ - larghezzaDelCodice_ - traColonne.size()
+                                  : 0;
+  if (codiceSopra < codice && aDestra >= colonneAccantoMinime && codice <= corpo) {
+    const std::size_t variabiliAccanto = righeDelleVariabili(aDestra);
+    if (variabiliAccanto + tavola_->righeUtili(aDestra) <= corpo) {
+      accanto_ = true;
+      righeDiCodice_ = codice;
+      righeDiVariabili_ = variabiliAccanto;
+      colonneDelDisegno_ = aDestra;
+      tavola_->impagina(aDestra, corpo - variabiliAccanto);
+      listati(larghezzaDelCodice_);
+      return;
+    }
+    righeDelleVariabili(colonne_);
+  }
+  listati(colonne_);
+  righeDiCodice_ = codiceSopra;
+  righeDiVariabili_ = variabiliSotto;
+  colonneDelDisegno_ = colonne_;
+  tavola_->impagina(colonne_, corpo - codiceSopra - variabiliSotto);
+}
+
+std::vector<RigaDelDisegno> Impaginazione::righe(std::size_t i) const {
+  if (righe_ < 1) {
+    return {};
+  }
+  if (piccola_) {
+    return aCapo("Finestra troppo piccola: servono almeno " + std::to_string(colonneMinime) +
+                     " colonne e " + std::to_string(righeMinime + 1) + " righe",
+                 colonne_, static_cast<std::size_t>(righe_));
+  }
+  const Fotogramma& fotogramma = operazione_.fotogrammi[i];
+  std::vector<RigaDelDisegno> fatte = intestazioni_[i];
+  finoA(fatte, righeDiIntestazione_);
+  // The variables just above the drawing, whatever rows they leave.
+  const auto& suoi = variabili_[i];
+  std::vector<RigaDelDisegno> destra(righeDiVariabili_ - std::min(righeDiVariabili_, suoi.size()));
+  destra.insert(destra.end(), suoi.begin(), suoi.end());
+  auto disegno = tavola_->righe(i);
+  destra.insert(destra.end(), std::make_move_iterator(disegno.begin()),
+                std::make_move_iterator(disegno.end()));
+  if (accanto_) {
+    const auto sinistra = listato(fotogramma, righeDiCodice_);
+    for (std::size_t r = 0; r < std::max(sinistra.size(), destra.size()); ++r) {
+      RigaDelDisegno unita =
+          allargata(r < sinistra.size() ? sinistra[r] : RigaDelDisegno{}, larghezzaDelCodice_);
+      unita.push_back({std::string(traColonne), false});
+      if (r < destra.size()) {
+        unita.insert(unita.end(), std::make_move_iterator(destra[r].begin()),
+                     std::make_move_iterator(destra[r].end()));
+      }
+      fatte.push_back(std::move(unita));
+    }
+  } else {
+    auto codice = listato(fotogramma, righeDiCodice_);
+    finoA(codice, righeDiCodice_);
+    fatte.insert(fatte.end(), std::make_move_iterator(codice.begin()),
+                 std::make_move_iterator(codice.end()));
+    fatte.insert(fatte.end(), std::make_move_iterator(destra.begin()),
+                 std::make_move_iterator(destra.end()));
+  }
+  fatte.resize(std::min(fatte.size(), static_cast<std::size_t>(righe_)));
+  // No blanks at the end of a line, and no blank line at the end: what a
+  // terminal shows and what a file holds are the same.
+  for (RigaDelDisegno& r : fatte) {
+    while (!r.empty() && !r.back().inverso &&
+           r.back().testo.find_last_not_of(' ') == std::string::npos) {
+      r.pop_back();
+    }
+    if (!r.empty() && !r.back().inverso) {
+      r.back().testo.erase(r.back().testo.find_last_not_of(' ') + 1);
+    }
+  }
+  while (!fatte.empty() && fatte.back().empty()) {
+    fatte.pop_back();
+  }
+  return fatte;
+}
+
+// The step's line: the calls it is in, which step, the code it ran (a test
+// with its value), and what it does in words; in one row where they fit,
+// or else the words on a row of their own, and then the code too, so that
+// the value of a test is never cut.
+std::vector<RigaDelDisegno> Impaginazione::intestazione(std::size_t i) const {
+  const Fotogramma& fotogramma = operazione_.fotogrammi[i];
+  std::string passo;
+  for (const char* chiamata : fotogramma.chiamate) {
+    passo += (passo.empty() ? "" : std::string(traChiamate)) + chiamata;
+  }
+  passo +=
+      ", passo " + std::to_string(i + 1) + " di " + std::to_string(operazione_.fotogrammi.size());
+  const std::string conCodice = passo + " : " + fotogramma.codice;
+  const std::string spiegazione =
+      fotogramma.spiegazione.empty() ? "" : "(" + fotogramma.spiegazione + ")";
+  const std::string rientrato(4, ' ');
+  if (spiegazione.empty() && console::colonne(conCodice) <= colonne_) {
+    return {riga(conCodice)};
+  }
+  if (console::colonne(conCodice) + 2 + console::colonne(spiegazione) <= colonne_) {
+    return {riga(conCodice + "  " + spiegazione)};
+  }
+  std::vector<RigaDelDisegno> righe;
+  if (console::colonne(conCodice) <= colonne_) {
+    righe.push_back(riga(conCodice));
+  } else {
+    righe.push_back(riga(entro(passo + " :", colonne_)));
+    righe.push_back(riga(entro(rientrato + fotogramma.codice, colonne_)));
+  }
+  if (!spiegazione.empty()) {
+    const auto parole = aCapo(spiegazione, colonne_ - rientrato.size(), 2);
+    for (const RigaDelDisegno& r : parole) {
+      righe.push_back(riga(rientrato + r.front().testo));
+    }
+  }
+  return righe;
+}
+
+// The lines of each function's listing, unmarked, cut to colonne.
+void Impaginazione::listati(std::size_t colonne) {
+  colonneDelCodice_ = colonne;
+  for (const Funzione* funzione : funzioniDi(operazione_)) {
+    std::vector<std::string> righe;
+    for (const RigaDiCodice& r : funzione->righe) {
+      righe.push_back(entro(rigaDelListato(r, false, cifreDi(*funzione)), colonne));
+    }
+    listati_.emplace_back(funzione, std::move(righe));
+  }
+}
+
+// At most quante lines of the listing: the whole function where they are
+// enough, else those around the line that ran. The lines the step stands
+// for are marked, in reverse video where the console shows it.
+std::vector<RigaDelDisegno> Impaginazione::listato(const Fotogramma& fotogramma,
+                                                   std::size_t quante) const {
+  if (!fotogramma.posto || quante == 0) {
+    return {};
+  }
+  const Posto& posto = *fotogramma.posto;
+  const auto& righe = std::find_if(listati_.begin(), listati_.end(), [&](const auto& listato) {
+                        return listato.first == posto.funzione;
+                      })->second;
+  quante = std::min(quante, righe.size());
+  const std::size_t inizio =
+      std::min(posto.indice - std::min(posto.indice, quante / 2), righe.size() - quante);
+  std::vector<RigaDelDisegno> mostrate;
+  for (std::size_t r = inizio; r < inizio + quante; ++r) {
+    const bool segnata = r >= fotogramma.daRiga && r <= posto.indice;
+    std::string testo = righe[r];
+    if (segnata) {
+      testo.replace(0, segnoCorrente.size(), segnoCorrente);
+      if (aspetto_.inverso) {
+        const std::size_t occupate = console::colonne(testo);
+        testo.append(colonneDelCodice_ - std::min(colonneDelCodice_, occupate), ' ');
+      }
+    }
+    mostrate.push_back({{std::move(testo), segnata && aspetto_.inverso}});
+  }
+  return mostrate;
+}
+
+// The variables, in rows of colonne, wrapped between variables: in a call,
+// the list's own on a row, then each function's on rows of their own,
+// named; under a row, where reverse video is not shown, '^' under those
+// the step wrote.
+std::vector<RigaDelDisegno> Impaginazione::variabili(const Fotogramma& fotogramma,
+                                                     std::size_t colonne) const {
+  const bool perChiamata = fotogramma.chiamate.size() > 1;
+  std::size_t etichetta = 0;
+  if (perChiamata) {
+    for (const char* chiamata : fotogramma.chiamate) {
+      etichetta = std::max(etichetta, console::colonne(chiamata));
+    }
+    etichetta += dopoLaChiamata.size();
+  }
+  std::vector<RigaDelDisegno> righe;
+  const auto gruppo = [&](std::int32_t funzione, std::size_t rientro, std::string titolo) {
+    RigaDelDisegno mostrate;
+    std::string cambi;
+    std::size_t usate = 0;
+    const auto chiudi = [&] {
+      if (!mostrate.empty()) {
+        righe.push_back(tagliata(std::move(mostrate), colonne));
+        if (!cambi.empty()) {
+          righe.push_back(riga(entro(std::move(cambi), colonne)));
+        }
+      }
+      mostrate.clear();
+      cambi.clear();
+      usate = 0;
+    };
+    for (const Variabile& variabile : fotogramma.variabili) {
+      if (perChiamata && variabile.funzione != funzione) {
+        continue;
+      }
+      std::string testo = testoDi(variabile, aspetto_);
+      const std::size_t larghe = console::colonne(testo);
+      if (usate > rientro && usate + traVariabili.size() + larghe > colonne) {
+        chiudi();
+      }
+      if (usate == 0) {
+        titolo.resize(std::max(titolo.size(), rientro), ' ');
+        mostrate.push_back({std::move(titolo), false});
+        titolo.clear();
+        usate = rientro;
+      } else {
+        mostrate.push_back({std::string(traVariabili), false});
+        usate += traVariabili.size();
+      }
+      if (variabile.cambiata && !aspetto_.inverso) {
+        cambi.resize(usate, ' ');
+        cambi += std::string(larghe, '^');
+      }
+      usate += larghe;
+      mostrate.push_back({std::move(testo), variabile.cambiata && aspetto_.inverso});
+    }
+    chiudi();
+  };
+  if (!perChiamata) {
+    gruppo(0, 0, {});
+    return righe;
+  }
+  gruppo(-1, 0, {});
+  for (std::size_t livello = 0; livello < fotogramma.chiamate.size(); ++livello) {
+    std::string titolo = fotogramma.chiamate[livello];
+    titolo.resize(etichetta - dopoLaChiamata.size(), ' ');
+    gruppo(static_cast<std::int32_t>(livello), etichetta, titolo + std::string(dopoLaChiamata));
+  }
+  return righe;
+}

@@ -1,0 +1,79 @@
+// The layout of an operation's frames of step mode on a console of a given
+// size, the same for all of them, so that stepping from one to the next
+// changes only what the step changed:
+//
+//   pop_Coda > rilascia, passo 9 di 10 : delete tolto         the step, the calls it is in
+//       (memoria rilasciata: tolto punta ancora dov'era il nodo)
+//      #  std::int32_t rilascia(nodo* tolto, const char* messaggio) {
+//   >> #    delete tolto;                                       the listing, the line marked
+//      #    --lunghezza;
+//   lunghezza : 3                                               the variables, by call
+//   pop_Coda | penultimo -> [1]   tolto -> rilasciato
+//   rilascia | tolto -> rilasciato
+//           +[0]--+---+   +[1]--+---+                           the drawing (tavola.h)
+//   ...
+//
+// Each part keeps its rows from frame to frame: the step's line as many as
+// the longest takes, the listing as many as the longest function, the
+// variables as many as the most take. The listing is the whole function
+// wherever the rows allow, each line whole unless the console is narrower
+// than it: above the variables and the drawing, or, where only that shows
+// it whole, beside them. The lines a step stands for are marked ">>", in
+// reverse video where the console shows it. The variables wrap onto more
+// rows, never cut; within a call, each function's on rows of their own,
+// the caller's first.
+#ifndef FRONT_IMPAGINAZIONE_H
+#define FRONT_IMPAGINAZIONE_H
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "console.h"
+#include "fotogramma.h"
+#include "righe.h"
+#include "tavola.h"
+
+// The fewest columns and rows a frame needs.
+inline constexpr int colonneMinime = 24;
+inline constexpr int righeMinime = 6;
+
+class Impaginazione {
+ public:
+  // The layout of operazione's frames on a console of this aspect, in
+  // at most righe rows each.
+  Impaginazione(const Fotogrammi& operazione, const console::Aspetto& aspetto, int righe);
+
+  // The rows of frame i (from 0): where the console is smaller than a
+  // frame needs, one line that says so and the size it needs.
+  std::vector<RigaDelDisegno> righe(std::size_t i) const;
+
+ private:
+  std::vector<RigaDelDisegno> intestazione(std::size_t i) const;
+  void listati(std::size_t colonne);
+  std::vector<RigaDelDisegno> listato(const Fotogramma& fotogramma, std::size_t quante) const;
+  std::vector<RigaDelDisegno> variabili(const Fotogramma& fotogramma, std::size_t colonne) const;
+
+  const Fotogrammi& operazione_;
+  console::Aspetto aspetto_;
+  int righe_;
+  std::size_t colonne_ = 0;
+  bool piccola_ = false;  // no frame fits
+  bool accanto_ = false;  // the listing beside the variables and the drawing
+  std::size_t righeDiIntestazione_ = 0;
+  std::size_t righeDiCodice_ = 0;
+  std::size_t larghezzaDelCodice_ = 0;  // beside the drawing
+  std::size_t righeDiVariabili_ = 0;
+  std::size_t colonneDelDisegno_ = 0;
+  std::optional<Tavola> tavola_;
+  // Of each frame, its step's line and its variables; of each function, its
+  // listing, in colonneDelCodice_.
+  std::vector<std::vector<RigaDelDisegno>> intestazioni_;
+  std::vector<std::vector<RigaDelDisegno>> variabili_;
+  std::vector<std::pair<const Funzione*, std::vector<std::string>>> listati_;
+  std::size_t colonneDelCodice_ = 0;
+};
+
+#endif  // FRONT_IMPAGINAZIONE_H

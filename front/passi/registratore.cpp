@@ -1,0 +1,297 @@
+#include "registratore.h"
+
+#include <algorithm>
+#include <iostream>
+#include <iterator>
+#include <utility>
+
+#include "segni.h"
+
+namespace {
+
+using passi::Azione;
+
+// Moves of a walk recorded whole; a longer walk keeps its first two and its
+// last.
+constexpr std::int32_t mosseIntere = 8;
+constexpr std::int32_t mossePrimaDelSalto = 2;
+
+// A test that a walk repeats: the test of a while.
+bool unCiclo(const Posto& posto) {
+  std::string_view testo = posto.funzione->righe[posto.indice].testo;
+  testo.remove_prefix(std::min(testo.find_first_not_of(' '), testo.size()));
+  return testo.starts_with("while (");
+}
+
+}  // namespace
+
+void registraPasso(Registratore& registratore, const PassoDiParole& passo) noexcept {
+  registratore.osserva(passo);
+}
+
+Registratore::Registratore(Mostra mostra, const Codice& codice)
+    : mostra_(std::move(mostra)), codice_(codice) {}
+
+void Registratore::osserva(const PassoDiParole& passo) noexcept {
+  if (profondita_ == 0 && passo.azione != Azione::inizio) {
+    return;  // a step of an operation begun before this recorder
+  }
+  try {
+    if (contato_ && !cammino_.attivo()) {
+      // The walk followed inline has ended with this step.
+      contato_ = false;
+      if (!guasto_) {
+        chiudiIlCammino();
+      }
+    }
+    if (passo.azione == Azione::inizio) {
+      ++profondita_;
+      if (profondita_ == 1) {
+        chiamate_.svuota();
+        guasto_ = false;
+        uscita_.trattieni(std::cout);
+      }
+      // Deeper than the list calls: left unseen, the calls still counted.
+      if (!chiamate_.entra(passo.funzione)) {
+        guasto_ = true;
+      }
+      if (!guasto_) {
+        profondita_ == 1 ? inizia(passo) : chiama(passo);
+      }
+    } else if (passo.azione == Azione::fine) {
+      if (profondita_ <= profonditaMassima) {
+        chiamate_.esce();
+      }
+      if (--profondita_ == 0) {
+        finisci();
+      }
+    } else if (!guasto_) {
+      this->passo(passo);
+    }
+  } catch (...) {
+    // No memory for the record: the operation goes on unseen, its calls
+    // still followed.
+    guasto_ = true;
+    catena_.dimentica();
+  }
+}
+
+void Registratore::inizia(const PassoDiParole& passo) {
+  istanti_.clear();
+  valori_.clear();
+  usateAParte_ = 0;
+  parolaNuova_.clear();
+  rigaDelCammino_ = 0;
+  mosse_ = 0;
+  contato_ = false;
+  catena_.inizia(*passo.lista, passo.lunghezza);
+  parole_.inizia();
+  entra(passo);
+}
+
+// A helper called: a moment in the caller, at the line that calls it; then
+// the helper's own, with what the caller holds kept beside them.
+void Registratore::chiama(const PassoDiParole& passo) {
+  catena_.segui(*passo.lista);
+  Istante& chiamata = ricorda(passo, chiamate_.quante() - 1);
+  chiamata.chiamata = passo.funzione;
+  entra(passo);
+}
+
+// The parameters of the call just begun, by the names its Traccia gives.
+void Registratore::entra(const PassoDiParole& passo) {
+  const auto nomi = codice_.nomi(passo.riga);
+  std::size_t quale = 0;
+  const auto nome = [&] { return quale < nomi.size() ? nomi[quale++] : std::string_view("?"); };
+  for (std::int32_t i = 0; i < passo.quantiNodi; ++i) {
+    chiamate_.parametro(puntatore(nome(), passo.nodi[static_cast<std::size_t>(i)]));
+  }
+  if (passo.conNumero) {
+    chiamate_.parametro({.nome = nome(), .tipo = Valore::Tipo::numero, .numero = passo.numero});
+  }
+  if (passo.parola != nullptr) {
+    parolaNuova_.assign(std::string_view(*passo.parola).substr(0, byteMostrati));
+    chiamate_.parametro({.nome = nome(), .tipo = Valore::Tipo::parola});
+  }
+}
+
+void Registratore::finisci() noexcept {
+  uscita_.restituisci();
+  if (!istanti_.empty() && !guasto_ && mostra_) {
+    try {
+      mostra_(Registrazione{.istanti = istanti_,
+                            .valori = valori_,
+                            .parole = parole_.tutte(),
+                            .paroleAParte = std::span(paroleAParte_).first(usateAParte_),
+                            .parolaNuova = parolaNuova_,
+                            .codice = &codice_});
+    } catch (...) {
+      // Nothing shown: the screen goes on.
+    }
+  }
+  uscita_.scrivi();
+  guasto_ = false;
+  contato_ = false;
+}
+
+// A statement or a test: what it names kept, and its moment recorded, but
+// where a walk takes it.
+void Registratore::passo(const PassoDiParole& passo) {
+  catena_.segui(*passo.lista);
+  tieni(passo);
+  if (!dentroUnCammino(passo)) {
+    ricorda(passo, chiamate_.quante());
+  }
+}
+
+// What the step names, in the call it is in: its pointers, where the chain
+// has them; its counter; a node released; a word moved into a node.
+void Registratore::tieni(const PassoDiParole& passo) {
+  const auto nomi = codice_.nomi(passo.riga);
+  const auto nome = [&](std::size_t i) {
+    return i < nomi.size() ? nomi[i] : std::string_view("?");
+  };
+  const auto quanti = static_cast<std::size_t>(passo.quantiNodi);
+  if (quanti > 0) {
+    std::array<Valore, 2> nominati{};
+    for (std::size_t i = 0; i < quanti; ++i) {
+      nominati[i] = puntatore(nome(i), passo.nodi[i]);
+    }
+    chiamate_.puntatori(std::span(nominati).first(quanti));
+  }
+  if (passo.azione == Azione::rilasciato) {
+    chiamate_.rilasciato(passo.nodi[0]);
+  }
+  if (passo.conNumero) {
+    chiamate_.numero(nome(quanti), passo.numero);
+  }
+  if (passo.azione == Azione::modificato) {
+    chiamate_.paroleSpostate();
+    if (const auto posizione = catena_.posizione(passo.nodi[0]); posizione && *posizione >= 0) {
+      parole_.scrivi(postoDi(*posizione), *passo.nodi[0], istanti_.size());
+    }
+  }
+}
+
+// A pointer at nodo: where the chain has it, or outside it.
+Valore Registratore::puntatore(std::string_view nome, Nodo nodo) {
+  const auto posizione = catena_.posizione(nodo);
+  if (posizione && *posizione >= 0) {
+    catena_.vedi(nodo, *posizione);
+  }
+  return {.nome = nome,
+          .tipo = Valore::Tipo::puntatore,
+          .nodo = nodo,
+          .posizione = posizione.value_or(-1),
+          .aParte = !posizione};
+}
+
+// A walk: up to mosseIntere moves recorded whole. At the test that starts
+// the next, only the first two moves stay, and the walk is followed inline
+// from there (cammino.h); true for the steps it takes.
+bool Registratore::dentroUnCammino(const PassoDiParole& passo) {
+  if (!passo.prova) {
+    return false;
+  }
+  const auto posto = codice_.posto(passo.riga);
+  if (!posto || !unCiclo(*posto)) {
+    return false;
+  }
+  if (passo.riga != rigaDelCammino_) {
+    rigaDelCammino_ = passo.riga;
+    mosse_ = 0;
+  }
+  if (!passo.esito) {
+    rigaDelCammino_ = 0;
+    return false;
+  }
+  if (mosse_ == mossePrimaDelSalto) {
+    istantiDopoDue_ = istanti_.size();
+    valoriDopoDue_ = valori_.size();
+  }
+  if (mosse_ == mosseIntere) {
+    istanti_.resize(istantiDopoDue_);
+    valori_.resize(valoriDopoDue_);
+    const Valore* cammina = chiamate_.ultima().nellaCatena();
+    if (cammina != nullptr) {
+      cammino_.segui(passo.riga, {cammina->nodo, cammina->posizione}, mosse_);
+      cammino_.prendi(passo);
+      contato_ = true;
+      return true;
+    }
+  }
+  ++mosse_;
+  return false;
+}
+
+// A walk followed inline has ended: one moment for the moves it stands for,
+// the walk as they left it; then the last move's own steps, as they came.
+void Registratore::chiudiIlCammino() {
+  const auto prima = cammino_.primaDellUltimaMossa();
+  const auto dove = cammino_.dove();
+  for (const auto& tappa : {prima, dove}) {
+    if (tappa.posizione >= 0) {
+      catena_.vedi(tappa.nodo, tappa.posizione);
+    }
+  }
+  mosse_ = cammino_.mosse();
+  const auto mossa = cammino_.ultimaMossa();
+  if (mossa.size() < 2) {
+    return;
+  }
+  PassoDiParole allora = mossa[1];
+  allora.nodi[0] = prima.nodo;
+  tieni(allora);
+  Istante& riassunto = ricorda(allora, chiamate_.quante());
+  riassunto.azione = Azione::avanza;
+  riassunto.riga = mossa.back().riga;
+  riassunto.saltate = mosse_ - mossePrimaDelSalto - 1;
+  for (const PassoDiParole& fatto : mossa) {
+    tieni(fatto);
+    ricorda(fatto, chiamate_.quante());
+  }
+}
+
+// The moment of a step, with the first livelli calls and what they hold;
+// the words a drawing of it may show read on the way.
+Istante& Registratore::ricorda(const PassoDiParole& passo, std::size_t livelli) {
+  const auto fine = passo.lista->end();
+  parole_.leggiDa(passo.lista->begin(), fine, postoDi(0));
+  Istante& istante = istanti_.emplace_back();
+  istante.azione = passo.azione;
+  istante.prova = passo.prova;
+  istante.esito = passo.esito;
+  istante.riga = passo.riga;
+  istante.livelli = livelli;
+  istante.daValore = valori_.size();
+  const auto chiamate = chiamate_.tutte().first(livelli);
+  for (std::size_t livello = 0; livello < chiamate.size(); ++livello) {
+    istante.chiamate[livello] = chiamate[livello].funzione;
+    for (Valore valore : chiamate[livello].tutti()) {
+      valore.chiamata = static_cast<std::int32_t>(livello);
+      valori_.push_back(valore);
+      if (valore.tipo == Valore::Tipo::puntatore && !valore.aParte && valore.posizione >= 0) {
+        parole_.leggiDa(valore.nodo, fine, postoDi(valore.posizione));
+      }
+    }
+  }
+  istante.aValore = valori_.size();
+  istante.primo = postoDi(0);
+  istante.nodi = catena_.nodi();
+  istante.lunghezza = passo.lunghezza;
+  // The node held outside the chain: the innermost call's.
+  for (auto chiamata = chiamate.rbegin(); chiamata != chiamate.rend(); ++chiamata) {
+    if (const Valore* fuori = chiamata->fuori()) {
+      if (!fuori->rilasciato) {
+        if (usateAParte_ == paroleAParte_.size()) {
+          paroleAParte_.emplace_back();
+        }
+        paroleAParte_[usateAParte_].assign(std::string_view(*fuori->nodo).substr(0, byteMostrati));
+        istante.parolaAParte = usateAParte_++;
+        istante.seguitoAParte = catena_.posizione(std::next(fuori->nodo)).value_or(-1);
+      }
+      break;
+    }
+  }
+  return istante;
+}

@@ -1,0 +1,102 @@
+#include "sfoglia.h"
+
+#include <cstddef>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "blocchi.h"
+#include "colonne.h"
+#include "console.h"
+#include "impaginazione.h"
+#include "montaggio.h"
+#include "righe.h"
+#include "scorrimento.h"
+
+namespace {
+
+constexpr std::string_view tastiPerEsteso =
+    "Spazio/Destra: avanti  b/Sinistra: indietro  Inizio/Fine  a: auto  q/Esc: fine";
+constexpr std::string_view tastiInBreve = "Spazio: avanti  b: indietro  a: auto  q: fine";
+
+// The line of the keys, cut to the console: in full where it fits.
+std::string rigaDeiTasti(std::string_view avviso, const console::Aspetto& aspetto) {
+  const std::string perEsteso = std::string(avviso) + std::string(tastiPerEsteso);
+  if (console::colonne(perEsteso) <= colonneUtili(aspetto) || !avviso.empty()) {
+    return rigaEntro(perEsteso, aspetto);
+  }
+  return rigaEntro(std::string(tastiInBreve), aspetto);
+}
+
+// The line at the bottom: the frames playing and their speed, the number
+// being typed, or the keys.
+std::string rigaInBasso(const Scorrimento& scorrimento, const console::Aspetto& aspetto) {
+  if (scorrimento.automatico) {
+    return "automatico: " + std::string(velocita[scorrimento.velocita].nome) +
+           "; un tasto lo ferma; + e -: velocità";
+  }
+  if (scorrimento.numero) {
+    return "al passo " + std::to_string(*scorrimento.numero) + ": Invio per andarci";
+  }
+  return rigaDeiTasti(scorrimento.avviso, aspetto);
+}
+
+// The rows a frame may take on a console: all but the keys' row.
+int righeDeiFotogrammi(const console::Aspetto& aspetto) { return std::max(aspetto.righe - 1, 1); }
+
+// Frame i, on the whole console, cleared first, and the line at its bottom.
+void disegna(const Impaginazione& impaginazione, std::size_t i, std::string_view riga,
+             const console::Aspetto& aspetto) {
+  console::pulisci();
+  const auto righe = impaginazione.righe(i);
+  scriviRighe(righe);
+  if (aspetto.righe > 1) {
+    std::cout << std::string(static_cast<std::size_t>(aspetto.righe) - righe.size(), '\n')
+              << rigaEntro(std::string(riga), aspetto);
+  }
+  std::cout.flush();
+}
+
+// Waits for the keys on the frames, from the first; returns once the last
+// is left behind, or at q, Esc or the end of the keyboard. The frames are
+// laid out again when the console changes size.
+void sfogliaSullaConsole(const Fotogrammi& operazione) {
+  const std::size_t totale = operazione.fotogrammi.size();
+  Scorrimento scorrimento;
+  console::Aspetto aspetto = console::aspetto();
+  std::optional<Impaginazione> impaginazione;
+  impaginazione.emplace(operazione, aspetto, righeDeiFotogrammi(aspetto));
+  while (!scorrimento.finito) {
+    if (const console::Aspetto ora = console::aspetto();
+        ora.colonne != aspetto.colonne || ora.righe != aspetto.righe) {
+      aspetto = ora;
+      impaginazione.emplace(operazione, aspetto, righeDeiFotogrammi(aspetto));
+    }
+    disegna(*impaginazione, scorrimento.corrente, rigaInBasso(scorrimento, aspetto), aspetto);
+    const int tasto = console::attendiTasto(
+        scorrimento.automatico ? velocita[scorrimento.velocita].millisecondi : -1);
+    if (tasto != console::ridisegna) {
+      scorrimento = conIlTasto(scorrimento, tasto, totale);
+    }
+  }
+}
+
+}  // namespace
+
+void sfoglia(const Registrazione& registrazione) {
+  const Fotogrammi operazione = montaFotogrammi(registrazione);
+  if (operazione.fotogrammi.empty()) {
+    return;
+  }
+  const console::Aspetto aspetto = console::aspetto();
+  if (!aspetto.riscrive) {
+    const Impaginazione impaginazione(operazione, aspetto, aspetto.righe - 1);
+    for (std::size_t i = 0; i < operazione.fotogrammi.size(); ++i) {
+      scriviBlocco(impaginazione.righe(i));
+    }
+    return;
+  }
+  const console::SchermataTenuta tenuta;
+  sfogliaSullaConsole(operazione);
+}

@@ -6,9 +6,9 @@ ahead:
 - building a list of N nodes by insertions at the head, standard output
   to /dev/null (the frames are then written one after another): the whole
   run with --passo, and with --disegno;
-- then, on a list of N nodes, one insertion at the tail on the terminal:
-  from its word to its first frame with --passo, and to its screen, drawing
-  included, with --disegno.
+- then, on a list of N nodes, insertions at the tail on the terminal: from
+  the key to the first frame with --passo, and to the screen, drawing
+  included, with --disegno; the median of five.
 
     bench/passi.py [program, default build/bench/front/lista] [N ...]
 """
@@ -78,22 +78,27 @@ def costruzione(programma, opzione, n):
     return risorse.ru_utime + risorse.ru_stime
 
 
-def inserimento_in_coda(programma, opzione, n):
-    """On a list of n nodes, built at the head, the processor time of one
-    insertion at the tail up to what the terminal first shows of it."""
+def inserimento_in_coda(programma, opzione, n, volte=5):
+    """On a list of n nodes, built at the head, the processor time of an
+    insertion at the tail up to what the terminal first shows of it: the
+    median of volte insertions, one after another."""
     pid, master = avvia(programma, opzione, PAROLE, False)
     uscire = b"q" if opzione == "--passo" else b""
     scrivi_leggendo(master, (b"1" + uscire + b"\n") * n)
-    attendi_quiete(pid, master)
-    prima = processore(pid) / 1e9
-    segno = b"push_Coda, passo 1 di" if opzione == "--passo" else b"lunghezza : %d" % (n + 1)
-    scrivi_leggendo(master, b"3", segno)
-    attendi_sonno(pid)
-    tempo = processore(pid) / 1e9 - prima
+    tempi = []
+    for i in range(volte):
+        attendi_quiete(pid, master)
+        prima = processore(pid) / 1e9
+        segno = (b"push_Coda, passo 1 di" if opzione == "--passo"
+                 else b"lunghezza : %d" % (n + i + 1))
+        scrivi_leggendo(master, b"3", segno)
+        attendi_sonno(pid)
+        tempi.append(processore(pid) / 1e9 - prima)
+        scrivi_leggendo(master, uscire + b"\n")
     os.kill(pid, 9)
     os.waitpid(pid, 0)
     os.close(master)
-    return tempo
+    return sorted(tempi)[len(tempi) // 2]
 
 
 def main():
@@ -101,7 +106,7 @@ def main():
     programma = sys.argv[1] if len(sys.argv) > 1 else "build/bench/front/lista"
     misure = [int(n) for n in sys.argv[2:]] or [20_000, 100_000]
     with tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False) as f:
-        f.write("".join(f"p{i}\n" for i in range(max(misure) + 1)))
+        f.write("".join(f"p{i}\n" for i in range(max(misure) + 10)))
         PAROLE = f.name
     try:
         print(f"{programma}: tempo del processore")
@@ -113,7 +118,7 @@ def main():
         for n in misure:
             disegno = inserimento_in_coda(programma, "--disegno", n)
             passo = inserimento_in_coda(programma, "--passo", n)
-            print(f"  un inserimento in coda su {n:,} nodi: schermata di --disegno "
+            print(f"  un inserimento in coda su {n:,} nodi (mediana di 5): schermata di --disegno "
                   f"{disegno * 1e3:7.1f} ms, primo fotogramma di --passo {passo * 1e3:7.1f} ms, "
                   f"rapporto {passo / disegno:5.2f}", flush=True)
     finally:

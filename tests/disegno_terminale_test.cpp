@@ -474,8 +474,8 @@ TEST(Disegno, PosizioneSbagliataNonSegnaNulla) {
 }
 
 // Where reverse video cannot be shown (TERM=dumb, or standard output not the
-// terminal) a row of '^' marks the touched node; without a size, the
-// drawing takes 80 columns.
+// terminal) '^' in its box's bottom edge marks the touched word; without a
+// size, the drawing takes 80 columns.
 struct CasoSemplice {
   const char* nome;
   pty::Opzioni opzioni;
@@ -498,7 +498,8 @@ TEST_P(DisegnoSemplice, SegnaConCirconflessi) {
   sessione.premi("x");
   sessione.premi("e");
   sessione.attendiFine();
-  const std::string segnato = soloUno("uno") + "        ^^^^^^^^^^^\n";
+  std::string segnato = soloUno("uno");
+  segnato.replace(segnato.rfind("+-----+"), 7, "+-^^^-+");
   const std::string atteso =
       conDisegno(testi::menu(""), listaVuota) +
       conDisegno(testi::schermoInTesta("") + testi::totale(1) + "\n", segnato) +

@@ -25,7 +25,7 @@ namespace {
 const testing::Environment* const localeUtf8 = testing::AddGlobalTestEnvironment(new LocaleUtf8);
 
 // The drawing as text: reverse video as ESC [ 7 m ... ESC [ 27 m.
-std::string comeTesto(const std::vector<RigaDelDisegno>& righe) {
+std::string comeTesto(const Righe& righe) {
   std::string testo;
   for (const auto& riga : righe) {
     for (const Pezzo& pezzo : riga) {
@@ -112,8 +112,7 @@ const CasoDisegno disegni[] = {
      "lunghezza : 3\n"
      "        +[0]--+---+   +[1]--+---+   +[2]--+---+\n"
      "testa ->| uno | o-+-->| due | o-+-->| tre | o-+--> null\n"
-     "        +-----+---+   +-----+---+   +-----+---+\n"
-     "                      ^^^^^^^^^^^\n"},
+     "        +-----+---+   +-^^^-+---+   +-----+---+\n"},
     // A word cannot pass for the mark: "*a*" is drawn as a word.
     {"ParolaConAsterischiNonSegna", {"*a*"}, {}, semplice,
      "\n"
@@ -289,7 +288,7 @@ TEST_P(ListaLunga, MostraGliEstremiEContaGliAltri) {
     EXPECT_NE(std::find(contati.posizioni.begin(), contati.posizioni.end(), *caso.segni.toccato),
               contati.posizioni.end())
         << testo;
-    EXPECT_NE(testo.find("^^^"), std::string::npos) << testo;
+    EXPECT_TRUE(std::regex_search(testo, std::regex(R"(\+-\^+-*\+)"))) << testo;
   }
 }
 
@@ -306,20 +305,23 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLunga{"MilleInQuattroRighe", 1000, {80, 24, false}, {}, 4}),
     [](const auto& caso) { return std::string(caso.param.nome); });
 
-// True when a row of the drawing holds '^' and blanks only: the mark.
+// True when a row of the drawing holds '^' among blanks and the edges of
+// boxes only: the mark.
 bool conRigaDiSegni(const std::string& disegno) {
   std::istringstream righe(disegno);
   for (std::string riga; std::getline(righe, riga);) {
-    if (riga.find('^') != std::string::npos && riga.find_first_not_of(" ^") == std::string::npos) {
+    if (riga.find('^') != std::string::npos &&
+        riga.find_first_not_of(" ^+-") == std::string::npos) {
       return true;
     }
   }
   return false;
 }
 
-// Where reverse video cannot be shown, the mark is a row of '^' under the
-// touched node, in the boxes and in the one-line form: a row that no word
-// can make, since a word stays inside its box or its line.
+// Where reverse video cannot be shown, the mark is '^' in the row of the
+// boxes' bottom edges, under the touched word, or in the one-line form a row
+// of '^' under it: rows that no word can make, since a word stays inside
+// its box or its line.
 // A box reads only what it can show of a word: one of a megabyte is drawn
 // as one of a hundred bytes is, cut with "...".
 TEST(Disegno, UnaParolaLunghissimaComeUnaLunga) {

@@ -27,7 +27,7 @@ const testing::Environment* const localeUtf8 = testing::AddGlobalTestEnvironment
 
 // The drawing as text: reverse video as ESC [ 7 m ... ESC [ 27 m, each row
 // without its blanks at the end.
-std::string comeTesto(const std::vector<RigaDelDisegno>& righe) {
+std::string comeTesto(const Righe& righe) {
   std::string testo;
   for (const auto& riga : righe) {
     std::string fatta;
@@ -137,11 +137,11 @@ const CasoTavola tavole[] = {
      "testa ->| uno | \x1b[7mo-+\x1b[27m-->| due | o-+--> null\n"
      "        +-----+---+   +-----+---+\n"
      "\n"},
-    // A link set to null: the mark is under its arrow.
+    // A link set to null: the mark is in the box's edge, under its link.
     {"CollegamentoCambiatoSottolineato", {{"uno", "due"}, conCollegamento(1)}, semplice,
      "        +[0]--+---+   +[1]--+---+\n"
      "testa ->| uno | o-+-->| due | o-+--> null\n"
-     "        +-----+---+   +-----+---+^^^\n"
+     "        +-----+---+   +-----+^^^+\n"
      "\n"},
     // The word's mark is in the box's edge: the pointer's name keeps its row.
     {"ParolaToccataSottoIlNome", {{"uno", "due"}, conToccato(1, "trovato")}, semplice,

@@ -4,7 +4,7 @@
 
 #include "console.h"
 
-void scriviBlocco(const std::vector<RigaDelDisegno>& righe) {
+void scriviBlocco(const Righe& righe) {
   if (righe.empty()) {
     return;
   }
@@ -12,7 +12,7 @@ void scriviBlocco(const std::vector<RigaDelDisegno>& righe) {
   scriviRighe(righe);
 }
 
-void scriviRighe(const std::vector<RigaDelDisegno>& righe) {
+void scriviRighe(const Righe& righe) {
   bool primaRiga = true;
   for (const auto& riga : righe) {
     if (!primaRiga) {

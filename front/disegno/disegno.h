@@ -17,15 +17,17 @@
 //
 // cut with "..." where the console is too narrow; then nothing. The node the
 // screen touched is in reverse video, or, where the console cannot show it,
-// underlined by a row of '^' (so that no word can pass for a mark); a
-// removed node's word is shown under the drawing. Words show their control
+// marked by '^' in its box's bottom edge (where no word can pass for a
+// mark); a removed node's word is shown under the drawing. Words show their control
 // characters and stray bytes in visible form, and a long one is cut between
 // whole characters with "...".
 //
-// This is the layout alone: the nodes read (nodi_mostrati.h) and the marks
-// in, rows of text out; nothing is written (blocchi.h writes them).
-#ifndef FRONT_DISEGNO_H
-#define FRONT_DISEGNO_H
+// This is the choice of what to show, and where: the nodes read
+// (nodi_mostrati.h) and the marks in, rows of text out, drawn as
+// catena_disegnata.h draws a chain; nothing is written (blocchi.h writes
+// them).
+#ifndef FRONT_DISEGNO_DISEGNO_H
+#define FRONT_DISEGNO_DISEGNO_H
 
 #include <cstdint>
 #include <optional>
@@ -46,17 +48,16 @@ int righePerIlDisegno(const console::Aspetto& aspetto, std::optional<int> libere
 // operation), on a console of the given aspect, in at most righe rows. Its
 // rows, each to be written on a line of its own below the screen's text:
 // the first is empty where there is room to leave one.
-std::vector<RigaDelDisegno> disegnoDi(const std::vector<Letto>& letti, std::int32_t nodi,
-                                      std::int32_t lunghezza, const Segni& segni,
-                                      const console::Aspetto& aspetto, int righe);
+Righe disegnoDi(const Letti& letti, std::int32_t nodi, std::int32_t lunghezza, const Segni& segni,
+                const console::Aspetto& aspetto, int righe);
 
 // The drawing of a whole list of lunghezza nodes, read in one pass from its
 // head; it changes nothing and writes none of the list's messages.
 template <typename L>
-std::vector<RigaDelDisegno> disegno(const L& lista, std::int32_t lunghezza, const Segni& segni,
-                                    const console::Aspetto& aspetto, int righe) {
+Righe disegno(const L& lista, std::int32_t lunghezza, const Segni& segni,
+              const console::Aspetto& aspetto, int righe) {
   return disegnoDi(leggiNodi(lista.begin(), lista.end(), lunghezza, segni), lunghezza, lunghezza,
                    segni, aspetto, righe);
 }
 
-#endif  // FRONT_DISEGNO_H
+#endif  // FRONT_DISEGNO_DISEGNO_H

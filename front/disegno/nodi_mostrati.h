@@ -2,30 +2,30 @@
 // head: the first and last nodiPerLato, and those the segni mark or name,
 // with their neighbours. Nothing is copied on the way, and a node in the
 // middle costs a compare.
-#ifndef FRONT_NODI_MOSTRATI_H
-#define FRONT_NODI_MOSTRATI_H
+#ifndef FRONT_DISEGNO_NODI_MOSTRATI_H
+#define FRONT_DISEGNO_NODI_MOSTRATI_H
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <memory_resource>
 #include <vector>
 
 #include "segni.h"
 
 // The positions of the nodes the segni mark or name, in order.
-std::vector<std::int32_t> posizioniNominate(const Segni& segni);
+std::pmr::vector<std::int32_t> posizioniNominate(const Segni& segni);
 
 // The positions the drawing must show of a chain, whatever it leaves out:
 // those it marks or names, with their neighbours; in order.
-std::vector<std::int32_t> posizioniConVicine(const Segni& segni);
+std::pmr::vector<std::int32_t> posizioniConVicine(const Segni& segni);
 
 // The nodes the drawing may show of a chain of nodi nodes, from its head.
 template <typename Iteratore>
-std::vector<Letto> leggiNodi(Iteratore nodo, Iteratore fine, std::int32_t nodi,
-                             const Segni& segni) {
-  const std::vector<std::int32_t> segnate = posizioniConVicine(segni);
+Letti leggiNodi(Iteratore nodo, Iteratore fine, std::int32_t nodi, const Segni& segni) {
+  const std::pmr::vector<std::int32_t> segnate = posizioniConVicine(segni);
   const std::int32_t ultimi = std::max(nodi - nodiPerLato, nodiPerLato);
-  std::vector<Letto> letti;
+  Letti letti;
   letti.reserve(static_cast<std::size_t>(std::min(nodi, 2 * nodiPerLato)) + segnate.size());
   std::int32_t i = 0;
   for (; nodo != fine && i < std::min(nodi, nodiPerLato); ++nodo, ++i) {
@@ -57,4 +57,4 @@ std::vector<Letto> leggiNodi(Iteratore nodo, Iteratore fine, std::int32_t nodi,
   return letti;
 }
 
-#endif  // FRONT_NODI_MOSTRATI_H
+#endif  // FRONT_DISEGNO_NODI_MOSTRATI_H

@@ -4,22 +4,26 @@
 
 #include "colonne.h"
 
+RigaDelDisegno riga(std::string_view testo) { return {Pezzo{Testo(testo), false}}; }
+
 std::size_t colonneUtili(const console::Aspetto& aspetto) {
   return static_cast<std::size_t>(std::max(aspetto.colonne - 1, 1));
 }
 
-std::string entro(std::string testo, std::size_t massimo) {
+Testo entro(std::string_view testo, std::size_t massimo) {
   if (console::colonne(testo) <= massimo) {
-    return testo;
+    return Testo(testo);
   }
   if (massimo < puntini.size()) {
-    return std::string(console::inizioEntro(testo, massimo));
+    return Testo(console::inizioEntro(testo, massimo));
   }
-  return std::string(console::inizioEntro(testo, massimo - puntini.size())) + std::string(puntini);
+  Testo tagliato(console::inizioEntro(testo, massimo - puntini.size()));
+  tagliato += puntini;
+  return tagliato;
 }
 
-std::string rigaEntro(std::string testo, const console::Aspetto& aspetto) {
-  return entro(std::move(testo), colonneUtili(aspetto));
+Testo rigaEntro(std::string_view testo, const console::Aspetto& aspetto) {
+  return entro(testo, colonneUtili(aspetto));
 }
 
 std::size_t colonneDi(const RigaDelDisegno& riga) {
@@ -41,14 +45,14 @@ RigaDelDisegno tagliata(RigaDelDisegno riga, std::size_t massimo) {
     const std::string_view inizio = console::inizioEntro(pezzo.testo, resta - usate);
     usate += console::colonne(inizio);
     if (!inizio.empty()) {
-      cortata.push_back({std::string(inizio), pezzo.inverso});
+      cortata.push_back({Testo(inizio), pezzo.inverso});
     }
     if (inizio.size() < pezzo.testo.size()) {
       break;
     }
   }
   if (massimo >= puntini.size()) {
-    cortata.push_back({std::string(puntini), false});
+    cortata.push_back({Testo(puntini), false});
   }
   return cortata;
 }

@@ -1,33 +1,45 @@
 // Rows of drawn text, each a run of pieces in reverse video or not, and
 // text fitted to the columns a row may take: cut between whole characters,
 // with "..." where something was left out.
-#ifndef FRONT_RIGHE_H
-#define FRONT_RIGHE_H
+//
+// Their text and their rows are std::pmr containers: made while step mode
+// shows an operation's frames, they take their memory from the memory of
+// those frames (memoria_dei_fotogrammi.h); elsewhere, from the ordinary
+// allocation.
+#ifndef FRONT_DISEGNO_RIGHE_H
+#define FRONT_DISEGNO_RIGHE_H
 
 #include <cstddef>
+#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "console.h"
 
+using Testo = std::pmr::string;
+
 struct Pezzo {
-  std::string testo;
+  Testo testo;
   bool inverso = false;
 };
-using RigaDelDisegno = std::vector<Pezzo>;
+using RigaDelDisegno = std::pmr::vector<Pezzo>;
+using Righe = std::pmr::vector<RigaDelDisegno>;
 
 inline constexpr std::string_view puntini = "...";
+
+// A row of one piece, not in reverse video.
+RigaDelDisegno riga(std::string_view testo);
 
 // The columns a drawn line may take: all but the console's last, so that
 // no console wraps it, whether it wraps at the last column or after it.
 std::size_t colonneUtili(const console::Aspetto& aspetto);
 
 // The text cut to at most massimo columns.
-std::string entro(std::string testo, std::size_t massimo);
+Testo entro(std::string_view testo, std::size_t massimo);
 
 // A line of text cut to the columns a drawn line may take.
-std::string rigaEntro(std::string testo, const console::Aspetto& aspetto);
+Testo rigaEntro(std::string_view testo, const console::Aspetto& aspetto);
 
 std::size_t colonneDi(const RigaDelDisegno& riga);
 
@@ -35,4 +47,4 @@ std::size_t colonneDi(const RigaDelDisegno& riga);
 // text is kept.
 RigaDelDisegno tagliata(RigaDelDisegno riga, std::size_t massimo);
 
-#endif  // FRONT_RIGHE_H
+#endif  // FRONT_DISEGNO_RIGHE_H

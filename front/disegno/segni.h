@@ -1,19 +1,22 @@
 // What the drawing of a list is made from: the nodes read from it, and what
 // it shows besides their words (the node a screen touched, the word it
 // removed).
-#ifndef FRONT_SEGNI_H
-#define FRONT_SEGNI_H
+#ifndef FRONT_DISEGNO_SEGNI_H
+#define FRONT_DISEGNO_SEGNI_H
 
 #include <cstdint>
+#include <memory_resource>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // A node the drawing reads: its position and its word.
 struct Letto {
   std::int32_t posizione;
   std::string_view parola;
 };
+using Letti = std::pmr::vector<Letto>;
 
 struct Segni {
   std::optional<std::int32_t> toccato;  // the node touched: its word in reverse video
@@ -30,4 +33,4 @@ inline constexpr std::size_t byteMostrati = 16 * 4 + 1;
 // At most this many nodes are drawn from each end of a long chain.
 inline constexpr std::int32_t nodiPerLato = 32;
 
-#endif  // FRONT_SEGNI_H
+#endif  // FRONT_DISEGNO_SEGNI_H

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <utility>
 
-#include "celle.h"
 #include "colonne.h"
+#include "scatola.h"
 
 namespace {
 
@@ -23,12 +23,10 @@ constexpr std::size_t righeDiCodiceMinime = 3;
 // The lines of code kept above a drawing that would take more.
 constexpr std::size_t righeDiCodiceSotto = 6;
 
-RigaDelDisegno riga(std::string testo) { return {{std::move(testo), false}}; }
-
 RigaDelDisegno allargata(RigaDelDisegno r, std::size_t colonne) {
   const std::size_t occupate = colonneDi(r);
   if (occupate < colonne) {
-    r.push_back({std::string(colonne - occupate, ' '), false});
+    r.push_back({Testo(colonne - occupate, ' '), false});
   }
   return r;
 }
@@ -52,9 +50,8 @@ std::size_t larghezzaDelListato(const Funzione& funzione) {
 
 // The text in rows of at most colonne, broken between words, in at most
 // righe rows.
-std::vector<RigaDelDisegno> aCapo(const std::string& testo, std::size_t colonne,
-                                  std::size_t righe) {
-  std::vector<RigaDelDisegno> fatte;
+Righe aCapo(const std::string& testo, std::size_t colonne, std::size_t righe) {
+  Righe fatte;
   std::string corrente;
   std::size_t inizio = 0;
   while (inizio < testo.size()) {
@@ -70,13 +67,14 @@ std::vector<RigaDelDisegno> aCapo(const std::string& testo, std::size_t colonne,
   fatte.push_back(riga(entro(std::move(corrente), colonne)));
   if (fatte.size() > righe) {
     fatte.resize(righe);
-    fatte.back().front().testo = entro(fatte.back().front().testo + std::string(puntini), colonne);
+    Testo& ultima = fatte.back().front().testo;
+    ultima = entro(std::string(ultima) + std::string(puntini), colonne);
   }
   return fatte;
 }
 
 // Rows of blanks up to quante.
-void finoA(std::vector<RigaDelDisegno>& righe, std::size_t quante) {
+void finoA(Righe& righe, std::size_t quante) {
   if (righe.size() < quante) {
     righe.resize(quante);
   }
@@ -85,13 +83,14 @@ void finoA(std::vector<RigaDelDisegno>& righe, std::size_t quante) {
 // A variable as its row shows it: "contatore : 2", "corrente -> [2]".
 std::string testoDi(const Variabile& variabile, const console::Aspetto& aspetto) {
   return variabile.nome + (variabile.puntatore ? " -> " : " : ") +
-         (variabile.parola ? '"' + parolaMostrata(variabile.valore, false, aspetto).testo + '"'
-                           : variabile.valore);
+         (variabile.parola
+              ? '"' + std::string(parolaMostrata(variabile.valore, false, aspetto).testo) + '"'
+              : variabile.valore);
 }
 
 // The functions whose listing the frames show.
-std::vector<const Funzione*> funzioniDi(const Fotogrammi& operazione) {
-  std::vector<const Funzione*> funzioni;
+std::pmr::vector<const Funzione*> funzioniDi(const Fotogrammi& operazione) {
+  std::pmr::vector<const Funzione*> funzioni;
   for (const Fotogramma& fotogramma : operazione.fotogrammi) {
     if (fotogramma.posto &&
         std::find(funzioni.begin(), funzioni.end(), fotogramma.posto->funzione) == funzioni.end()) {
@@ -182,7 +181,7 @@ Impaginazione::Impaginazione(const Fotogrammi& operazione, const console::Aspett
   tavola_->impagina(colonne_, corpo - codiceSopra - variabiliSotto);
 }
 
-std::vector<RigaDelDisegno> Impaginazione::righe(std::size_t i) const {
+Righe Impaginazione::righe(std::size_t i) const {
   if (righe_ < 1) {
     return {};
   }
@@ -192,11 +191,11 @@ std::vector<RigaDelDisegno> Impaginazione::righe(std::size_t i) const {
                  colonne_, static_cast<std::size_t>(righe_));
   }
   const Fotogramma& fotogramma = operazione_.fotogrammi[i];
-  std::vector<RigaDelDisegno> fatte = intestazioni_[i];
+  Righe fatte = intestazioni_[i];
   finoA(fatte, righeDiIntestazione_);
   // The variables just above the drawing, whatever rows they leave.
   const auto& suoi = variabili_[i];
-  std::vector<RigaDelDisegno> destra(righeDiVariabili_ - std::min(righeDiVariabili_, suoi.size()));
+  Righe destra(righeDiVariabili_ - std::min(righeDiVariabili_, suoi.size()));
   destra.insert(destra.end(), suoi.begin(), suoi.end());
   auto disegno = tavola_->righe(i);
   destra.insert(destra.end(), std::make_move_iterator(disegno.begin()),
@@ -206,7 +205,7 @@ std::vector<RigaDelDisegno> Impaginazione::righe(std::size_t i) const {
     for (std::size_t r = 0; r < std::max(sinistra.size(), destra.size()); ++r) {
       RigaDelDisegno unita =
           allargata(r < sinistra.size() ? sinistra[r] : RigaDelDisegno{}, larghezzaDelCodice_);
-      unita.push_back({std::string(traColonne), false});
+      unita.push_back({Testo(traColonne), false});
       if (r < destra.size()) {
         unita.insert(unita.end(), std::make_move_iterator(destra[r].begin()),
                      std::make_move_iterator(destra[r].end()));
@@ -243,7 +242,7 @@ std::vector<RigaDelDisegno> Impaginazione::righe(std::size_t i) const {
 // with its value), and what it does in words; in one row where they fit,
 // or else the words on a row of their own, and then the code too, so that
 // the value of a test is never cut.
-std::vector<RigaDelDisegno> Impaginazione::intestazione(std::size_t i) const {
+Righe Impaginazione::intestazione(std::size_t i) const {
   const Fotogramma& fotogramma = operazione_.fotogrammi[i];
   std::string passo;
   for (const char* chiamata : fotogramma.chiamate) {
@@ -261,7 +260,7 @@ std::vector<RigaDelDisegno> Impaginazione::intestazione(std::size_t i) const {
   if (console::colonne(conCodice) + 2 + console::colonne(spiegazione) <= colonne_) {
     return {riga(conCodice + "  " + spiegazione)};
   }
-  std::vector<RigaDelDisegno> righe;
+  Righe righe;
   if (console::colonne(conCodice) <= colonne_) {
     righe.push_back(riga(conCodice));
   } else {
@@ -271,7 +270,7 @@ std::vector<RigaDelDisegno> Impaginazione::intestazione(std::size_t i) const {
   if (!spiegazione.empty()) {
     const auto parole = aCapo(spiegazione, colonne_ - rientrato.size(), 2);
     for (const RigaDelDisegno& r : parole) {
-      righe.push_back(riga(rientrato + r.front().testo));
+      righe.push_back(riga(rientrato + std::string(r.front().testo)));
     }
   }
   return righe;
@@ -281,19 +280,17 @@ std::vector<RigaDelDisegno> Impaginazione::intestazione(std::size_t i) const {
 void Impaginazione::listati(std::size_t colonne) {
   colonneDelCodice_ = colonne;
   for (const Funzione* funzione : funzioniDi(operazione_)) {
-    std::vector<std::string> righe;
+    auto& righe = listati_.emplace_back(funzione, std::pmr::vector<Testo>()).second;
     for (const RigaDiCodice& r : funzione->righe) {
       righe.push_back(entro(rigaDelListato(r, false, cifreDi(*funzione)), colonne));
     }
-    listati_.emplace_back(funzione, std::move(righe));
   }
 }
 
 // At most quante lines of the listing: the whole function where they are
 // enough, else those around the line that ran. The lines the step stands
 // for are marked, in reverse video where the console shows it.
-std::vector<RigaDelDisegno> Impaginazione::listato(const Fotogramma& fotogramma,
-                                                   std::size_t quante) const {
+Righe Impaginazione::listato(const Fotogramma& fotogramma, std::size_t quante) const {
   if (!fotogramma.posto || quante == 0) {
     return {};
   }
@@ -304,10 +301,10 @@ std::vector<RigaDelDisegno> Impaginazione::listato(const Fotogramma& fotogramma,
   quante = std::min(quante, righe.size());
   const std::size_t inizio =
       std::min(posto.indice - std::min(posto.indice, quante / 2), righe.size() - quante);
-  std::vector<RigaDelDisegno> mostrate;
+  Righe mostrate;
   for (std::size_t r = inizio; r < inizio + quante; ++r) {
     const bool segnata = r >= fotogramma.daRiga && r <= posto.indice;
-    std::string testo = righe[r];
+    Testo testo = righe[r];
     if (segnata) {
       testo.replace(0, segnoCorrente.size(), segnoCorrente);
       if (aspetto_.inverso) {
@@ -324,8 +321,7 @@ std::vector<RigaDelDisegno> Impaginazione::listato(const Fotogramma& fotogramma,
 // the list's own on a row, then each function's on rows of their own,
 // named; under a row, where reverse video is not shown, '^' under those
 // the step wrote.
-std::vector<RigaDelDisegno> Impaginazione::variabili(const Fotogramma& fotogramma,
-                                                     std::size_t colonne) const {
+Righe Impaginazione::variabili(const Fotogramma& fotogramma, std::size_t colonne) const {
   const bool perChiamata = fotogramma.chiamate.size() > 1;
   std::size_t etichetta = 0;
   if (perChiamata) {
@@ -334,7 +330,7 @@ std::vector<RigaDelDisegno> Impaginazione::variabili(const Fotogramma& fotogramm
     }
     etichetta += dopoLaChiamata.size();
   }
-  std::vector<RigaDelDisegno> righe;
+  Righe righe;
   const auto gruppo = [&](std::int32_t funzione, std::size_t rientro, std::string titolo) {
     RigaDelDisegno mostrate;
     std::string cambi;
@@ -361,11 +357,11 @@ std::vector<RigaDelDisegno> Impaginazione::variabili(const Fotogramma& fotogramm
       }
       if (usate == 0) {
         titolo.resize(std::max(titolo.size(), rientro), ' ');
-        mostrate.push_back({std::move(titolo), false});
+        mostrate.push_back({Testo(titolo), false});
         titolo.clear();
         usate = rientro;
       } else {
-        mostrate.push_back({std::string(traVariabili), false});
+        mostrate.push_back({Testo(traVariabili), false});
         usate += traVariabili.size();
       }
       if (variabile.cambiata && !aspetto_.inverso) {
@@ -373,7 +369,7 @@ std::vector<RigaDelDisegno> Impaginazione::variabili(const Fotogramma& fotogramm
         cambi += std::string(larghe, '^');
       }
       usate += larghe;
-      mostrate.push_back({std::move(testo), variabile.cambiata && aspetto_.inverso});
+      mostrate.push_back({Testo(testo), variabile.cambiata && aspetto_.inverso});
     }
     chiudi();
   };

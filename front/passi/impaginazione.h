@@ -22,10 +22,11 @@
 // reverse video where the console shows it. The variables wrap onto more
 // rows, never cut; within a call, each function's on rows of their own,
 // the caller's first.
-#ifndef FRONT_IMPAGINAZIONE_H
-#define FRONT_IMPAGINAZIONE_H
+#ifndef FRONT_PASSI_IMPAGINAZIONE_H
+#define FRONT_PASSI_IMPAGINAZIONE_H
 
 #include <cstddef>
+#include <memory_resource>
 #include <optional>
 #include <string>
 #include <utility>
@@ -48,13 +49,13 @@ class Impaginazione {
 
   // The rows of frame i (from 0): where the console is smaller than a
   // frame needs, one line that says so and the size it needs.
-  std::vector<RigaDelDisegno> righe(std::size_t i) const;
+  Righe righe(std::size_t i) const;
 
  private:
-  std::vector<RigaDelDisegno> intestazione(std::size_t i) const;
+  Righe intestazione(std::size_t i) const;
   void listati(std::size_t colonne);
-  std::vector<RigaDelDisegno> listato(const Fotogramma& fotogramma, std::size_t quante) const;
-  std::vector<RigaDelDisegno> variabili(const Fotogramma& fotogramma, std::size_t colonne) const;
+  Righe listato(const Fotogramma& fotogramma, std::size_t quante) const;
+  Righe variabili(const Fotogramma& fotogramma, std::size_t colonne) const;
 
   const Fotogrammi& operazione_;
   console::Aspetto aspetto_;
@@ -70,10 +71,10 @@ class Impaginazione {
   std::optional<Tavola> tavola_;
   // Of each frame, its step's line and its variables; of each function, its
   // listing, in colonneDelCodice_.
-  std::vector<std::vector<RigaDelDisegno>> intestazioni_;
-  std::vector<std::vector<RigaDelDisegno>> variabili_;
-  std::vector<std::pair<const Funzione*, std::vector<std::string>>> listati_;
+  std::pmr::vector<Righe> intestazioni_;
+  std::pmr::vector<Righe> variabili_;
+  std::pmr::vector<std::pair<const Funzione*, std::pmr::vector<Testo>>> listati_;
   std::size_t colonneDelCodice_ = 0;
 };
 
-#endif  // FRONT_IMPAGINAZIONE_H
+#endif  // FRONT_PASSI_IMPAGINAZIONE_H

@@ -24,9 +24,9 @@ constexpr std::string_view tastiInBreve = "Spazio: avanti  b: indietro  a: auto 
 std::string rigaDeiTasti(std::string_view avviso, const console::Aspetto& aspetto) {
   const std::string perEsteso = std::string(avviso) + std::string(tastiPerEsteso);
   if (console::colonne(perEsteso) <= colonneUtili(aspetto) || !avviso.empty()) {
-    return rigaEntro(perEsteso, aspetto);
+    return std::string(rigaEntro(perEsteso, aspetto));
   }
-  return rigaEntro(std::string(tastiInBreve), aspetto);
+  return std::string(rigaEntro(tastiInBreve, aspetto));
 }
 
 // The line at the bottom: the frames playing and their speed, the number
@@ -58,10 +58,13 @@ void disegna(const Impaginazione& impaginazione, std::size_t i, std::string_view
   std::cout.flush();
 }
 
+}  // namespace
+
 // Waits for the keys on the frames, from the first; returns once the last
 // is left behind, or at q, Esc or the end of the keyboard. The frames are
-// laid out again when the console changes size.
-void sfogliaSullaConsole(const Fotogrammi& operazione) {
+// laid out again when the console changes size; each is drawn in memory of
+// its own, given back once it is on the console.
+void Visore::sfogliaSullaConsole(const Fotogrammi& operazione) {
   const std::size_t totale = operazione.fotogrammi.size();
   Scorrimento scorrimento;
   console::Aspetto aspetto = console::aspetto();
@@ -73,7 +76,9 @@ void sfogliaSullaConsole(const Fotogrammi& operazione) {
       aspetto = ora;
       impaginazione.emplace(operazione, aspetto, righeDeiFotogrammi(aspetto));
     }
-    disegna(*impaginazione, scorrimento.corrente, rigaInBasso(scorrimento, aspetto), aspetto);
+    perIlFotogramma_.usa([&] {
+      disegna(*impaginazione, scorrimento.corrente, rigaInBasso(scorrimento, aspetto), aspetto);
+    });
     const int tasto = console::attendiTasto(
         scorrimento.automatico ? velocita[scorrimento.velocita].millisecondi : -1);
     if (tasto != console::ridisegna) {
@@ -82,21 +87,21 @@ void sfogliaSullaConsole(const Fotogrammi& operazione) {
   }
 }
 
-}  // namespace
-
-void sfoglia(const Registrazione& registrazione) {
-  const Fotogrammi operazione = montaFotogrammi(registrazione);
-  if (operazione.fotogrammi.empty()) {
-    return;
-  }
-  const console::Aspetto aspetto = console::aspetto();
-  if (!aspetto.riscrive) {
-    const Impaginazione impaginazione(operazione, aspetto, aspetto.righe - 1);
-    for (std::size_t i = 0; i < operazione.fotogrammi.size(); ++i) {
-      scriviBlocco(impaginazione.righe(i));
+void Visore::mostra(const Registrazione& registrazione) {
+  perLOperazione_.usa([&] {
+    const Fotogrammi operazione = montaFotogrammi(registrazione);
+    if (operazione.fotogrammi.empty()) {
+      return;
     }
-    return;
-  }
-  const console::SchermataTenuta tenuta;
-  sfogliaSullaConsole(operazione);
+    const console::Aspetto aspetto = console::aspetto();
+    if (!aspetto.riscrive) {
+      const Impaginazione impaginazione(operazione, aspetto, aspetto.righe - 1);
+      for (std::size_t i = 0; i < operazione.fotogrammi.size(); ++i) {
+        perIlFotogramma_.usa([&] { scriviBlocco(impaginazione.righe(i)); });
+      }
+      return;
+    }
+    const console::SchermataTenuta tenuta;
+    sfogliaSullaConsole(operazione);
+  });
 }

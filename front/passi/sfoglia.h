@@ -9,11 +9,29 @@
 //
 // Elsewhere (standard output redirected, TERM=dumb) the frames are written
 // one after another, where the screen is, with no wait.
+//
+// What the frames are made and laid out in is memory the viewer keeps from
+// one operation to the next (riserva.h), apart from the list's nodes.
 #ifndef FRONT_PASSI_SFOGLIA_H
 #define FRONT_PASSI_SFOGLIA_H
 
-#include "registrazione.h"
+#include <cstddef>
 
-void sfoglia(const Registrazione& registrazione);
+#include "fotogramma.h"
+#include "registrazione.h"
+#include "riserva.h"
+
+class Visore {
+ public:
+  void mostra(const Registrazione& registrazione);
+
+ private:
+  void sfogliaSullaConsole(const Fotogrammi& operazione);
+
+  // The memory of an operation's frames and their layout, and of the frame
+  // being drawn (riserva.h).
+  Riserva perLOperazione_{std::size_t{256} * 1024};
+  Riserva perIlFotogramma_{std::size_t{64} * 1024};
+};
 
 #endif  // FRONT_PASSI_SFOGLIA_H

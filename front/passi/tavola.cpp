@@ -6,19 +6,29 @@
 #include <string_view>
 #include <utility>
 
-#include "celle.h"
+#include "catena_disegnata.h"
 #include "colonne.h"
-#include "tavola_misure.h"
-
-using namespace tavola;
+#include "scatola.h"
 
 namespace {
+
+using tratti::fine;
+using tratti::freccia;
+using tratti::margine;
+
+// A row of boxes: their top edges, their middles, their bottom edges, the
+// names of the pointers under them; and under one of them, the band of the
+// node held outside the chain.
+constexpr std::size_t righePerFila = 4;
+constexpr std::size_t righeDellAParte = 3;
 
 // The most rows of boxes worth giving a drawing so that a page holds two
 // nodes, a pointer and the next.
 constexpr std::size_t filePerUnDisegnoUtile = 4;
 
 std::size_t cifre(std::int32_t numero) { return std::to_string(numero).size(); }
+
+std::string etichetta(std::int32_t posizione) { return "[" + std::to_string(posizione) + "]"; }
 
 }  // namespace
 
@@ -151,7 +161,7 @@ std::size_t Tavola::larghezza(std::int32_t posto) const {
       interno = std::max(interno, cifre(posto - testa));
     }
   }
-  return interno + 8;
+  return interno + cornice;
 }
 
 // Every place of the operation on one page, each row of boxes holding as
@@ -163,25 +173,23 @@ std::optional<Tavola::Pagina> Tavola::tuttaInUnaPagina(std::size_t colonne,
   if (ultimo - primo >= nodiPerPagina) {
     return std::nullopt;
   }
-  std::vector<std::size_t> perFila{0};
-  std::size_t colonna = margine;
+  std::pmr::vector<std::size_t> larghezze;
   for (std::int32_t posto = primo; posto <= ultimo; ++posto) {
-    const std::size_t serve =
-        larghezza(posto) + freccia.size() + (posto == ultimo ? fine.size() : 0);
-    if (colonna + serve > colonne && perFila.back() > 0) {
-      if (perFila.size() == file) {
-        return std::nullopt;
-      }
-      perFila.push_back(0);
-      colonna = margine;
-    }
-    if (colonna + serve > colonne) {
-      return std::nullopt;  // not even alone in a row
-    }
-    ++perFila.back();
-    colonna += serve;
+    larghezze.push_back(larghezza(posto));
   }
-  return disponi(primo, ultimo + 1, perFila, 0);
+  const auto dove = inFile(larghezze, colonne, file);
+  if (!dove) {
+    return std::nullopt;
+  }
+  Pagina pagina;
+  pagina.da = primo;
+  pagina.a = ultimo + 1;
+  for (const Collocazione& collocazione : *dove) {
+    pagina.fila.push_back(collocazione.fila);
+    pagina.colonna.push_back(collocazione.colonna);
+  }
+  pagina.file = pagina.fila.empty() ? 0 : pagina.fila.back() + 1;
+  return pagina;
 }
 
 // How many places a page holds, row by row, where every box is as wide as
@@ -279,7 +287,8 @@ Tavola::Pagina Tavola::paginaNumero(std::int32_t indice) const {
 // The places [da, a) in rows of perFila places each, after the count of
 // the nodes before them (salto columns, where there is one).
 Tavola::Pagina Tavola::disponi(std::int32_t da, std::int32_t a,
-                               const std::vector<std::size_t>& perFila, std::size_t salto) const {
+                               const std::pmr::vector<std::size_t>& perFila,
+                               std::size_t salto) const {
   Pagina pagina;
   pagina.da = da;
   pagina.a = a;
@@ -304,9 +313,9 @@ Tavola::Pagina Tavola::disponi(std::int32_t da, std::int32_t a,
 // The places the frame must show together: those its pointers name, the
 // node it touched, the link it set, the head it moved, where the next of
 // the node apart points.
-std::vector<std::int32_t> Tavola::fuoco(const Fotogramma& fotogramma) const {
+std::pmr::vector<std::int32_t> Tavola::fuoco(const Fotogramma& fotogramma) const {
   const SegniDelPasso& segni = fotogramma.segni;
-  std::vector<std::int32_t> posti;
+  std::pmr::vector<std::int32_t> posti;
   for (const auto& [posto, nome] : segni.nomi) {
     posti.push_back(posto);
   }
@@ -324,14 +333,153 @@ std::vector<std::int32_t> Tavola::fuoco(const Fotogramma& fotogramma) const {
   return posti;
 }
 
-std::vector<RigaDelDisegno> Tavola::righe(std::size_t i) const {
+Righe Tavola::righe(std::size_t i) const {
   if (operazione_.ultimoPosto < operazione_.primoPosto) {
-    return {{{"testa --> null", false}}};  // no node, all through the operation
+    return {riga(tratti::vuota)};  // no node, all through the operation
   }
   if (pagine_.empty() || pagine_[paginaDi_[i]].a == pagine_[paginaDi_[i]].da) {
     return inUnaRiga(i);
   }
-  std::vector<RigaDelDisegno> righe;
-  disegnaCatena(pagine_[paginaDi_[i]], i, righe);
+  return disegnaPagina(pagine_[paginaDi_[i]], i);
+}
+
+// The page's rows of boxes as frame i has them, the pointers named under
+// their nodes, and the band of the node apart under its row.
+Righe Tavola::disegnaPagina(const Pagina& pagina, std::size_t i) const {
+  const Fotogramma& fotogramma = operazione_.fotogrammi[i];
+  const SegniDelPasso& segni = fotogramma.segni;
+  const std::int32_t primo = fotogramma.primo;
+  const std::int32_t dopoLUltimo = primo + fotogramma.nodi;
+  const auto filaDi = [&](std::int32_t posto) {
+    return pagina.fila[static_cast<std::size_t>(posto - pagina.da)];
+  };
+
+  // The chain as far as the page shows it: the nodes before it counted,
+  // its nodes at their places, the nodes after it counted.
+  CatenaDaDisegnare catena;
+  catena.righePerFila = righePerFila;
+  catena.testaSegnata = segni.testaCambiata;
+  if (fotogramma.nodi > 0 && primo < pagina.da) {
+    catena.elementi.push_back(
+        {.dove = {0, margine}, .saltati = std::min(pagina.da, dopoLUltimo) - primo});
+  } else if (fotogramma.nodi > 0 && (primo >= pagina.a || filaDi(primo) != 0)) {
+    catena.testaVerso = etichetta(0);
+  }
+  Tela tela(pagina.file * righePerFila);
+  for (std::int32_t posto = std::max(pagina.da, primo); posto < std::min(pagina.a, dopoLUltimo);
+       ++posto) {
+    const std::string* parola = operazione_.parola(posto, i);
+    Scatola scatola = scatolaDi(posto - primo, parola != nullptr ? *parola : "?",
+                                segni.toccato == posto, aspetto_);
+    scatola.interno = larghezza(posto) - cornice;
+    scatola.collegamentoSegnato = segni.collegamentoCambiato == posto;
+    const Collocazione dove{filaDi(posto), pagina.colonne(posto)};
+    catena.elementi.push_back({.dove = dove, .scatola = scatola});
+    std::string nomi;
+    for (const auto& [puntato, nome] : segni.nomi) {
+      if (puntato == posto) {
+        nomi += (nomi.empty() ? "" : ",") + nome;
+      }
+    }
+    tela.metti(dove.fila * righePerFila + 3, dove.colonna,
+               entro(nomi, larghezza(posto) + freccia.size()));
+  }
+  if (!catena.elementi.empty() && catena.elementi.back().saltati == 0 && dopoLUltimo > pagina.a) {
+    const Elemento& ultimo = catena.elementi.back();
+    catena.elementi.push_back(
+        {.dove = {ultimo.dove.fila, ultimo.dove.colonna + ultimo.larghezza() + freccia.size()},
+         .saltati = dopoLUltimo - pagina.a});
+  }
+  disegnaCatena(tela, catena, aspetto_);
+
+  // The band of the node apart goes in after the names under its row.
+  Righe banda;
+  if (conAParte_) {
+    banda = disegnaAParte(pagina, i, tela);
+  }
+  Righe righe = std::move(tela).fatte(colonne_);
+  if (!banda.empty()) {
+    const auto dopo = static_cast<std::ptrdiff_t>((pagina.filaDellAParte + 1) * righePerFila);
+    righe.insert(righe.begin() + dopo, std::make_move_iterator(banda.begin()),
+                 std::make_move_iterator(banda.end()));
+  }
   return righe;
+}
+
+// The node apart, in the band under the page's row filaDellAParte: under
+// its place where the page has it, else at the start; its next, an arrow up
+// into the chain where the node it points to is just above, through the
+// names of that row; else named.
+Righe Tavola::disegnaAParte(const Pagina& pagina, std::size_t i, Tela& catena) const {
+  const Fotogramma& fotogramma = operazione_.fotogrammi[i];
+  Tela banda(righeDellAParte);
+  const auto& aParte = fotogramma.segni.aParte;
+  if (!aParte) {
+    return std::move(banda).fatte(colonne_);
+  }
+  const auto filaDi = [&](std::int32_t posto) {
+    return pagina.fila[static_cast<std::size_t>(posto - pagina.da)];
+  };
+  const bool alPosto = aParte->posto && sullaPagina(pagina, *aParte->posto) &&
+                       filaDi(*aParte->posto) == pagina.filaDellAParte;
+  const std::size_t colonna = alPosto ? pagina.colonne(*aParte->posto) : margine;
+  Scatola scatola = aParte->rilasciato
+                        ? scatolaRilasciata(aParte->appenaRilasciato, aspetto_)
+                        : scatolaDi(std::nullopt, aParte->parola, aParte->nuovo, aspetto_);
+  if (!aParte->rilasciato && alPosto) {
+    scatola.interno = larghezza(*aParte->posto) - cornice;
+  }
+  scatola.collegamentoSegnato = aParte->seguitoCambiato;
+  disegnaScatola(banda, 0, colonna, scatola, aspetto_);
+  std::string nome(entro(aParte->nome, margine - 3));
+  nome.resize(margine - 3, ' ');
+  banda.metti(1, colonna - margine, nome + " ->");
+  if (aParte->rilasciato) {
+    return std::move(banda).fatte(colonne_);
+  }
+  const std::size_t dopo = colonna + scatola.larghezza();
+  const std::size_t nomiSopra = pagina.filaDellAParte * righePerFila + 3;
+  if (aParte->seguito && sullaPagina(pagina, *aParte->seguito) &&
+      filaDi(*aParte->seguito) == pagina.filaDellAParte && *aParte->seguito >= fotogramma.primo &&
+      *aParte->seguito < fotogramma.primo + fotogramma.nodi) {
+    const std::size_t su = pagina.colonne(*aParte->seguito) + 2;
+    if (su > dopo && catena.liberaIn(nomiSopra, su)) {
+      banda.metti(1, dopo, std::string(su - dopo, '-') + "+");
+      banda.metti(0, su, "|");
+      catena.metti(nomiSopra, su, "^");
+      return std::move(banda).fatte(colonne_);
+    }
+  }
+  banda.metti(
+      1, dopo,
+      std::string(freccia) + (aParte->seguito ? " " + etichetta(*aParte->seguito - fotogramma.primo)
+                                              : std::string(fine)));
+  return std::move(banda).fatte(colonne_);
+}
+
+// Where not even one box fits: the chain on one line,
+// "testa -> uno -> due -> null", and the node apart after it.
+Righe Tavola::inUnaRiga(std::size_t i) const {
+  const Fotogramma& fotogramma = operazione_.fotogrammi[i];
+  std::pmr::vector<std::string_view> parole;
+  for (std::int32_t posto = fotogramma.primo; posto < fotogramma.primo + fotogramma.nodi; ++posto) {
+    const std::string* parola = operazione_.parola(posto, i);
+    if (parola == nullptr) {
+      break;
+    }
+    parole.push_back(*parola);
+  }
+  std::optional<std::size_t> toccata;
+  if (fotogramma.segni.toccato && *fotogramma.segni.toccato >= fotogramma.primo) {
+    toccata = static_cast<std::size_t>(*fotogramma.segni.toccato - fotogramma.primo);
+  }
+  RigaDelDisegno riga = catenaInUnaRiga("", fotogramma.segni.testaCambiata, parole, fotogramma.nodi,
+                                        toccata, aspetto_, colonne_)
+                            .riga;
+  if (const auto& aParte = fotogramma.segni.aParte) {
+    riga.push_back({Testo("   " + aParte->nome + " : "), false});
+    riga.push_back(aParte->rilasciato ? Pezzo{Testo("rilasciato"), false}
+                                      : parolaMostrata(aParte->parola, false, aspetto_));
+  }
+  return {tagliata(std::move(riga), colonne_)};
 }

@@ -12,7 +12,9 @@
 // the chain below it, its next drawn as an arrow into the chain where it
 // points there, and what the step wrote marked: in reverse video, or, where
 // that is not shown, by '^' in the row of the boxes' bottom edges (under
-// the word, under the link's arrow, under testa).
+// the word, under the link, under testa). The chain is drawn as every
+// drawing of the list draws it (catena_disegnata.h); this chooses what each
+// frame shows, and where.
 //
 // The drawing stands still: an operation's nodes are laid out once, by
 // their places (fotogramma.h), on one page where they fit, else in pages
@@ -24,11 +26,12 @@
 // where it names none): a walk moves the drawing by whole pages, and the
 // nodes a step at an end names together are on one page. The nodes before
 // and after a page are counted ("... 12 nodi ...").
-#ifndef FRONT_TAVOLA_H
-#define FRONT_TAVOLA_H
+#ifndef FRONT_PASSI_TAVOLA_H
+#define FRONT_PASSI_TAVOLA_H
 
 #include <cstddef>
 #include <cstdint>
+#include <memory_resource>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -36,6 +39,7 @@
 #include "console.h"
 #include "fotogramma.h"
 #include "righe.h"
+#include "tela.h"
 
 class Tavola {
  public:
@@ -48,7 +52,7 @@ class Tavola {
 
   // The rows of frame i, once laid out: none where the drawing has no room
   // for a row of boxes.
-  std::vector<RigaDelDisegno> righe(std::size_t i) const;
+  Righe righe(std::size_t i) const;
 
   // The rows a drawing in colonne columns takes to show every node of the
   // operation at once, as far as a page holds them.
@@ -72,10 +76,10 @@ class Tavola {
     std::int32_t indice = 0;  // of the operation's pages
     std::int32_t da = 0;      // places [da, a)
     std::int32_t a = 0;
-    std::vector<std::size_t> colonna;  // of each place's box
-    std::vector<std::size_t> fila;     // the row of boxes of each place
-    std::size_t file = 0;              // rows of boxes
-    std::size_t filaDellAParte = 0;    // the node apart goes below this row of boxes
+    std::pmr::vector<std::size_t> colonna;  // of each place's box
+    std::pmr::vector<std::size_t> fila;     // the row of boxes of each place
+    std::size_t file = 0;                   // rows of boxes
+    std::size_t filaDellAParte = 0;         // the node apart goes below this row of boxes
     std::size_t colonne(std::int32_t posto) const {
       return colonna[static_cast<std::size_t>(posto - da)];
     }
@@ -86,23 +90,21 @@ class Tavola {
   std::optional<Pagina> tuttaInUnaPagina(std::size_t colonne, std::size_t file) const;
   void postiPerPagina();
   struct Capienza {
-    std::vector<std::size_t> perFila;
+    std::pmr::vector<std::size_t> perFila;
     std::int32_t posti = 0;
   };
   Capienza capienza(std::size_t colonne, std::size_t file, bool conPrima, bool conDopo) const;
   std::int32_t indiceDi(std::int32_t posto) const;
   Pagina paginaNumero(std::int32_t indice) const;
-  Pagina disponi(std::int32_t da, std::int32_t a, const std::vector<std::size_t>& perFila,
+  Pagina disponi(std::int32_t da, std::int32_t a, const std::pmr::vector<std::size_t>& perFila,
                  std::size_t salto) const;
-  std::vector<std::int32_t> fuoco(const Fotogramma& fotogramma) const;
+  std::pmr::vector<std::int32_t> fuoco(const Fotogramma& fotogramma) const;
   bool sullaPagina(const Pagina& pagina, std::int32_t posto) const {
     return posto >= pagina.da && posto < pagina.a;
   }
-  void disegnaCatena(const Pagina& pagina, std::size_t i, std::vector<RigaDelDisegno>& righe) const;
-  class Riga;
-  void disegnaAParte(const Pagina& pagina, std::size_t i, std::vector<Riga>& banda,
-                     Riga& nomiSopra) const;
-  std::vector<RigaDelDisegno> inUnaRiga(std::size_t i) const;
+  Righe disegnaPagina(const Pagina& pagina, std::size_t i) const;
+  Righe disegnaAParte(const Pagina& pagina, std::size_t i, Tela& catena) const;
+  Righe inUnaRiga(std::size_t i) const;
 
   const Fotogrammi& operazione_;
   console::Aspetto aspetto_;
@@ -115,11 +117,11 @@ class Tavola {
   Capienza mezzo_;
   Capienza ultima_;
   std::int32_t inizioDellUltima_ = 0;
-  std::vector<Pagina> pagine_;                                // those the frames show
-  std::vector<std::pair<std::int32_t, std::size_t>> parole_;  // a place's word: its columns
-  std::vector<std::int32_t> teste_;                           // the places of the head
-  std::size_t larghezzaMassima_ = 0;                          // of the boxes whose words are read
-  std::vector<std::size_t> paginaDi_;                         // of each frame
+  std::pmr::vector<Pagina> pagine_;                                // those the frames show
+  std::pmr::vector<std::pair<std::int32_t, std::size_t>> parole_;  // a place's word: its columns
+  std::pmr::vector<std::int32_t> teste_;                           // the places of the head
+  std::size_t larghezzaMassima_ = 0;        // of the boxes whose words are read
+  std::pmr::vector<std::size_t> paginaDi_;  // of each frame
 };
 
-#endif  // FRONT_TAVOLA_H
+#endif  // FRONT_PASSI_TAVOLA_H

@@ -77,7 +77,9 @@ int main(int argc, char* argv[]) {
   }
   // In step mode the list tells its steps to the recorder, which shows
   // each operation's frames as it ends.
-  Registratore registratore(sfoglia);
+  Visore visore;
+  Registratore registratore(
+      [&visore](const Registrazione& registrazione) { visore.mostra(registrazione); });
   ListaDiParole lista(comando.vista.passoPasso ? registratore.osservatore() : AlRegistratore{});
   const int stato = cicloMenu(lista, comando.vista);
   console::congeda();

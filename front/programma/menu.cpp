@@ -29,7 +29,7 @@ signed char sceltaDelTasto(int tasto) {
 // What the loop hands to each screen and to what goes below it.
 struct Ciclo {
   ListaDiParole& lista;
-  const Vista& vista;
+  Sotto& sotto;
 };
 
 // Shows the menu (with the list's drawing, when it is on) and returns the
@@ -47,7 +47,7 @@ signed char menu(const Ciclo& ciclo) {
             << "\n\tv - visualizza\n"
             << "\n\te - esci\n"
             << "\n\tdigita la scelta : ";
-  mostraSotto(ciclo.lista, {}, ciclo.vista);
+  ciclo.sotto.mostra(ciclo.lista, {});
   return sceltaDelTasto(console::leggiTasto());
 }
 
@@ -73,14 +73,15 @@ constexpr Voce voci[] = {
 void eseguiSchermata(const Voce& voce, const Ciclo& ciclo) {
   titolo();
   const Tocco tocco = voce.schermata(ciclo.lista);
-  mostraSotto(ciclo.lista, tocco, ciclo.vista);
+  ciclo.sotto.mostra(ciclo.lista, tocco);
   console::leggiTasto();
 }
 
 }  // namespace
 
 int cicloMenu(ListaDiParole& lista, const Vista& vista) {
-  const Ciclo ciclo{lista, vista};
+  Sotto sotto(vista);
+  const Ciclo ciclo{lista, sotto};
   for (;;) {
     const signed char scelta = menu(ciclo);
     if (scelta == 'e') {

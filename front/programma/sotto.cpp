@@ -8,8 +8,8 @@
 #include "disegno.h"
 #include "segni.h"
 
-void mostraSotto(ListaDiParole& lista, const Tocco& tocco, const Vista& vista) {
-  if (!vista.disegno) {
+void Sotto::mostra(ListaDiParole& lista, const Tocco& tocco) {
+  if (!vista_.disegno) {
     return;
   }
   try {
@@ -20,7 +20,7 @@ void mostraSotto(ListaDiParole& lista, const Tocco& tocco, const Vista& vista) {
     segni.tolto = tocco.tolto;
     const std::int32_t lunghezza = lista.length();
     const int righe = righePerIlDisegno(aspetto, libere);
-    scriviBlocco(disegno(lista, lunghezza, segni, aspetto, righe));
+    riserva_.usa([&] { scriviBlocco(disegno(lista, lunghezza, segni, aspetto, righe)); });
   } catch (const std::bad_alloc&) {
     // No room for the drawing: the screen stays as it is without it.
   }

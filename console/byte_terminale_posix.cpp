@@ -66,12 +66,9 @@ Attesa attendiByte(int attesaMs) {
   return esito;
 }
 
-// The next byte at hand: given back, of a closing marker given in place of
-// the one a stop threw away, or read ahead in a paste; -1 when there is none.
+// The next byte at hand: of a closing marker given in place of the one a
+// stop threw away, or read ahead in a paste; -1 when there is none.
 int ByteDelTerminale::dalSerbo() {
-  if (rimandato_ >= 0) {
-    return std::exchange(rimandato_, -1);
-  }
   char byte = 0;
   if (!dati_.empty()) {
     byte = dati_.front();
@@ -81,12 +78,11 @@ int ByteDelTerminale::dalSerbo() {
   } else {
     return -1;
   }
-  segui(byte);
   return static_cast<unsigned char>(byte);
 }
 
 // A byte from the terminal, or one at hand before it.
-int ByteDelTerminale::leggi(int attesaMs) {
+int ByteDelTerminale::prendi(int attesaMs) {
   for (;;) {
     if (const int byte = dalSerbo(); byte >= 0) {
       return byte;
@@ -99,7 +95,7 @@ int ByteDelTerminale::leggi(int attesaMs) {
       dati_ = fineIncollato;
       continue;
     }
-    const std::size_t quanti = inIncollato_ ? blocco_.size() : 1;
+    const std::size_t quanti = nellIncollato() ? blocco_.size() : 1;
     const ssize_t letti = read(descrittore(), blocco_.data(), quanti);
     if (letti > 0) {
       inizio_ = 0;
@@ -175,29 +171,15 @@ bool ByteDelTerminale::inCodaSicuri() const { return inCoda_ > 0 && riprese() ==
 
 // True once, when the process was continued in the middle of a paste.
 bool ByteDelTerminale::continuatoNellIncollato() {
-  if (!inIncollato_ || riprese() == ripreseViste_) {
+  if (!nellIncollato() || riprese() == ripreseViste_) {
     return false;
   }
   ripreseViste_ = riprese();
   return true;
 }
 
-// Follows the markers of bracketed paste in the bytes read: the opening
-// one outside a paste, the closing one inside. Both start with ESC, and
-// hold no other.
-void ByteDelTerminale::segui(char byte) {
-  const std::string_view atteso = inIncollato_ ? fineIncollato : inizioIncollato;
-  if (byte == atteso[marcatore_]) {
-    ++marcatore_;
-  } else {
-    marcatore_ = byte == atteso.front() ? 1 : 0;
-  }
-  if (marcatore_ == atteso.size()) {
-    marcatore_ = 0;
-    inIncollato_ = !inIncollato_;
-    ripreseViste_ = riprese();
-  }
-}
+// A paste begins or ends: the continues it knows of are those until now.
+void ByteDelTerminale::alConfine(Confine /*confine*/) { ripreseViste_ = riprese(); }
 
 ByteDelTerminale& byteDelTerminale() {
   static ByteDelTerminale fonte;

@@ -29,24 +29,26 @@ Attesa attendiByte(int attesaMs);
 // arrived at once. Bytes it knows to be queued (typed ahead, or a paste
 // that a terminal does not bracket) are read without a wait for each.
 //
-// It follows the pastes that pass through it: a stop (Ctrl-Z) empties the
-// terminal's input queue, and with it the closing marker of a paste still
-// arriving, so when the process is continued in the middle of a paste the
-// closing marker is given in its place, and whoever reads the paste (the
-// key decoder, readline) ends it there.
+// A stop (Ctrl-Z) empties the terminal's input queue, and with it the
+// closing marker of a paste still arriving: so when the process is
+// continued in the middle of a paste, the closing marker is given in its
+// place, and whoever reads the paste (the key decoder, readline) ends it
+// there.
 class ByteDelTerminale : public FonteDiByte {
  public:
-  int leggi(int attesaMs) override;
-  void rimanda(int byte) override { rimandato_ = byte; }
   // A byte is at hand (given back, read ahead in a paste, or of a marker):
   // no need to wait for the terminal.
   bool haInSerbo() const {
-    return rimandato_ >= 0 || !dati_.empty() || inizio_ < fine_ || inCodaSicuri();
+    return rimandato() >= 0 || !dati_.empty() || inizio_ < fine_ || inCodaSicuri();
   }
   // The terminal is gone: reads end at once.
   bool finiti() const { return finiti_ && !haInSerbo(); }
   // A wait saw bytes to read: how many the terminal's queue holds.
   void misuraLaCoda();
+
+ protected:
+  int prendi(int attesaMs) override;
+  void alConfine(Confine confine) override;
 
  private:
   // Waits at most attesaMs (forever when < 0) for a byte to read; 0 when
@@ -54,18 +56,14 @@ class ByteDelTerminale : public FonteDiByte {
   // continued in the middle of a paste.
   int attendi(int attesaMs);
   bool continuatoNellIncollato();
-  void segui(char byte);
   int dalSerbo();
   bool inCodaSicuri() const;
 
-  int rimandato_ = -1;
   bool finiti_ = false;
   std::array<char, 4096> blocco_{};  // read ahead in a paste
   std::size_t inizio_ = 0;
   std::size_t fine_ = 0;
-  std::size_t marcatore_ = 0;  // how much of the next marker has been read
-  bool inIncollato_ = false;   // between a paste's markers
-  long ripreseViste_ = 0;      // the continues the paste knows of
+  long ripreseViste_ = 0;  // the continues the paste knows of
   // Bytes the terminal's queue held when last measured, not read since. A
   // stop empties the queue: a continue since then makes them unknown.
   std::size_t inCoda_ = 0;

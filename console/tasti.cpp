@@ -1,11 +1,41 @@
 #include "tasti.h"
 
 #include <string_view>
+#include <utility>
 
 #include "colonne.h"
 #include "console.h"
 
 namespace console {
+
+ConfiniIncollato::Confine ConfiniIncollato::segui(unsigned char byte) noexcept {
+  const std::string_view atteso = dentro_ ? fineIncollato : inizioIncollato;
+  if (byte == static_cast<unsigned char>(atteso[trovati_])) {
+    ++trovati_;
+  } else {
+    trovati_ = byte == static_cast<unsigned char>(atteso.front()) ? 1 : 0;
+  }
+  if (trovati_ < atteso.size()) {
+    return Confine::nessuno;
+  }
+  trovati_ = 0;
+  dentro_ = !dentro_;
+  return dentro_ ? Confine::apre : Confine::chiude;
+}
+
+int FonteDiByte::leggi(int attesaMs) {
+  if (rimandato_ >= 0) {
+    confine_ = Confine::nessuno;
+    return std::exchange(rimandato_, -1);
+  }
+  const int byte = prendi(attesaMs);
+  confine_ = byte < 0 ? Confine::nessuno : confini_.segui(static_cast<unsigned char>(byte));
+  if (confine_ != Confine::nessuno) {
+    alConfine(confine_);
+  }
+  return byte;
+}
+
 namespace {
 
 constexpr int esc = 0x1b;
@@ -76,7 +106,7 @@ class Lettore {
     }
     if (secondo == '[') {
       restoCsi();
-      if (tasto_.byte.ends_with(inizioIncollato)) {
+      if (fonte_.confine() == FonteDiByte::Confine::apre) {
         return restoIncollato();
       }
     } else if (secondo == 'O') {
@@ -143,18 +173,11 @@ class Lettore {
   // prompts or shell after it. The key's bytes are the two markers. A paste
   // whose closing marker never comes ends with the source.
   int restoIncollato() {
-    std::size_t trovati = 0;  // how much of the closing marker has arrived
-    while (trovati < fineIncollato.size()) {
-      const int byte = fonte_.leggi(-1);
-      if (byte < 0) {
+    do {
+      if (fonte_.leggi(-1) < 0) {
         return fineTasti;
       }
-      if (byte == static_cast<unsigned char>(fineIncollato[trovati])) {
-        ++trovati;
-      } else {
-        trovati = byte == esc ? 1 : 0;  // ESC is only at the marker's start
-      }
-    }
+    } while (fonte_.confine() != FonteDiByte::Confine::chiude);
     tasto_.byte += fineIncollato;
     return tastoEsteso;
   }

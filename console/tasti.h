@@ -9,6 +9,7 @@
 #ifndef CONSOLE_TASTI_H
 #define CONSOLE_TASTI_H
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -26,9 +27,30 @@ inline constexpr int attesaSeguitoMs = 100;
 inline constexpr std::string_view inizioIncollato = "\x1b[200~";
 inline constexpr std::string_view fineIncollato = "\x1b[201~";
 
-// Where the bytes of keys come from.
+// Follows the markers of bracketed paste in bytes read one at a time: the
+// opening one outside a paste, the closing one inside. Both start with ESC,
+// and hold no other.
+class ConfiniIncollato {
+ public:
+  // What a byte ends: the opening marker, the closing one, or neither.
+  enum class Confine { nessuno, apre, chiude };
+
+  Confine segui(unsigned char byte) noexcept;
+  // True between a paste's markers.
+  bool dentro() const noexcept { return dentro_; }
+
+ private:
+  bool dentro_ = false;
+  std::size_t trovati_ = 0;  // how much of the next marker has been read
+};
+
+// Where the bytes of keys come from, with the boundaries of a bracketed
+// paste found as they pass: whoever reads them (the key decoder, readline)
+// is told where a paste starts and ends, and never looks for its markers.
 class FonteDiByte {
  public:
+  using Confine = ConfiniIncollato::Confine;
+
   FonteDiByte() = default;
   virtual ~FonteDiByte() = default;
   FonteDiByte(const FonteDiByte&) = delete;
@@ -38,10 +60,29 @@ class FonteDiByte {
 
   // The next byte, waiting at most attesaMs (forever when < 0); -1 when
   // none came in time or the source has ended.
-  virtual int leggi(int attesaMs) = 0;
+  int leggi(int attesaMs);
   // Gives back a byte read that belongs to what comes next: the next read
   // returns it.
-  virtual void rimanda(int byte) = 0;
+  void rimanda(int byte) { rimandato_ = byte; }
+
+  // What the byte just read ended: a paste's opening marker, its closing
+  // one, or neither.
+  Confine confine() const { return confine_; }
+  // True between a paste's markers.
+  bool nellIncollato() const { return confini_.dentro(); }
+
+ protected:
+  // The next byte from the source itself.
+  virtual int prendi(int attesaMs) = 0;
+  // Told each time a byte ends a marker.
+  virtual void alConfine(Confine /*confine*/) {}
+  // The byte given back and not read again; -1 where there is none.
+  int rimandato() const { return rimandato_; }
+
+ private:
+  int rimandato_ = -1;
+  ConfiniIncollato confini_;
+  Confine confine_ = Confine::nessuno;
 };
 
 // A key: its code (0-255 for a key of one byte, tastoEsteso for one of

@@ -23,12 +23,7 @@ class ByteFinti : public console::FonteDiByte {
  public:
   explicit ByteFinti(std::vector<std::string> raffiche) : raffiche_(std::move(raffiche)) {}
 
-  int leggi(int attesaMs) override {
-    if (rimandato_ >= 0) {
-      const int byte = rimandato_;
-      rimandato_ = -1;
-      return byte;
-    }
+  int prendi(int attesaMs) override {
     while (raffica_ < raffiche_.size() && dove_ == raffiche_[raffica_].size()) {
       ++raffica_;
       dove_ = 0;
@@ -41,13 +36,12 @@ class ByteFinti : public console::FonteDiByte {
     }
     return static_cast<unsigned char>(raffiche_[raffica_][dove_++]);
   }
-  void rimanda(int byte) override { rimandato_ = byte; }
 
   // What the next key will read.
   std::string resto() const {
     std::string resto;
-    if (rimandato_ >= 0) {
-      resto += static_cast<char>(rimandato_);
+    if (rimandato() >= 0) {
+      resto += static_cast<char>(rimandato());
     }
     for (std::size_t i = raffica_; i < raffiche_.size(); ++i) {
       resto += raffiche_[i].substr(i == raffica_ ? dove_ : 0);
@@ -59,7 +53,6 @@ class ByteFinti : public console::FonteDiByte {
   std::vector<std::string> raffiche_;
   std::size_t raffica_ = 0;
   std::size_t dove_ = 0;
-  int rimandato_ = -1;
 };
 
 struct Caso {

@@ -74,6 +74,46 @@ TEST(Codice, UnaFunzioneSenzaCioCheServeAiPassi) {
   }
   EXPECT_FALSE(codice.posto(1));
   EXPECT_FALSE(codice.posto(14));
+  // The names each report gives its values, as the code writes them.
+  const auto nomi = [&](std::uint_least32_t riga) {
+    const auto trovati = codice.nomi(riga);
+    return std::vector<std::string>(trovati.begin(), trovati.end());
+  };
+  EXPECT_EQ(nomi(4), std::vector<std::string>{});
+  EXPECT_EQ(nomi(6), std::vector<std::string>{"nuovo"});
+  EXPECT_EQ(nomi(8), (std::vector<std::string>{"corrente", "nuovo"}));
+  EXPECT_EQ(nomi(5), std::vector<std::string>{});
+}
+
+// A function is one that tells its steps, whatever its name; a Traccia
+// names its parameters, without the & or * the code writes before them.
+TEST(Codice, LeFunzioniEINomiDalCodice) {
+  const std::string_view righe[] = {
+      "  int libera(nodo* staccato, const char* avviso) {",  // 1
+      "    const Traccia traccia(*this, staccato);",         // 2
+      "    delete staccato;",                                // 3
+      "    traccia(rilasciato, staccato);",                  // 4
+      "  }",                                                 // 5
+      "  void modifica(int indice, T parola) {",             // 6
+      "    const Traccia traccia(*this, indice, &parola);",  // 7
+      "    traccia(contatorePiuUno, cursore, f(a, b));",     // 8
+      "  }",                                                 // 9
+  };
+  const Codice codice(righe);
+  ASSERT_EQ(codice.funzioni().size(), 2U);
+  EXPECT_EQ(codice.funzioni()[0].nome, "libera");
+  EXPECT_EQ(codice.funzioni()[1].nome, "modifica");
+  EXPECT_EQ(codice.funzione("modifica"), &codice.funzioni()[1]);
+  EXPECT_EQ(codice.funzione("cerca"), nullptr);
+  const auto nomi = [&](std::uint_least32_t riga) {
+    const auto trovati = codice.nomi(riga);
+    return std::vector<std::string>(trovati.begin(), trovati.end());
+  };
+  EXPECT_EQ(nomi(2), std::vector<std::string>{"staccato"});
+  EXPECT_EQ(nomi(4), std::vector<std::string>{"staccato"});
+  EXPECT_EQ(nomi(7), (std::vector<std::string>{"indice", "parola"}));
+  EXPECT_EQ(nomi(8), (std::vector<std::string>{"cursore", "f(a, b)"}));
+  EXPECT_EQ(Codice::rigaDellaChiamata(codice.funzioni()[1], 0, "libera"), std::nullopt);
 }
 
 TEST(Codice, LaCondizioneDiUnaRiga) {

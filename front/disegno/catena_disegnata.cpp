@@ -32,12 +32,12 @@ void disegnaCatena(Tela& tela, const CatenaDaDisegnare& catena, const console::A
 
   // The head pointer, as far as the first element.
   std::size_t finoA = margine;
-  if (elementi.empty()) {
+  if (catena.testaVerso) {
+    tela.metti(mezzo(0), 0, std::string(testa) + " " + *catena.testaVerso, testaInversa);
+  } else if (elementi.empty()) {
     finoA = vuota.size() - fine.size();
     tela.metti(mezzo(0), 0, vuota.substr(0, finoA), testaInversa);
     tela.metti(mezzo(0), finoA, fine);
-  } else if (catena.testaVerso) {
-    tela.metti(mezzo(0), 0, std::string(testa) + " " + *catena.testaVerso, testaInversa);
   } else {
     finoA = elementi.front().dove.colonna;
     tela.metti(mezzo(0), 0, "testa " + frecciaLunga(finoA - std::min(finoA, std::size_t{6})),

@@ -8,7 +8,9 @@ ahead:
   run with --passo, and with --disegno;
 - then, on a list of N nodes, insertions at the tail on the terminal: from
   the key to the first frame with --passo, and to the screen, drawing
-  included, with --disegno; the median of five.
+  included, with --disegno; the median and the least of seven (a few of
+  them, in either mode, take several times the others: the least is what
+  the insertion itself costs).
 
     bench/passi.py [program, default build/bench/front/lista] [N ...]
 """
@@ -78,10 +80,10 @@ def costruzione(programma, opzione, n):
     return risorse.ru_utime + risorse.ru_stime
 
 
-def inserimento_in_coda(programma, opzione, n, volte=5):
+def inserimento_in_coda(programma, opzione, n, volte=7):
     """On a list of n nodes, built at the head, the processor time of an
     insertion at the tail up to what the terminal first shows of it: the
-    median of volte insertions, one after another."""
+    median and the least of volte insertions, one after another."""
     pid, master = avvia(programma, opzione, PAROLE, False)
     uscire = b"q" if opzione == "--passo" else b""
     scrivi_leggendo(master, (b"1" + uscire + b"\n") * n)
@@ -98,7 +100,8 @@ def inserimento_in_coda(programma, opzione, n, volte=5):
     os.kill(pid, 9)
     os.waitpid(pid, 0)
     os.close(master)
-    return sorted(tempi)[len(tempi) // 2]
+    tempi.sort()
+    return tempi[len(tempi) // 2], tempi[0]
 
 
 def main():
@@ -116,11 +119,13 @@ def main():
             print(f"  {n:7,} inserimenti in testa: --disegno {disegno:8.2f} s, --passo "
                   f"{passo:8.2f} s, rapporto {passo / disegno:5.2f}", flush=True)
         for n in misure:
-            disegno = inserimento_in_coda(programma, "--disegno", n)
-            passo = inserimento_in_coda(programma, "--passo", n)
-            print(f"  un inserimento in coda su {n:,} nodi (mediana di 5): schermata di --disegno "
-                  f"{disegno * 1e3:7.1f} ms, primo fotogramma di --passo {passo * 1e3:7.1f} ms, "
-                  f"rapporto {passo / disegno:5.2f}", flush=True)
+            disegno, disegno_minimo = inserimento_in_coda(programma, "--disegno", n)
+            passo, passo_minimo = inserimento_in_coda(programma, "--passo", n)
+            print(f"  un inserimento in coda su {n:,} nodi: schermata di --disegno "
+                  f"{disegno * 1e3:5.1f} ms (al meno {disegno_minimo * 1e3:5.1f}), primo "
+                  f"fotogramma di --passo {passo * 1e3:5.1f} ms (al meno "
+                  f"{passo_minimo * 1e3:5.1f}), rapporto {passo / disegno:5.2f} "
+                  f"(al meno {passo_minimo / disegno_minimo:5.2f})", flush=True)
     finally:
         os.unlink(PAROLE)
 

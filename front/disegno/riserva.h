@@ -64,7 +64,7 @@ class Riserva {
   };
 
   std::size_t byte_;               // what the block holds, once made
-  std::vector<std::byte> blocco_;  // made at the first use
+  std::vector<std::byte> blocco_{};  // made at the first use
 };
 
 #endif  // FRONT_DISEGNO_RISERVA_H

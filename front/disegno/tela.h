@@ -34,8 +34,8 @@ class Tela {
 
  private:
   struct Messo {
-    std::size_t colonna;
-    std::size_t colonne;
+    std::size_t colonna = 0;
+    std::size_t colonne = 0;
     Pezzo pezzo;
   };
   using Riga = std::pmr::vector<Messo>;

@@ -15,7 +15,6 @@ constexpr std::string_view inizioTraccia = "const Traccia traccia(";
 constexpr std::string_view segnalazione = "traccia(";
 constexpr std::string_view prova = "traccia.prova(";
 constexpr std::string_view copia = "traccia.copia(";
-constexpr std::string_view laLista = "*this";
 
 std::string_view senzaBordi(std::string_view riga) {
   const auto inizio = riga.find_first_not_of(' ');
@@ -142,8 +141,9 @@ std::string senzaInvolucro(std::string riga, std::string_view chiamata) {
 
 }  // namespace
 
+// Each member function is read whole; only those that make a Traccia are
+// kept.
 Codice::Codice(std::span<const std::string_view> righe) {
-  Funzione aperta;
   bool inFunzione = false;
   bool traccia = false;  // the function open makes a Traccia
   for (std::size_t i = 0; i < righe.size(); ++i) {
@@ -154,13 +154,15 @@ Codice::Codice(std::span<const std::string_view> righe) {
     }
     if (!inFunzione) {
       if (const auto nome = inizioDiFunzione(riga)) {
-        aperta = {.nome = *nome, .prima = numero, .ultima = numero, .righe = {}};
+        Funzione& aperta = funzioni_.emplace_back(
+            Funzione{.nome = *nome, .prima = numero, .ultima = numero, .righe = {}});
         aperta.righe.push_back({numero, std::string(riga.substr(rientro.size())), false});
         inFunzione = true;
         traccia = false;
       }
       continue;
     }
+    Funzione& aperta = funzioni_.back();
     aperta.ultima = numero;
     if (soloPerIPassi(riga)) {
       traccia = traccia || senzaBordi(riga).starts_with(inizioTraccia);
@@ -174,10 +176,13 @@ Codice::Codice(std::span<const std::string_view> righe) {
     }
     if (riga == chiusa) {
       inFunzione = false;
-      if (traccia) {
-        funzioni_.push_back(std::move(aperta));
+      if (!traccia) {
+        funzioni_.pop_back();
       }
     }
+  }
+  if (inFunzione && !traccia) {
+    funzioni_.pop_back();  // the file ends in it
   }
 }
 

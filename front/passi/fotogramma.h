@@ -54,7 +54,7 @@ struct NodoAParte {
 // What the drawing shows of a step besides the words: the pointers at
 // their nodes, the node apart, and what the step wrote.
 struct SegniDelPasso {
-  std::vector<std::pair<std::int32_t, std::string>> nomi;  // a pointer's place and name
+  std::vector<std::pair<std::int32_t, std::string>> nomi{};  // a pointer's place and name
   std::optional<NodoAParte> aParte;
   bool testaCambiata = false;
   std::optional<std::int32_t> collegamentoCambiato;  // the place of the node whose next it set
@@ -79,8 +79,8 @@ struct Fotogramma {
 // An operation's frames, with the words of the nodes a drawing of them may
 // show: those within nodiPerPagina of each pointer, and from the head.
 struct Fotogrammi {
-  std::vector<Fotogramma> fotogrammi;
-  std::span<const ParolaDelPosto> parole;  // by place, then by frame
+  std::vector<Fotogramma> fotogrammi{};
+  std::span<const ParolaDelPosto> parole{};  // by place, then by frame
   std::int32_t primoPosto = 0;             // the operation's places run from primoPosto
   std::int32_t ultimoPosto = -1;           // to ultimoPosto
 

@@ -280,8 +280,8 @@ Istante& Registratore::ricorda(const PassoDiParole& passo, std::size_t livelli) 
   istante.nodi = catena_.nodi();
   istante.lunghezza = passo.lunghezza;
   // The node held outside the chain: the innermost call's.
-  for (auto chiamata = chiamate.rbegin(); chiamata != chiamate.rend(); ++chiamata) {
-    if (const Valore* fuori = chiamata->fuori()) {
+  for (std::size_t livello = chiamate.size(); livello-- > 0;) {
+    if (const Valore* fuori = chiamate[livello].fuori()) {
       if (!fuori->rilasciato) {
         if (usateAParte_ == paroleAParte_.size()) {
           paroleAParte_.emplace_back();

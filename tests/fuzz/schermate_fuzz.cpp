@@ -109,10 +109,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t quan
   // Step mode's frames go where the screens go: the scripted console
   // cannot be cleared.
   const bool passoPasso = !tasti.empty() && (static_cast<std::uint8_t>(tasti.front()) & 1U) != 0;
-  Registratore registratore(sfoglia);
+  Visore visore;
+  Registratore registratore(
+      [&visore](const Registrazione& registrazione) { visore.mostra(registrazione); });
   ListaDiParole lista(passoPasso ? registratore.osservatore() : AlRegistratore{});
-  controlla(cicloMenu(lista, Vista{.disegno = true, .passoPasso = passoPasso},
-                      passoPasso ? &registratore.catena() : nullptr) == 1);
+  controlla(cicloMenu(lista, Vista{.disegno = true, .passoPasso = passoPasso}) == 1);
   long conteggio = 0;
   controllaSchermate(out.str(), conteggio);
   controlla(conteggio == lista.length() ||

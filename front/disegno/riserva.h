@@ -63,7 +63,7 @@ class Riserva {
     std::pmr::memory_resource* prima_ = nullptr;
   };
 
-  std::size_t byte_;               // what the block holds, once made
+  std::size_t byte_;                 // what the block holds, once made
   std::vector<std::byte> blocco_{};  // made at the first use
 };
 

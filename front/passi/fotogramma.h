@@ -81,8 +81,8 @@ struct Fotogramma {
 struct Fotogrammi {
   std::vector<Fotogramma> fotogrammi{};
   std::span<const ParolaDelPosto> parole{};  // by place, then by frame
-  std::int32_t primoPosto = 0;             // the operation's places run from primoPosto
-  std::int32_t ultimoPosto = -1;           // to ultimoPosto
+  std::int32_t primoPosto = 0;               // the operation's places run from primoPosto
+  std::int32_t ultimoPosto = -1;             // to ultimoPosto
 
   // The word of a place at frame i; nothing where none was read.
   const std::string* parola(std::int32_t posto, std::size_t i) const {

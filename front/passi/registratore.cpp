@@ -37,9 +37,9 @@ void Registratore::osserva(const PassoDiParole& passo) noexcept {
     return;  // a step of an operation begun before this recorder
   }
   try {
-    if (contato_ && !cammino_.attivo()) {
+    if (cammino_.contato && !cammino_.lungo.attivo()) {
       // The walk followed inline has ended with this step.
-      contato_ = false;
+      cammino_.contato = false;
       if (!guasto_) {
         chiudiIlCammino();
       }
@@ -77,13 +77,10 @@ void Registratore::osserva(const PassoDiParole& passo) noexcept {
 }
 
 void Registratore::inizia(const PassoDiParole& passo) {
-  istanti_.clear();
-  valori_.clear();
-  usateAParte_ = 0;
-  parolaNuova_.clear();
-  rigaDelCammino_ = 0;
-  mosse_ = 0;
-  contato_ = false;
+  registro_.svuota();
+  cammino_.riga = 0;
+  cammino_.mosse = 0;
+  cammino_.contato = false;
   catena_.inizia(*passo.lista, passo.lunghezza);
   parole_.inizia();
   entra(passo);
@@ -110,28 +107,23 @@ void Registratore::entra(const PassoDiParole& passo) {
     chiamate_.parametro({.nome = nome(), .tipo = Valore::Tipo::numero, .numero = passo.numero});
   }
   if (passo.parola != nullptr) {
-    parolaNuova_.assign(std::string_view(*passo.parola).substr(0, byteMostrati));
+    registro_.parolaNuova(std::string_view(*passo.parola).substr(0, byteMostrati));
     chiamate_.parametro({.nome = nome(), .tipo = Valore::Tipo::parola});
   }
 }
 
 void Registratore::finisci() noexcept {
   uscita_.restituisci();
-  if (!istanti_.empty() && !guasto_ && mostra_) {
+  if (!registro_.vuoto() && !guasto_ && mostra_) {
     try {
-      mostra_(Registrazione{.istanti = istanti_,
-                            .valori = valori_,
-                            .parole = parole_.tutte(),
-                            .paroleAParte = std::span(paroleAParte_).first(usateAParte_),
-                            .parolaNuova = parolaNuova_,
-                            .codice = &codice_});
+      mostra_(registro_.registrazione(parole_.tutte(), codice_));
     } catch (...) {
       // Nothing shown: the screen goes on.
     }
   }
   uscita_.scrivi();
   guasto_ = false;
-  contato_ = false;
+  cammino_.contato = false;
 }
 
 // A statement or a test: what it names kept, and its moment recorded, but
@@ -168,7 +160,7 @@ void Registratore::tieni(const PassoDiParole& passo) {
   if (passo.azione == Azione::modificato) {
     chiamate_.paroleSpostate();
     if (const auto posizione = catena_.posizione(passo.nodi[0]); posizione && *posizione >= 0) {
-      parole_.scrivi(postoDi(*posizione), *passo.nodi[0], istanti_.size());
+      parole_.scrivi(postoDi(*posizione), *passo.nodi[0], registro_.segno().istanti);
     }
   }
 }
@@ -197,45 +189,43 @@ bool Registratore::dentroUnCammino(const PassoDiParole& passo) {
   if (!posto || !unCiclo(*posto)) {
     return false;
   }
-  if (passo.riga != rigaDelCammino_) {
-    rigaDelCammino_ = passo.riga;
-    mosse_ = 0;
+  if (passo.riga != cammino_.riga) {
+    cammino_.riga = passo.riga;
+    cammino_.mosse = 0;
   }
   if (!passo.esito) {
-    rigaDelCammino_ = 0;
+    cammino_.riga = 0;
     return false;
   }
-  if (mosse_ == mossePrimaDelSalto) {
-    istantiDopoDue_ = istanti_.size();
-    valoriDopoDue_ = valori_.size();
+  if (cammino_.mosse == mossePrimaDelSalto) {
+    cammino_.dopoDue = registro_.segno();
   }
-  if (mosse_ == mosseIntere) {
-    istanti_.resize(istantiDopoDue_);
-    valori_.resize(valoriDopoDue_);
+  if (cammino_.mosse == mosseIntere) {
+    registro_.tornaA(cammino_.dopoDue);
     const Valore* cammina = chiamate_.ultima().nellaCatena();
     if (cammina != nullptr) {
-      cammino_.segui(passo.riga, {cammina->nodo, cammina->posizione}, mosse_);
-      cammino_.prendi(passo);
-      contato_ = true;
+      cammino_.lungo.segui(passo.riga, {cammina->nodo, cammina->posizione}, cammino_.mosse);
+      cammino_.lungo.prendi(passo);
+      cammino_.contato = true;
       return true;
     }
   }
-  ++mosse_;
+  ++cammino_.mosse;
   return false;
 }
 
 // A walk followed inline has ended: one moment for the moves it stands for,
 // the walk as they left it; then the last move's own steps, as they came.
 void Registratore::chiudiIlCammino() {
-  const auto prima = cammino_.primaDellUltimaMossa();
-  const auto dove = cammino_.dove();
+  const auto prima = cammino_.lungo.primaDellUltimaMossa();
+  const auto dove = cammino_.lungo.dove();
   for (const auto& tappa : {prima, dove}) {
     if (tappa.posizione >= 0) {
       catena_.vedi(tappa.nodo, tappa.posizione);
     }
   }
-  mosse_ = cammino_.mosse();
-  const auto mossa = cammino_.ultimaMossa();
+  cammino_.mosse = cammino_.lungo.mosse();
+  const auto mossa = cammino_.lungo.ultimaMossa();
   if (mossa.size() < 2) {
     return;
   }
@@ -245,7 +235,7 @@ void Registratore::chiudiIlCammino() {
   Istante& riassunto = ricorda(allora, chiamate_.quante());
   riassunto.azione = Azione::avanza;
   riassunto.riga = mossa.back().riga;
-  riassunto.saltate = mosse_ - mossePrimaDelSalto - 1;
+  riassunto.saltate = cammino_.mosse - mossePrimaDelSalto - 1;
   for (const PassoDiParole& fatto : mossa) {
     tieni(fatto);
     ricorda(fatto, chiamate_.quante());
@@ -257,25 +247,23 @@ void Registratore::chiudiIlCammino() {
 Istante& Registratore::ricorda(const PassoDiParole& passo, std::size_t livelli) {
   const auto fine = passo.lista->end();
   parole_.leggiDa(passo.lista->begin(), fine, postoDi(0));
-  Istante& istante = istanti_.emplace_back();
+  Istante& istante = registro_.aggiungi();
   istante.azione = passo.azione;
   istante.prova = passo.prova;
   istante.esito = passo.esito;
   istante.riga = passo.riga;
   istante.livelli = livelli;
-  istante.daValore = valori_.size();
   const auto chiamate = chiamate_.tutte().first(livelli);
   for (std::size_t livello = 0; livello < chiamate.size(); ++livello) {
     istante.chiamate[livello] = chiamate[livello].funzione;
     for (Valore valore : chiamate[livello].tutti()) {
       valore.chiamata = static_cast<std::int32_t>(livello);
-      valori_.push_back(valore);
+      registro_.aggiungi(valore);
       if (valore.tipo == Valore::Tipo::puntatore && !valore.aParte && valore.posizione >= 0) {
         parole_.leggiDa(valore.nodo, fine, postoDi(valore.posizione));
       }
     }
   }
-  istante.aValore = valori_.size();
   istante.primo = postoDi(0);
   istante.nodi = catena_.nodi();
   istante.lunghezza = passo.lunghezza;
@@ -283,11 +271,8 @@ Istante& Registratore::ricorda(const PassoDiParole& passo, std::size_t livelli) 
   for (std::size_t livello = chiamate.size(); livello-- > 0;) {
     if (const Valore* fuori = chiamate[livello].fuori()) {
       if (!fuori->rilasciato) {
-        if (usateAParte_ == paroleAParte_.size()) {
-          paroleAParte_.emplace_back();
-        }
-        paroleAParte_[usateAParte_].assign(std::string_view(*fuori->nodo).substr(0, byteMostrati));
-        istante.parolaAParte = usateAParte_++;
+        istante.parolaAParte =
+            registro_.aParte(std::string_view(*fuori->nodo).substr(0, byteMostrati));
         istante.seguitoAParte = catena_.posizione(std::next(fuori->nodo)).value_or(-1);
       }
       break;

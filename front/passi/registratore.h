@@ -51,7 +51,7 @@ class Registratore {
   void osserva(const PassoDiParole& passo) noexcept;
 
   // The observer of a list whose steps this recorder takes.
-  AlRegistratore osservatore() { return {this, &cammino_}; }
+  AlRegistratore osservatore() { return {this, &cammino_.lungo}; }
 
  private:
   using Nodo = Valore::Nodo;
@@ -76,21 +76,18 @@ class Registratore {
   ParoleDeiPosti parole_;
   UscitaTrattenuta uscita_;
   bool guasto_ = false;  // memory ran out: this operation shows nothing
-  // The record of the operation under way.
-  std::vector<Istante> istanti_;
-  std::vector<Valore> valori_;
-  std::vector<std::string> paroleAParte_;  // the first usateAParte_ are this operation's
-  std::size_t usateAParte_ = 0;
-  std::string parolaNuova_;
+  Registro registro_;
   // The walk under way: the line of its test, the moves made, where the
   // record stood after its second move; past its first moves, followed
-  // inline.
-  std::uint_least32_t rigaDelCammino_ = 0;
-  std::int32_t mosse_ = 0;
-  std::size_t istantiDopoDue_ = 0;
-  std::size_t valoriDopoDue_ = 0;
-  bool contato_ = false;
-  CamminoLungo<PassoDiParole> cammino_;
+  // inline (lungo).
+  struct Cammino {
+    std::uint_least32_t riga = 0;
+    std::int32_t mosse = 0;
+    Registro::Segno dopoDue;
+    bool contato = false;
+    CamminoLungo<PassoDiParole> lungo;
+  };
+  Cammino cammino_;
 };
 
 #endif  // FRONT_PASSI_REGISTRATORE_H

@@ -1,6 +1,6 @@
 // What the recorder (registratore.h) keeps of one operation of the list, as
-// plain values in storage it reuses: a moment for each step, with the calls
-// it is in and what each of them holds then. Nothing here is text to show:
+// plain values in storage it reuses (Registro): a moment for each step, with
+// the calls it is in and what each of them holds then. Nothing here is text to show:
 // the frames (fotogramma.h) are made from it when they are shown
 // (montaggio.h), the names taken from the code as the recorder found them.
 #ifndef FRONT_PASSI_REGISTRAZIONE_H
@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "codice.h"
 #include "lista_di_parole.h"
@@ -76,6 +77,43 @@ struct Registrazione {
   std::span<const std::string> paroleAParte;  // of the nodes outside it
   std::string_view parolaNuova;               // the word a parameter holds, cut
   const Codice* codice = nullptr;             // the code the steps came from
+};
+
+// The record of the operation under way, written as its steps come, in
+// storage the next operation reuses.
+class Registro {
+ public:
+  // Where the record stands: its first istanti moments, and their values.
+  struct Segno {
+    std::size_t istanti = 0;
+    std::size_t valori = 0;
+  };
+
+  // A new operation: nothing recorded.
+  void svuota() noexcept;
+  // A new moment, whose values are those added after it.
+  Istante& aggiungi();
+  void aggiungi(const Valore& valore);
+  // Where the last moment's values end.
+  std::size_t valori() const noexcept { return valori_.size(); }
+  // The word of a node held apart, kept: its index.
+  std::size_t aParte(std::string_view parola);
+  // The word a parameter holds.
+  void parolaNuova(std::string_view parola) { parolaNuova_.assign(parola); }
+
+  Segno segno() const noexcept { return {istanti_.size(), valori_.size()}; }
+  // Back to where segno stood: what came after it goes.
+  void tornaA(Segno segno);
+
+  bool vuoto() const noexcept { return istanti_.empty(); }
+  Registrazione registrazione(std::span<const ParolaDelPosto> parole, const Codice& codice) const;
+
+ private:
+  std::vector<Istante> istanti_;
+  std::vector<Valore> valori_;
+  std::vector<std::string> paroleAParte_;  // the first usateAParte_ are this operation's
+  std::size_t usateAParte_ = 0;
+  std::string parolaNuova_;
 };
 
 #endif  // FRONT_PASSI_REGISTRAZIONE_H

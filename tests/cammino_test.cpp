@@ -68,7 +68,7 @@ struct UnCammino : testing::Test {
 // last one's steps are kept, its test first.
 TEST_F(UnCammino, ContaLeMosseETieneLUltima) {
   EXPECT_FALSE(cammino.prendi(prova(true))) << "nessun cammino seguito ancora";
-  cammino.segui(rigaDellaProva, {std::next(lista.begin(), 8), 8}, 8);
+  cammino.segui(prova(true), {std::next(lista.begin(), 8), 8}, 8);
   for (int posizione = 9; posizione <= 15; ++posizione) {
     EXPECT_TRUE(cammino.prendi(prova(true)));
     EXPECT_TRUE(cammino.prendi(avanza(posizione)));
@@ -78,11 +78,13 @@ TEST_F(UnCammino, ContaLeMosseETieneLUltima) {
   EXPECT_EQ(cammino.dove().posizione, 15);
   EXPECT_EQ(cammino.dove().nodo, std::next(lista.begin(), 15));
   EXPECT_EQ(cammino.primaDellUltimaMossa().posizione, 14);
-  const auto ultima = cammino.ultimaMossa();
-  ASSERT_EQ(ultima.size(), 3U);
-  EXPECT_EQ(ultima[0].azione, Azione::provaSeguito);
-  EXPECT_EQ(ultima[1].nodi[0], std::next(lista.begin(), 15));
-  EXPECT_EQ(ultima[2].numero, 15);
+  ASSERT_EQ(cammino.passiDellUltimaMossa(), 3U);
+  EXPECT_EQ(cammino.passoDellUltimaMossa(0).azione, Azione::provaSeguito);
+  EXPECT_TRUE(cammino.passoDellUltimaMossa(0).esito);
+  EXPECT_EQ(cammino.passoDellUltimaMossa(1).nodi[0], std::next(lista.begin(), 15));
+  EXPECT_EQ(cammino.passoDellUltimaMossa(1).riga, rigaDellaProva + 1);
+  EXPECT_EQ(cammino.passoDellUltimaMossa(2).numero, 15);
+  EXPECT_TRUE(cammino.passoDellUltimaMossa(2).conNumero);
   // The test that stops it is the recorder's.
   EXPECT_FALSE(cammino.prendi(prova(false)));
   EXPECT_FALSE(cammino.attivo());
@@ -91,7 +93,7 @@ TEST_F(UnCammino, ContaLeMosseETieneLUltima) {
 
 // A walk past the last node: its pointer null.
 TEST_F(UnCammino, OltreLUltimoNodo) {
-  cammino.segui(rigaDellaProva, {std::next(lista.begin(), 19), 19}, 19);
+  cammino.segui(prova(true), {std::next(lista.begin(), 19), 19}, 19);
   EXPECT_TRUE(cammino.prendi(prova(true)));
   Passo nulla = avanza(0);
   nulla.nodi[0] = lista.end();
@@ -102,7 +104,7 @@ TEST_F(UnCammino, OltreLUltimoNodo) {
 
 // A step that is not a walk's ends it, and is left to the recorder.
 TEST_F(UnCammino, UnAltroPassoLoFinisce) {
-  cammino.segui(rigaDellaProva, {lista.begin(), 0}, 8);
+  cammino.segui(prova(true), {lista.begin(), 0}, 8);
   EXPECT_TRUE(cammino.prendi(prova(true)));
   Passo altro;
   altro.azione = Azione::fine;

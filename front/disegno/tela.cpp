@@ -9,7 +9,11 @@ void Tela::metti(std::size_t riga, std::size_t colonna, std::string_view testo, 
   if (testo.empty()) {
     return;
   }
-  righe_[riga].push_back({colonna, console::colonne(testo), Pezzo{Testo(testo), inverso}});
+  Riga& questa = righe_[riga];
+  if (questa.empty()) {
+    questa.reserve(16);  // enough for most rows: a box's pieces, its arrow, for a few boxes
+  }
+  questa.push_back({colonna, console::colonne(testo), Pezzo{Testo(testo), inverso}});
 }
 
 void Tela::metti(std::size_t riga, std::size_t colonna, const RigaDelDisegno& pezzi) {

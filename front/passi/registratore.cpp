@@ -204,7 +204,7 @@ bool Registratore::dentroUnCammino(const PassoDiParole& passo) {
     registro_.tornaA(cammino_.dopoDue);
     const Valore* cammina = chiamate_.ultima().nellaCatena();
     if (cammina != nullptr) {
-      cammino_.lungo.segui(passo.riga, {cammina->nodo, cammina->posizione}, cammino_.mosse);
+      cammino_.lungo.segui(passo, {cammina->nodo, cammina->posizione}, cammino_.mosse);
       cammino_.lungo.prendi(passo);
       cammino_.contato = true;
       return true;
@@ -225,18 +225,19 @@ void Registratore::chiudiIlCammino() {
     }
   }
   cammino_.mosse = cammino_.lungo.mosse();
-  const auto mossa = cammino_.lungo.ultimaMossa();
-  if (mossa.size() < 2) {
+  const std::size_t passi = cammino_.lungo.passiDellUltimaMossa();
+  if (passi < 2) {
     return;
   }
-  PassoDiParole allora = mossa[1];
+  PassoDiParole allora = cammino_.lungo.passoDellUltimaMossa(1);
   allora.nodi[0] = prima.nodo;
   tieni(allora);
   Istante& riassunto = ricorda(allora, chiamate_.quante());
   riassunto.azione = Azione::avanza;
-  riassunto.riga = mossa.back().riga;
+  riassunto.riga = cammino_.lungo.passoDellUltimaMossa(passi - 1).riga;
   riassunto.saltate = cammino_.mosse - mossePrimaDelSalto - 1;
-  for (const PassoDiParole& fatto : mossa) {
+  for (std::size_t i = 0; i < passi; ++i) {
+    const PassoDiParole fatto = cammino_.lungo.passoDellUltimaMossa(i);
     tieni(fatto);
     ricorda(fatto, chiamate_.quante());
   }

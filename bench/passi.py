@@ -8,7 +8,7 @@ ahead:
   run with --passo, and with --disegno;
 - then, on a list of N nodes, insertions at the tail on the terminal: from
   the key to the first frame with --passo, and to the screen, drawing
-  included, with --disegno; the median and the least of seven (a few of
+  included, with --disegno; the median and the least of eleven (a few of
   them, in either mode, take several times the others: the least is what
   the insertion itself costs).
 
@@ -80,7 +80,7 @@ def costruzione(programma, opzione, n):
     return risorse.ru_utime + risorse.ru_stime
 
 
-def inserimento_in_coda(programma, opzione, n, volte=7):
+def inserimento_in_coda(programma, opzione, n, volte=11):
     """On a list of n nodes, built at the head, the processor time of an
     insertion at the tail up to what the terminal first shows of it: the
     median and the least of volte insertions, one after another."""

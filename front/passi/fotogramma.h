@@ -1,8 +1,8 @@
 // One frame of step mode, as it is made from the record of a step
-// (montaggio.h) and the layout (impaginazione.h) draws it: the step that ran (its line of
-// code, what it did, in words), the calls it is in, the variables in scope,
-// and the chain of nodes as the step left it, with the pointers on it and
-// what the step changed.
+// (montaggio.h) and the layout (impaginazione.h) draws it: the step that
+// ran (its line of code, what it did, in words), the calls it is in, the
+// variables in scope, and the chain of nodes as the step left it, with the
+// pointers on it and what the step changed.
 //
 // The nodes are named by their places in the operation: its nodes in the
 // order they hold, the head the operation found at 0, a node put before it

@@ -70,9 +70,15 @@ void Cursore::byteSolo(unsigned char byte) {
   }
 }
 
-// The end of a CSI that moves the cursor: n rows up, n columns right or
-// left (1 where n is 0 or missing), never past the screen's edges.
+// The end of a sequence that moves the cursor: a CSI n rows up, n columns
+// right or left (1 where n is 0 or missing), never past the screen's edges;
+// ESC M, one row up, which is how readline moves up on a terminal whose
+// terminfo says so (screen, tmux).
 void Cursore::sequenza() {
+  if (sequenze_.finaleEsc() == 'M') {
+    riga_ = std::max(riga_ - 1, 0);
+    return;
+  }
   const int quanti = std::max(sequenze_.parametro(), 1);
   const int colonna = std::min(colonna_, larghezza_ - 1);  // a pending wrap is undone
   switch (sequenze_.finaleCsi()) {

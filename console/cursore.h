@@ -5,7 +5,8 @@
 // at the last column as a terminal with automatic margins does (a wide
 // character that does not fit goes whole to the next row), and backspace.
 // Of the control sequences, those that move the cursor within the screen:
-// ESC [ n A (n rows up, as readline moves over a wrapped line), ESC [ n C and
+// ESC [ n A and ESC M (n rows up and one, as readline moves over a wrapped
+// line, say when it takes the highlight off a paste), ESC [ n C and
 // ESC [ n D (n columns right and left, as readline moves); the others
 // (sequenze.h) move nothing here: the program writes no other that moves
 // the cursor but the clear, which starts a screen.

@@ -20,6 +20,8 @@ bool Sequenze::leggi(unsigned char byte) {
         primoParametro_ = true;
       } else if (byte < 0x20 || byte > 0x2F) {
         stato_ = Stato::testo;  // the final byte of a two-byte escape
+        finale_ = static_cast<char>(byte);
+        csi_ = false;
       }
       return true;
     case Stato::csi:
@@ -29,6 +31,7 @@ bool Sequenze::leggi(unsigned char byte) {
         primoParametro_ = false;
       } else if (byte >= '@' && byte <= '~') {
         finale_ = static_cast<char>(byte);
+        csi_ = true;
         stato_ = Stato::testo;
       }
       return true;

@@ -52,6 +52,10 @@ const Caso casi[] = {
      2},
     {"Su", {"a\nb\nc\x1b[2A"}, 0, 1},
     {"SuOltreLaCima", {"a\x1b[5A"}, 0, 1},
+    // Cursor up as screen's and tmux's terminfo give it to readline.
+    {"SuDiUnaRiga", {"a\nb\nc\x1bM\x1bM"}, 0, 1},
+    {"SuDiUnaRigaOltreLaCima", {"ab\x1bM"}, 0, 2},
+    {"SuDiUnaRigaSpezzato", {"a\nb\x1b", "M"}, 0, 1},
     {"CancellaNonSposta", {"a\nb\x1b[J"}, 1, 1},
     {"Destra", {"ab\x1b[3C"}, 0, 5},
     {"DestraSenzaNumero", {"ab\x1b[C"}, 0, 3},

@@ -315,6 +315,52 @@ INSTANTIATE_TEST_SUITE_P(
         CasoDigitato{{80, 16}, 45, "w", "set show-mode-in-prompt on", "_show_mode_in_prompt"}),
     testing::PrintToStringParamName());
 
+// A long word pasted, which readline shows highlighted and then draws again
+// plainly, moving up over its rows, leaves the drawing the rows a typed one
+// does: on screen's terminal (also tmux's) readline moves up by ESC M.
+struct CasoIncollato {
+  const char* terminale;
+  int righe;
+};
+
+std::ostream& operator<<(std::ostream& os, const CasoIncollato& caso) {
+  return os << caso.terminale << "_80x" << caso.righe;
+}
+
+class DisegnoDopoUnaParolaIncollata : public testing::TestWithParam<CasoIncollato> {};
+
+std::string schermoDopoLaParola(const CasoIncollato& caso, bool incollata) {
+  const pty::FileTemporaneo inputrc("$include /etc/inputrc\nset enable-active-region on\n");
+  pty::Sessione sessione(
+      pty::Opzioni{.ambiente = {{"TERM", caso.terminale}, {"INPUTRC", inputrc.nome()}},
+                   .argomenti = {"--disegno"},
+                   .dimensioni = {{80, caso.righe}}});
+  std::string parola;
+  for (int i = 0; i < 30; ++i) {
+    parola += "abcdefghij";
+  }
+  sessione.premi("1");
+  sessione.premi(incollata ? pty::incollato(parola) : parola);
+  sessione.premi("\r");
+  const std::string schermo = sessione.schermoInAttesa(80, caso.righe).testo();
+  sessione.premi("x");
+  sessione.premi("e");
+  sessione.attendiFine();
+  return schermo;
+}
+
+TEST_P(DisegnoDopoUnaParolaIncollata, ComeDigitata) {
+  const std::string digitata = schermoDopoLaParola(GetParam(), false);
+  EXPECT_NE(digitata.find("abcdefghijabc..."), std::string::npos) << digitata;
+  EXPECT_EQ(schermoDopoLaParola(GetParam(), true), digitata);
+}
+
+INSTANTIATE_TEST_SUITE_P(Disegno, DisegnoDopoUnaParolaIncollata,
+                         testing::Values(CasoIncollato{"screen", 20}, CasoIncollato{"screen", 22},
+                                         CasoIncollato{"screen", 24}, CasoIncollato{"xterm", 20},
+                                         CasoIncollato{"xterm", 22}, CasoIncollato{"xterm", 24}),
+                         testing::PrintToStringParamName());
+
 // The terminal's own line mode (TERM=dumb) echoes a word as it was typed:
 // each 'é' takes one column, and the rows below the echo are counted so. On
 // 17 rows the screen leaves the boxes just room enough; counted a column a

@@ -3,8 +3,10 @@
 // and the console's modes are never changed: nothing needs putting back.
 //
 // A paste reaches a console as plain key events, with no mark of its own:
-// at the menu or a pause it is typed keys, one after another. (A POSIX
-// terminal brackets a paste, and there it is one key: tasti.h.)
+// the events that came together with a key press are taken for one
+// (incollato_windows.h), and at the menu, a pause or among the frames the
+// whole paste is one key, thrown away, as a bracketed paste is on a POSIX
+// terminal (tasti.h).
 //
 // The C run-time's _getwch returns 0xE0 both for 'a' with a grave accent
 // and as the first of the two codes of an arrow key; reading the events
@@ -40,17 +42,14 @@
 #include "colonne.h"
 #include "console.h"
 #include "flussi_windows.h"
+#include "incollato_windows.h"
+#include "tasti.h"
 
 namespace console {
 namespace {
 
 HANDLE tastiera = INVALID_HANDLE_VALUE;
 bool tastiFiniti = false;
-
-bool soloModificatore(WORD tasto) {
-  return tasto == VK_SHIFT || tasto == VK_CONTROL || tasto == VK_MENU || tasto == VK_CAPITAL ||
-         tasto == VK_NUMLOCK || tasto == VK_SCROLL || tasto == VK_LWIN || tasto == VK_RWIN;
-}
 
 // Alt held with a key, as on a POSIX terminal (where it sends ESC and the
 // key): one key, never a menu key. AltGr, which types characters on many
@@ -80,15 +79,21 @@ int codiceDelTasto(WORD tasto) {
   }
 }
 
-// The next key press: its character (or its code, where the console gives
-// none: codiceDelTasto), 0 for a key that types none (an arrow, F1) or one
-// typed with Alt, or -1 once the console's input is gone.
-int prossimaPressione() {
+// A key press: its character (or its code, where the console gives none:
+// codiceDelTasto), 0 for a key that types none (an arrow, F1) or one typed
+// with Alt, or -1 once the console's input is gone; and its virtual-key
+// code.
+struct Pressione {
+  int codice = -1;
+  WORD tasto = 0;
+};
+
+Pressione prossimaPressione() {
   for (;;) {
     INPUT_RECORD evento{};
     DWORD letti = 0;
     if (ReadConsoleInputW(tastiera, &evento, 1, &letti) == 0 || letti != 1) {
-      return -1;
+      return {};
     }
     // INPUT_RECORD and the key's character are unions, as the console gives them.
     const KEY_EVENT_RECORD& tasto = evento.Event.KeyEvent;  // NOLINT(*-union-access)
@@ -97,10 +102,34 @@ int prossimaPressione() {
       continue;
     }
     if (conAlt(tasto.dwControlKeyState)) {
-      return 0;
+      return {0, tasto.wVirtualKeyCode};
     }
     const wchar_t carattere = tasto.uChar.UnicodeChar;  // NOLINT(*-union-access)
-    return carattere != 0 ? carattere : codiceDelTasto(tasto.wVirtualKeyCode);
+    return {carattere != 0 ? carattere : codiceDelTasto(tasto.wVirtualKeyCode),
+            tasto.wVirtualKeyCode};
+  }
+}
+
+// True when other key presses came together with this one's (a paste).
+bool incollato(WORD tasto) {
+  std::array<INPUT_RECORD, 64> inAttesa{};
+  DWORD quanti = 0;
+  if (PeekConsoleInputW(tastiera, inAttesa.data(), static_cast<DWORD>(inAttesa.size()), &quanti) ==
+      0) {
+    return false;
+  }
+  return conAltriTasti(tasto, std::span(inAttesa.data(), quanti));
+}
+
+// Throws the rest of a paste away: what waits in the console's input, and
+// what follows it without a pause of attesaSeguitoMs, as a long paste may
+// reach the console in parts.
+void buttaIncollato() {
+  std::array<INPUT_RECORD, 256> eventi{};
+  DWORD letti = 0;
+  while (WaitForSingleObject(tastiera, attesaSeguitoMs) == WAIT_OBJECT_0 &&
+         ReadConsoleInputW(tastiera, eventi.data(), static_cast<DWORD>(eventi.size()), &letti) !=
+             0) {
   }
 }
 
@@ -348,13 +377,18 @@ int leggiTasto() {
   if (tastiFiniti) {
     return fineTasti;
   }
-  const int carattere = prossimaPressione();
+  const Pressione pressione = prossimaPressione();
+  const int carattere = pressione.codice;
   if (carattere < 0) {
     tastiFiniti = true;
     return fineTasti;
   }
   if (carattere >= 0xD800 && carattere <= 0xDBFF) {
     prossimaPressione();  // the second half of a character beyond 16 bits
+  }
+  if (incollato(pressione.tasto)) {
+    buttaIncollato();
+    return tastoEsteso;
   }
   if (carattere == 0 || carattere > 0x7F) {
     return tastoEsteso;

@@ -62,13 +62,21 @@ class Sessione:
             os.execvp("wine", comando)
         self.schermo = pyte.Screen(colonne, righe)
         self.flusso = pyte.ByteStream(self.schermo)
+        self.svuotato = False  # the screen was seen blank since the last key
 
     def leggi(self, attesa):
         if select.select([self.master], [], [], attesa)[0]:
             try:
-                self.flusso.feed(os.read(self.master, 65536))
+                letti = os.read(self.master, 65536)
             except OSError:
-                pass  # the terminal closed: lista.exe has ended
+                return  # the terminal closed: lista.exe has ended
+            # Wine's console draws a cleared screen from its top (ESC [ H)
+            # and then the new text from its top again: fed a drawing at a
+            # time, the blank screen between them is seen.
+            for pezzo in re.split(b"(?=\x1b\\[H)", letti):
+                self.flusso.feed(pezzo)
+                if not any(riga.strip() for riga in self.schermo.display):
+                    self.svuotato = True
 
     def attendi(self, scritto):
         """Waits until the screen is the one the POSIX build shows after
@@ -106,7 +114,26 @@ class Sessione:
             if time.monotonic() > limite:
                 sys.exit("sessione_wine: la console di Wine non prende i tasti")
             time.sleep(0.05)
+        self.svuotato = False
         os.write(self.master, tasto)
+
+    def attendi_testo(self, testo):
+        """Waits until a row of the screen holds testo."""
+        limite = time.monotonic() + ATTESA
+        while time.monotonic() < limite:
+            if any(testo in riga for riga in self.schermo.display):
+                return
+            self.leggi(0.1)
+        schermo = "\n".join(riga.rstrip() for riga in self.schermo.display if riga.strip())
+        sys.exit(f"sessione_wine: {testo!r} non compare; lo schermo:\n{schermo}")
+
+    def attendi_di_nuovo(self, scritto):
+        """As attendi, for a screen drawn again as it was: waits until the
+        console has been cleared since the last key, and then shows it."""
+        limite = time.monotonic() + ATTESA
+        while not self.svuotato and time.monotonic() < limite:
+            self.leggi(0.1)
+        self.attendi(scritto)
 
     def fine(self, cosa):
         """Waits until lista.exe has ended, and returns its status; when it
@@ -182,9 +209,9 @@ def menu_e_tasti(programma, t):
     s.attendi(t["titolo"] + t["chiediPosizioneCerca"] + "0\n" + t["datoAllaPosizione"] + "0 : ciao")
     fine_pausa(s, t, "à".encode())  # one key: ends the pause once
     s.premi(b"\x1b[A")  # an arrow: no menu key
-    s.attendi(menu(t))
+    s.attendi_di_nuovo(menu(t))
     s.premi(b"\x1b1")  # Alt-1: no menu key either, as on POSIX
-    s.attendi(menu(t))
+    s.attendi_di_nuovo(menu(t))
     s.premi(b"v")
     s.attendi(t["titolo"] + t["intestazioneMostra"] + elenco(t, ["ciao"]))
     fine_pausa(s, t)
@@ -304,6 +331,7 @@ def disegno(programma, t):
     s.premi(b"due\r")
     s.attendi(inserimento + "due\n" + t["totali"] + "2\n\n\n" + disegnato(["uno", "due"]))
     s.premi(b"x")
+    s.attendi(menu(t) + "\n\n" + disegnato(["uno", "due"]))
     s.premi(b"2")
     s.attendi(t["titolo"] + t["intestazioneTogliTesta"] + t["eliminato"] + t["totali"] + "1"
               + "\n\n" + disegnato(["due"]) + "nodo eliminato : uno\n")
@@ -325,13 +353,18 @@ def disegno_nelle_righe_libere(programma, t):
         s = Sessione(programma, argomenti=["--disegno"], righe=righe, colonne=80)
         for parola in (b"uno\r", "日本\r".encode()):
             s.premi(b"3")
+            s.attendi_testo(t["chiediParola"].strip())
             s.premi(parola)
+            s.attendi_testo(t["totali"].strip())
             s.premi(b"x")
+            s.attendi_testo("digita la scelta")
         s.premi(b"5")
+        s.attendi_testo(t["chiediPosizioneCerca"].strip())
         s.premi(b"1\r")
         s.attendi(t["titolo"] + t["chiediPosizioneCerca"] + "1\n" + t["datoAllaPosizione"]
                   + "1 : 日本\n\n" + disegnato_sotto)
         s.premi(b"x")
+        s.attendi_testo("digita la scelta")
         esci(s, "disegno nelle righe libere")
 
 
@@ -379,25 +412,32 @@ def schermi_posix(nome):
         return [blocco.split("\n") for blocco in f.read().split("\n=====\n") if blocco]
 
 
-def tre_in_coda(programma):
+def tre_in_coda(programma, t):
     """lista.exe --passo on an 80x40 terminal, with uno, due and tre put at
-    the tail, the frames of these insertions skipped."""
+    the tail, the frames of these insertions skipped. Each key waits for
+    the screen it is for: keys that reach the console together are a
+    paste."""
     s = Sessione(programma, argomenti=["--passo"], righe=40, colonne=80)
     for parola in (b"uno\r", b"due\r", b"tre\r"):
         s.premi(b"3")
+        s.attendi_testo(t["chiediParola"].strip())
         s.premi(parola)
+        s.attendi_testo(">>")
         s.premi(b"q")
+        s.attendi_testo(t["totali"].strip())
         s.premi(b"x")
+        s.attendi_testo("digita la scelta")
     return s
 
 
-def passo_per_passo(programma):
+def passo_per_passo(programma, t):
     """lista.exe --passo shows the frames of an insertion at the tail, one
     per Space, back and forth with the same keys, and then the screen as it
     was, as the POSIX build does."""
     schermi = schermi_posix("terminale_80x40_inserimento_in_coda.txt")
-    s = tre_in_coda(programma)
+    s = tre_in_coda(programma, t)
     s.premi(b"3")
+    s.attendi_testo(t["chiediParola"].strip())
     s.premi(b"quattro\r")
     fotogrammi, dopo = schermi[:-1], schermi[-1]
     for numero, righe in enumerate(fotogrammi):
@@ -415,16 +455,17 @@ def passo_per_passo(programma):
         s.premi(tasto)
         attendi_righe(s, righe)
     s.premi(b"x")
+    s.attendi_testo("digita la scelta")
     esci(s, "passo per passo")
 
 
-def una_chiamata(programma):
+def una_chiamata(programma, t):
     """lista.exe --passo steps through a removal at the tail and its call of
     rilascia as the POSIX build does: the calls named on the step's line,
     pop_Coda's variables kept; delete marks the node it releases,
     --lunghezza the count."""
     schermi = schermi_posix("terminale_80x40_rimozione_in_coda.txt")
-    s = tre_in_coda(programma)
+    s = tre_in_coda(programma, t)
     s.premi(b"4")
     for numero, righe in enumerate(schermi):
         attendi_righe(s, righe)
@@ -440,7 +481,40 @@ def una_chiamata(programma):
         if numero + 1 < len(schermi):
             s.premi(b"\r")
     s.premi(b"x")
+    s.attendi_testo("digita la scelta")
     esci(s, "una chiamata")
+
+
+def incollati(programma, t):
+    """Keys that reach the console together, as a paste does, are one key,
+    thrown away, as a bracketed paste on POSIX: at the menu (mele would
+    quit at its e), at a pause (which it ends, as any key does) and among
+    the frames (queue would leave them at its q); the list is kept."""
+    s = Sessione(programma, argomenti=["--passo"])
+    s.attendi(menu(t) + "\n\n" + disegnato([]))
+    s.premi(b"3")
+    s.attendi_testo(t["chiediParola"].strip())
+    s.premi(b"uno\r")
+    s.attendi_testo(">>")
+    s.premi(b"queue")
+    s.attendi_testo("Tasto senza effetto.")
+    s.premi(b"q")
+    s.attendi_testo(t["totali"].strip())
+    s.premi(b"xe")
+    menu_con_uno = menu(t) + "\n\n" + disegnato(["uno"])
+    s.attendi(menu_con_uno)
+    s.premi(b"mele")
+    s.attendi_di_nuovo(menu_con_uno)
+    s.premi(b"v")
+    s.attendi_testo(">>")
+    s.premi(b"q")
+    s.attendi_testo("elemento n. 0")
+    elemento = next(n for n, riga in enumerate(s.schermo.display) if "elemento n. 0" in riga)
+    if s.schermo.display[elemento + 1].strip() != "uno":
+        sys.exit("sessione_wine: un incollato ha cambiato la lista")
+    s.premi(b"x")
+    s.attendi(menu_con_uno)
+    esci(s, "incollati")
 
 
 def riga_di_comando(programma, t, cartella):
@@ -490,8 +564,9 @@ def main():
     ctrl_c(programma, t)
     disegno(programma, t)
     disegno_nelle_righe_libere(programma, t)
-    passo_per_passo(programma)
-    una_chiamata(programma)
+    passo_per_passo(programma, t)
+    una_chiamata(programma, t)
+    incollati(programma, t)
     print("sessione_wine: tasti, righe, ogni carattere, redirezione, riga di comando,"
           " Ctrl-C, disegno, passi e una chiamata come su POSIX")
 

@@ -24,12 +24,15 @@
 //
 // Ctrl-C, Ctrl-Break and closing the console end the program with the
 // status Windows gives an interrupted console program, STATUS_CONTROL_C_EXIT,
-// as the POSIX build ends by SIGINT.
+// as the POSIX build ends by SIGINT; never while a mark has the console's
+// colours swapped (turno_dei_colori.h).
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -44,12 +47,18 @@
 #include "flussi_windows.h"
 #include "incollato_windows.h"
 #include "tasti.h"
+#include "turno_dei_colori.h"
 
 namespace console {
 namespace {
 
 HANDLE tastiera = INVALID_HANDLE_VALUE;
 bool tastiFiniti = false;
+
+// The marks' swapped colours and the end by Ctrl-C, in turn; the colours a
+// mark swapped, for the end to put back should the mark not finish.
+TurnoDeiColori turnoDeiColori;
+std::atomic<WORD> coloriDelTesto = 0;
 
 // Alt held with a key, as on a POSIX terminal (where it sends ESC and the
 // key): one key, never a menu key. AltGr, which types characters on many
@@ -135,8 +144,11 @@ void buttaIncollato() {
 
 BOOL WINAPI allInterruzione(DWORD evento) {
   if (evento == CTRL_C_EVENT || evento == CTRL_BREAK_EVENT || evento == CTRL_CLOSE_EVENT) {
-    // At once, without the run-time's clean-up, which the main thread may
-    // be in the middle of.
+    // The colours as they were before any mark; then at once, without the
+    // run-time's clean-up, which the main thread may be in the middle of.
+    if (!turnoDeiColori.chiudi(std::chrono::seconds(1))) {
+      SetConsoleTextAttribute(GetStdHandle(STD_OUTPUT_HANDLE), coloriDelTesto);
+    }
     TerminateProcess(GetCurrentProcess(), STATUS_CONTROL_C_EXIT);
   }
   return FALSE;
@@ -282,10 +294,13 @@ void scriviInverso(std::string_view testo) {
   const unsigned attributi = info.wAttributes;
   const auto scambiati = static_cast<WORD>((attributi & 0xFF00U) | ((attributi & 0x0FU) << 4U) |
                                            ((attributi & 0xF0U) >> 4U));
-  SetConsoleTextAttribute(schermo, scambiati);
-  std::cout << testo;
-  std::cout.flush();
-  SetConsoleTextAttribute(schermo, info.wAttributes);
+  turnoDeiColori.scrivi([&] {
+    coloriDelTesto = info.wAttributes;
+    SetConsoleTextAttribute(schermo, scambiati);
+    std::cout << testo;
+    std::cout.flush();
+    SetConsoleTextAttribute(schermo, info.wAttributes);
+  });
 }
 
 namespace {

@@ -40,7 +40,6 @@
 #include <streambuf>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "colonne.h"
 #include "console.h"
@@ -193,42 +192,24 @@ void pulisci() {
   }
   std::cout.flush();
   svuotaDallaRiga(schermo, info, 0);
+  flussi::nuovaSchermata(info.srWindow.Right - info.srWindow.Left + 1,
+                         info.srWindow.Bottom - info.srWindow.Top + 1);
 }
 
-// What the buffer holds from its top to the cursor's row, cell by cell
-// with its colours, and the cursor: written back after a clear. (The POSIX
-// layer writes again the bytes the screen was made of.)
+// What the console showed is what reached it since it was last cleared
+// (flussi::schermataScritta): kept, and written again after a clear, as the
+// POSIX layer does. A console that changed size meanwhile lays it out at
+// its new width, wrapping anew, and scrolls it as it comes.
 struct SchermataTenuta::Contenuto {
-  std::vector<CHAR_INFO> celle;
-  COORD misura{};
-  COORD cursore{};
+  std::string scritto;
 };
 
 SchermataTenuta::SchermataTenuta() {
-  HANDLE schermo = GetStdHandle(STD_OUTPUT_HANDLE);
+  if (!flussi::eConsole(GetStdHandle(STD_OUTPUT_HANDLE))) {
+    return;
+  }
   std::cout.flush();
-  CONSOLE_SCREEN_BUFFER_INFO info{};
-  if (GetConsoleScreenBufferInfo(schermo, &info) == 0) {
-    return;  // standard output is not a console
-  }
-  auto contenuto = std::make_unique<Contenuto>();
-  contenuto->misura = {info.dwSize.X, static_cast<SHORT>(info.dwCursorPosition.Y + 1)};
-  contenuto->cursore = info.dwCursorPosition;
-  contenuto->celle.resize(static_cast<std::size_t>(contenuto->misura.X) *
-                          static_cast<std::size_t>(contenuto->misura.Y));
-  // A few rows at a time: the console reads at most 64 KiB in one call.
-  const SHORT perVolta =
-      std::max<SHORT>(1, static_cast<SHORT>(8000 / std::max<SHORT>(info.dwSize.X, 1)));
-  for (SHORT riga = 0; riga < contenuto->misura.Y; riga = static_cast<SHORT>(riga + perVolta)) {
-    const SHORT quante = std::min<SHORT>(perVolta, static_cast<SHORT>(contenuto->misura.Y - riga));
-    SMALL_RECT zona{0, riga, static_cast<SHORT>(info.dwSize.X - 1),
-                    static_cast<SHORT>(riga + quante - 1)};
-    ReadConsoleOutputW(schermo,
-                       contenuto->celle.data() +
-                           static_cast<std::size_t>(riga) * static_cast<std::size_t>(info.dwSize.X),
-                       {info.dwSize.X, quante}, {0, 0}, &zona);
-  }
-  contenuto_ = std::move(contenuto);
+  contenuto_ = std::make_unique<Contenuto>(Contenuto{flussi::schermataScritta()});
 }
 
 SchermataTenuta::~SchermataTenuta() {
@@ -236,11 +217,7 @@ SchermataTenuta::~SchermataTenuta() {
     return;
   }
   pulisci();
-  HANDLE schermo = GetStdHandle(STD_OUTPUT_HANDLE);
-  SMALL_RECT zona{0, 0, static_cast<SHORT>(contenuto_->misura.X - 1),
-                  static_cast<SHORT>(contenuto_->misura.Y - 1)};
-  WriteConsoleOutputW(schermo, contenuto_->celle.data(), contenuto_->misura, {0, 0}, &zona);
-  SetConsoleCursorPosition(schermo, contenuto_->cursore);
+  flussi::scriviDiNuovo(contenuto_->scritto);
 }
 
 // The window's size, not the buffer's: what the user sees. (The POSIX

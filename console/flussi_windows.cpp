@@ -23,11 +23,21 @@
 
 #include "colonne.h"
 #include "console.h"
+#include "schermo_scritto.h"
 #include "sostituto.h"
 #include "visibile.h"
 
 namespace console {
 namespace {
+
+// What the console shows since its last clear.
+SchermoScritto& schermata() {
+  static SchermoScritto scritto;
+  return scritto;
+}
+
+// Standard output's filter, once standard output is the console.
+FiltroVisibile* filtro = nullptr;
 
 // UTF-16 text from UTF-8, and back.
 std::wstring inUtf16(std::string_view testo) {
@@ -51,7 +61,8 @@ std::string inUtf8(std::wstring_view testo) {
 // Standard input from the console: one line at a time as UTF-16, kept as
 // UTF-8; what follows the word stays here for the next read. A line that
 // begins with Ctrl-Z is the end of input, for that read only, as on a
-// POSIX terminal.
+// POSIX terminal. The console echoes each line as it is typed: the line
+// is kept with the screen it is on.
 class IngressoConsole : public std::streambuf {
  public:
   explicit IngressoConsole(HANDLE console) : console_(console) {}
@@ -79,6 +90,8 @@ class IngressoConsole : public std::streambuf {
       riga.erase(riga.size() - 2, 1);
     }
     testo_ = inUtf8(riga);
+    schermata().eco(testo_);
+    schermata().fineEco();
     setg(testo_.data(), testo_.data(), testo_.data() + testo_.size());
     return traits_type::to_int_type(*gptr());
   }
@@ -127,7 +140,9 @@ class UscitaConsole : public std::streambuf {
     setp(buffer_.data(), buffer_.data() + buffer_.size());
     const std::size_t interi = sospeso_.size() - codaIncompleta(sospeso_);
     if (interi > 0) {
-      const std::wstring testo = inUtf16(std::string_view(sospeso_).substr(0, interi));
+      const std::string_view utf8 = std::string_view(sospeso_).substr(0, interi);
+      schermata().scritto(utf8);
+      const std::wstring testo = inUtf16(utf8);
       DWORD scritti = 0;
       WriteConsoleW(console_, testo.data(), static_cast<DWORD>(testo.size()), &scritti, nullptr);
     }
@@ -154,8 +169,21 @@ void flussi::preparaIngresso() {
     static Sostituto<IngressoConsole> cin(std::cin, ingresso);
   }
   if (eConsole(GetStdHandle(STD_OUTPUT_HANDLE))) {
-    filtra(std::cout);
+    filtro = &filtra(std::cout);
   }
+}
+
+void flussi::nuovaSchermata(int colonne, int righe) { schermata().nuovo(colonne, righe); }
+
+const std::string& flussi::schermataScritta() { return schermata().testo(); }
+
+void flussi::scriviDiNuovo(std::string_view scritta) {
+  if (filtro == nullptr) {
+    return;
+  }
+  std::cout.flush();
+  filtro->scriviGrezzo(scritta);
+  std::cout.flush();
 }
 
 // Each of the two on the console through its UTF-16 buffer; each

@@ -16,10 +16,10 @@ class Sequenze {
 
   // Right after the byte that ended a CSI: its final byte, and its first
   // parameter (0 where it has none); a final of 0 otherwise.
-  char finaleCsi() const { return csi_ ? finale_ : 0; }
+  char finaleCsi() const { return csi_ ? finale_ : '\0'; }
   // Right after the byte that ended an escape of two bytes (ESC M): that
   // byte; 0 otherwise.
-  char finaleEsc() const { return csi_ ? 0 : finale_; }
+  char finaleEsc() const { return csi_ ? '\0' : finale_; }
   // In the middle of a sequence: the next byte belongs to it.
   bool inCorso() const { return stato_ != Stato::testo; }
   int parametro() const { return parametro_; }

@@ -43,9 +43,16 @@ class Sessione:
     and standard output may come from and go to files instead."""
 
     def __init__(self, programma, ingresso=None, uscita=None, argomenti=(),
-                 righe=RIGHE, colonne=COLONNE):
+                 righe=RIGHE, colonne=COLONNE, pilota=None):
         self.righe, self.colonne = righe, colonne
         comando = ["wine", programma, *argomenti]
+        self.cartella = None
+        if pilota is not None:
+            # pilota.exe runs lista.exe in its console, and does to the
+            # console what chiedi asks (tests/wine/pilota.cpp).
+            self.cartella = tempfile.mkdtemp(prefix="pilota")
+            comando = ["wine", pilota, percorso_windows(self.cartella),
+                       percorso_windows(programma), *argomenti]
         if ingresso is not None:
             # Redirected by Windows's own command processor: Wine ties its
             # console to the terminal only while standard output is the
@@ -116,6 +123,30 @@ class Sessione:
             time.sleep(0.05)
         self.svuotato = False
         os.write(self.master, tasto)
+
+    def chiedi(self, richiesta):
+        """Asks pilota.exe for one thing and waits until it is done."""
+        nome = os.path.join(self.cartella, "richiesta")
+        self.svuotato = False
+        with open(nome + ".tmp", "w", encoding="utf-8") as f:
+            f.write(richiesta + "\n")
+        os.rename(nome + ".tmp", nome)
+        limite = time.monotonic() + ATTESA
+        while os.path.exists(nome):
+            if time.monotonic() > limite:
+                sys.exit(f"sessione_wine: pilota.exe non fa {richiesta!r}")
+            self.leggi(0.02)
+
+    def console(self):
+        """The console's buffer as pilota.exe reads it: its rows, blanks at
+        their end removed, and the cursor's column and row."""
+        nome = os.path.join(self.cartella, "schermo.txt")
+        if os.path.exists(nome):
+            os.remove(nome)
+        self.chiedi("leggi")
+        with open(nome, encoding="utf-8") as f:
+            righe = f.read().split("\n")[:-1]
+        return righe[:-1], righe[-1]
 
     def attendi_testo(self, testo):
         """Waits until a row of the screen holds testo."""
@@ -517,6 +548,81 @@ def incollati(programma, t):
     esci(s, "incollati")
 
 
+def tasti_dalla_console(programma, pilota, t):
+    """Key events put into the console's input as Windows puts them there
+    (pilota.exe, WriteConsoleInputW): a paste, a press and a release for
+    each character all at once, is one key thrown away, at the menu and
+    among the frames; a key held down, its press repeated with no release
+    between, steps once for each press."""
+    s = Sessione(programma, argomenti=["--passo"], pilota=pilota)
+    s.attendi(menu(t) + "\n\n" + disegnato([]))
+    s.chiedi("incolla mele")
+    s.attendi_di_nuovo(menu(t) + "\n\n" + disegnato([]))
+    s.premi(b"3")
+    s.attendi_testo(t["chiediParola"].strip())
+    s.premi(b"uno\r")
+    s.attendi_testo("passo 1 di 4")
+    s.chiedi("incolla queue")
+    s.attendi_testo("Tasto senza effetto.")
+    s.chiedi("tieni 2  ")
+    s.attendi_testo("passo 3 di 4")
+    s.premi(b"q")
+    s.attendi_testo(t["totali"].strip())
+    s.premi(b"x")
+    s.attendi(menu(t) + "\n\n" + disegnato(["uno"]))
+    esci(s, "tasti dalla console")
+
+
+def dopo_i_passi(programma, pilota, righe, colonne, parola, misura=None):
+    """An insertion at the tail of parola with --passo, its frames left at
+    once, on a console of righe by colonne that pilota.exe makes misura
+    (columns, rows) at the first frame: the session, at the pause."""
+    s = Sessione(programma, argomenti=["--passo"], righe=righe, colonne=colonne, pilota=pilota)
+    s.attendi_testo("digita la scelta")
+    s.premi(b"3")
+    s.attendi_testo("inserisci una stringa")
+    s.premi(parola.encode() + b"\r")
+    s.attendi_testo("passo 1 di")
+    if misura is not None:
+        s.chiedi(f"misura {misura[0]} {misura[1]}")
+    s.premi(b"q")
+    return s
+
+
+def attendi_in_console(s, testo):
+    """Waits until a row of the console's buffer holds testo."""
+    limite = time.monotonic() + ATTESA
+    while not any(testo in riga for riga in s.console()[0]):
+        if time.monotonic() > limite:
+            sys.exit(f"sessione_wine: {testo!r} non compare nella console")
+        time.sleep(0.1)
+
+
+def console_cambiata(programma, pilota):
+    """The console made shorter, or narrower, during the frames: the screen
+    they leave is written again for the console as it is now, as on a
+    console that had that size from the start (the lines wrapping anew,
+    nothing written outside the buffer, the drawing below in the rows
+    left)."""
+    for (colonne, righe), parola in (((40, 8), "uno"), ((60, 40), "w" * 90)):
+        cambiata = dopo_i_passi(programma, pilota, 40, 100, parola, (colonne, righe))
+        fin_dall_inizio = dopo_i_passi(programma, pilota, righe, colonne, parola)
+        limite = time.monotonic() + ATTESA
+        while True:
+            vista, attesa = cambiata.console(), fin_dall_inizio.console()
+            if vista == attesa and any("dati totali" in riga for riga in vista[0]):
+                break
+            if time.monotonic() > limite:
+                sys.exit(f"sessione_wine: dopo i passi su {colonne}x{righe}:\n"
+                         + "\n".join(vista[0]) + f"\n{vista[1]}\natteso:\n"
+                         + "\n".join(attesa[0]) + f"\n{attesa[1]}")
+            time.sleep(0.1)
+        for s in (cambiata, fin_dall_inizio):
+            s.premi(b"x")
+            attendi_in_console(s, "digita la scelta")
+            esci(s, f"dopo i passi su {colonne}x{righe}")
+
+
 def riga_di_comando(programma, t, cartella):
     """The help reaches the console as its characters; the command line is
     read as UTF-16, so an argument in any script is named whole, on the
@@ -555,7 +661,7 @@ def riga_di_comando(programma, t, cartella):
 
 def main():
     t = testi_del_programma()
-    programma = sys.argv[1]
+    programma, pilota = sys.argv[1], sys.argv[2]
     menu_e_tasti(programma, t)
     ogni_carattere(programma, t)
     with tempfile.TemporaryDirectory() as cartella:
@@ -567,6 +673,8 @@ def main():
     passo_per_passo(programma, t)
     una_chiamata(programma, t)
     incollati(programma, t)
+    tasti_dalla_console(programma, pilota, t)
+    console_cambiata(programma, pilota)
     print("sessione_wine: tasti, righe, ogni carattere, redirezione, riga di comando,"
           " Ctrl-C, disegno, passi e una chiamata come su POSIX")
 

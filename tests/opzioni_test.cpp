@@ -51,7 +51,7 @@ TEST(Opzioni, VersioneSenzaTerminale) {
 // status 2, and nothing else: not even the check for a terminal.
 TEST(Opzioni, ArgomentoSbagliatoUnaRigaEStatoDue) {
   const std::vector<std::vector<std::string>> sbagliati = {
-      {"--bogus"}, {"-x"}, {"avanti"}, {"-d", "avanti"}, {"--disegno=si"}, {"--", "-d"}};
+      {"--bogus"}, {"-x"}, {"-d", "-x"}, {"--disegno=si"}, {"-d", "--passo=1"}};
   for (const auto& argomenti : sbagliati) {
     SCOPED_TRACE(argomenti.back());
     const Esito esito = esegui(argomenti);

@@ -57,6 +57,46 @@ TEST(Programma, IlPrimoSchermoEIlMenuSuUnTerminalePulito) {
   EXPECT_EQ(sessione.errori(), "");
 }
 
+// Words on the command line are the list's first nodes, in order: the
+// first screen is the menu, with the drawing of those nodes as the menu
+// shows it after they were put in at the tail one by one, and no screen or
+// frame before it, with step mode too. The list holds them: 'v' shows them.
+TEST(Programma, LeParoleDellaRigaDiComandoSonoIPrimiNodi) {
+  const std::vector<std::string> parole{"uno", "due", "tre"};
+  pty::Sessione inserite(
+      pty::Opzioni{.ambiente = {{"TERM", "xterm"}}, .argomenti = {"-d"}, .dimensioni = {{80, 40}}});
+  for (const std::string& parola : parole) {
+    inserite.premi("3");
+    inserite.premi(parola + "\r");
+    inserite.premi("x");
+  }
+  const std::string dopoLeInserzioni = inserite.terminaleInAttesa();
+  const std::string menuConTre = dopoLeInserzioni.substr(dopoLeInserzioni.rfind("\x1b[H\x1b[2J"));
+  inserite.premi("e");
+  inserite.attendiFine();
+  ASSERT_NE(menuConTre.find("| tre |"), std::string::npos) << menuConTre;
+
+  for (const char* opzione : {"-d", "-p"}) {
+    SCOPED_TRACE(opzione);
+    pty::Sessione sessione(pty::Opzioni{.ambiente = {{"TERM", "xterm"}},
+                                        .argomenti = {opzione, "uno", "due tre"},
+                                        .dimensioni = {{80, 40}}});
+    EXPECT_EQ(sessione.terminaleInAttesa(), menuConTre);
+    sessione.premi("v");
+    if (std::string(opzione) == "-p") {
+      sessione.premi("q");
+    }
+    std::string atteso = testi::schermoMostra(pulisci);
+    for (std::size_t i = 0; i < parole.size(); ++i) {
+      atteso += elemento(static_cast<std::int64_t>(i), parole[i]);
+    }
+    sessione.attendiTesto(comeSulTerminale(atteso));
+    sessione.premi("x");
+    sessione.premi("e");
+    EXPECT_EQ(WEXITSTATUS(sessione.attendiFine().stato), 1);
+  }
+}
+
 TEST(Programma, EsceConStatoUnoELasciaIlTerminaleComEra) {
   pty::Sessione sessione;
   sessione.premi("e");

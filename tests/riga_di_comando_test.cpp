@@ -19,6 +19,7 @@ struct Caso {
   bool disegno;
   std::string errore;       // the line for standard error, without the pointer to --help
   bool passoPasso = false;  // each operation step by step (--passo)
+  std::vector<std::string> parole = {};  // the list's first nodes
 };
 
 std::ostream& operator<<(std::ostream& os, const Caso& caso) {
@@ -58,12 +59,23 @@ const Caso casi[] = {
     {{"-dx"}, Azione::errore, false, "opzione sconosciuta '-x'"},
     {{"-xd"}, Azione::errore, false, "opzione sconosciuta '-x'"},
     {{"-V"}, Azione::errore, false, "opzione sconosciuta '-V'"},
-    {{"avanti"}, Azione::errore, false, "argomento inatteso 'avanti'"},
-    {{"-d", "avanti"}, Azione::errore, false, "argomento inatteso 'avanti'"},
-    {{"avanti", "-d"}, Azione::errore, false, "argomento inatteso 'avanti'"},
-    {{"--", "-d"}, Azione::errore, false, "argomento inatteso '-d'"},
-    {{"-"}, Azione::errore, false, "argomento inatteso '-'"},
-    {{""}, Azione::errore, false, "argomento inatteso ''"},
+    {{"avanti"}, Azione::avvia, false, "", false, {"avanti"}},
+    {{"-d", "avanti"}, Azione::avvia, true, "", false, {"avanti"}},
+    {{"-p", "uno", "due", "tre"}, Azione::avvia, true, "", true, {"uno", "due", "tre"}},
+    // Options end at the first word, or at --.
+    {{"avanti", "-d"}, Azione::avvia, false, "", false, {"avanti", "-d"}},
+    {{"--", "-d"}, Azione::avvia, false, "", false, {"-d"}},
+    {{"-"}, Azione::avvia, false, "", false, {"-"}},
+    // Words as a prompt reads them: blanks separate them, none is empty.
+    {{"uno due", "\ttre\n"}, Azione::avvia, false, "", false, {"uno", "due", "tre"}},
+    {{""}, Azione::avvia, false, ""},
+    {{"  ", "uno"}, Azione::avvia, false, "", false, {"uno"}},
+    {{"perch\xc3\xa9", "\xe6\x97\xa5\xe6\x9c\xac"},
+     Azione::avvia,
+     false,
+     "",
+     false,
+     {"perch\xc3\xa9", "\xe6\x97\xa5\xe6\x9c\xac"}},
 };
 
 class RigaDiComandoLetta : public testing::TestWithParam<Caso> {};
@@ -74,6 +86,7 @@ TEST_P(RigaDiComandoLetta, FaCioCheDice) {
   EXPECT_EQ(riga.azione, caso.azione);
   EXPECT_EQ(riga.vista.disegno, caso.disegno);
   EXPECT_EQ(riga.vista.passoPasso, caso.passoPasso);
+  EXPECT_EQ(riga.parole, caso.parole);
   const std::string errore =
       caso.errore.empty()
           ? ""

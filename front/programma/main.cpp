@@ -1,5 +1,6 @@
 #include <cerrno>
 #include <csignal>
+#include <cstddef>
 #include <iostream>
 #include <string>
 
@@ -76,11 +77,22 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   // In step mode the list tells its steps to the recorder, which shows
-  // each operation's frames as it ends.
+  // each operation's frames as it ends: those of the menu's operations,
+  // not those that put the command line's words in.
   Visore visore;
-  Registratore registratore(
-      [&visore](const Registrazione& registrazione) { visore.mostra(registrazione); });
+  bool dalMenu = false;
+  Registratore registratore([&](const Registrazione& registrazione) {
+    if (dalMenu) {
+      visore.mostra(registrazione);
+    }
+  });
   ListaDiParole lista(comando.vista.passoPasso ? registratore.osservatore() : AlRegistratore{});
+  // At the head from the last word back: each insertion costs the same
+  // however many words there are.
+  for (std::size_t i = comando.parole.size(); i > 0; --i) {
+    lista.push_Testa(comando.parole[i - 1]);
+  }
+  dalMenu = true;
   const int stato = cicloMenu(lista, comando.vista);
   console::congeda();
   return stato;

@@ -2,6 +2,7 @@
 
 #include <getopt.h>
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -42,6 +43,18 @@ std::string rifiutata(const std::vector<char*>& argv) {
     return std::string("-") + static_cast<char>(optopt);
   }
   return std::string(scritta);
+}
+
+// The words of an argument as a prompt reads them: separated by blanks,
+// none of them empty, so that the command line makes no node that typing
+// could not ("uno due" is two).
+void aggiungiParole(std::vector<std::string>& parole, std::string_view argomento) {
+  constexpr std::string_view spazi = " \t\n\v\f\r";
+  for (std::size_t inizio = argomento.find_first_not_of(spazi); inizio != std::string_view::npos;) {
+    const std::size_t fine = std::min(argomento.find_first_of(spazi, inizio), argomento.size());
+    parole.emplace_back(argomento.substr(inizio, fine - inizio));
+    inizio = argomento.find_first_not_of(spazi, fine);
+  }
 }
 
 }  // namespace
@@ -85,20 +98,22 @@ RigaDiComando leggiRigaDiComando(std::span<const std::string> argomenti) {
       }
     }
   }
-  if (optind < argc) {
-    return errore("argomento inatteso", argv[static_cast<std::size_t>(optind)]);
+  for (int i = optind; i < argc; ++i) {
+    aggiungiParole(riga.parole, argv[static_cast<std::size_t>(i)]);
   }
   return riga;
 }
 
 std::string testoAiuto() {
-  return "Uso: lista [-d | --disegno] [-p | --passo]\n"
+  return "Uso: lista [-d | --disegno] [-p | --passo] [PAROLA...]\n"
          "     lista -h | --help\n"
          "     lista --version\n"
          "\n"
          "Esercitazione di laboratorio : Oggetto Lista. Mostra al lavoro una lista\n"
          "concatenata semplice di stringhe: inserimento e rimozione in testa e in coda,\n"
          "ricerca e modifica per posizione, visualizzazione dell'intera lista.\n"
+         "Le parole date dopo le opzioni sono i primi nodi della lista, nell'ordine,\n"
+         "prima del menu (lista --passo uno due tre), senza schermate n\xc3\xa9 passi.\n"
          "\n"
          "Tasti del menu:\n"
          "  1  aggiungi in testa          2  elimina in testa\n"
@@ -121,7 +136,7 @@ std::string testoAiuto() {
          "  -h, --help      mostra questo aiuto ed esce\n"
          "      --version   mostra la versione ed esce\n"
          "Le opzioni brevi si possono unire (-dh), quelle lunghe abbreviare (--dis);\n"
-         "-- chiude le opzioni.\n"
+         "-- chiude le opzioni (lista -- -d ha la parola -d), come la prima parola.\n"
          "\n"
          "Stato di uscita:\n"
          "  0  aiuto o versione mostrati\n"

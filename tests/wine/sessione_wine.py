@@ -626,8 +626,9 @@ def console_cambiata(programma, pilota):
 def riga_di_comando(programma, t, cartella):
     """The help reaches the console as its characters; the command line is
     read as UTF-16, so an argument in any script is named whole, on the
-    console and, as UTF-8, in a redirected standard error; a help that no
-    one reads says so in Italian, with status 3."""
+    console and, as UTF-8, in a redirected standard error, and a word in
+    any script is a node; a help that no one reads says so in Italian,
+    with status 3."""
     s = Sessione(programma, argomenti=["--help"])
     if s.fine("--help") != 0:
         sys.exit("sessione_wine: --help non esce con 0")
@@ -635,12 +636,19 @@ def riga_di_comando(programma, t, cartella):
     schermo = "\n".join(riga.rstrip() for riga in s.schermo.display)
     if "standard input, che può anche essere un file." not in schermo:
         sys.exit(f"sessione_wine: l'aiuto non arriva intero sulla console:\n{schermo}")
-    s = Sessione(programma, argomenti=["日本"])
-    if s.fine("un argomento") != 2:
-        sys.exit("sessione_wine: un argomento inatteso non esce con 2")
+    s = Sessione(programma, argomenti=["--日本"])
+    if s.fine("un'opzione sconosciuta") != 2:
+        sys.exit("sessione_wine: un'opzione sconosciuta non esce con 2")
     s.leggi(0.5)
-    if not any("argomento inatteso '日本'" in riga for riga in s.schermo.display):
-        sys.exit("sessione_wine: l'errore non nomina l'argomento:\n" + "\n".join(s.schermo.display))
+    if not any("opzione sconosciuta '--日本'" in riga for riga in s.schermo.display):
+        sys.exit("sessione_wine: l'errore non nomina l'opzione:\n" + "\n".join(s.schermo.display))
+    # Words in any script are the list's first nodes, whole.
+    s = Sessione(programma, argomenti=["日本", "città"])
+    s.attendi(menu(t))
+    s.premi(b"v")
+    s.attendi(t["titolo"] + t["intestazioneMostra"] + elenco(t, ["日本", "città"]))
+    fine_pausa(s, t)
+    esci(s, "parole dalla riga di comando")
     errori = os.path.join(cartella, "errori.txt")
     comando = f"{percorso_windows(programma)} --città 2> {percorso_windows(errori)}"
     subprocess.run(["wine", "cmd", "/c", comando], stdin=subprocess.DEVNULL,

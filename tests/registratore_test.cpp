@@ -366,7 +366,8 @@ const CasoSegni casiSegni[] = {
       "corrente != nullptr && contatore != posizione : falso | ",
       "const nodo* trovato = cerca(posizione) | trovato",
       "trovato == nullptr : falso | ",
-      "return trovato->dato | parola@1"}},
+      // A word read is no change: it is not marked.
+      "return trovato->dato | "}},
     {"elementAt_fuori", {"a"}, [](ListaDiParole& l) { l.elementAt(1); },
      {"testa == nullptr : falso | ",
       "const nodo* trovato = cerca(posizione) | ",
@@ -391,7 +392,7 @@ const CasoSegni casiSegni[] = {
       "corrente != nullptr : vero | ",
       // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one frame, two lines
       "std::cout << testiLista::elemento << posizione << testiLista::valore << corrente->dato"
-      " | parola@0",
+      " | ",
       "++posizione | posizione",
       "corrente = corrente->next | corrente",
       "corrente != nullptr : falso | "}},

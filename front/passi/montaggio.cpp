@@ -265,9 +265,7 @@ class Montaggio {
       case Azione::staccaUltimo:
         segni.collegamentoCambiato = posizione + istante.primo;
         break;
-      case Azione::copiato:
-      case Azione::modificato:
-      case Azione::parolaScritta:
+      case Azione::modificato:  // a word read (copied, written out) is no change
         if (posizione >= 0) {
           segni.toccato = posizione + istante.primo;
         }

@@ -115,7 +115,7 @@ TEST_P(ControlloDeiLavori, BgLoFermaFgLoRiprendeComEra) {
   const std::string dopo = sessione.schermoInAttesa(colonne, righe).testo();
   if (caso.automatico) {
     EXPECT_NE(dopo.find(", passo "), std::string::npos) << dopo;
-    sessione.attendiTesto("Spazio/Destra: avanti");  // it plays on to the last frame
+    sessione.attendiTesto("Spazio/Invio");  // it plays on to the last frame
   } else {
     EXPECT_EQ(dopo, prima);
   }

@@ -242,7 +242,8 @@ TEST(Passi, UnLungoCamminoRiassunto) {
                        "1 elementAt: testa == nullptr : falso (la lista ha almeno un nodo)",
                        "2 elementAt: const nodo* trovato = cerca(posizione) "
                        "(si chiama cerca: cammina dalla testa fino alla posizione)",
-                       "3 elementAt > cerca: nodo* corrente = testa (si parte dal primo nodo)",
+                       "3 elementAt > cerca: std::int32_t contatore = 0; nodo* corrente = testa "
+                       "(si parte dal primo nodo)",
                        "4 elementAt > cerca: corrente != nullptr && contatore != posizione : vero "
                        "(si avanza)",
                        "5 elementAt > cerca: corrente = corrente->next (un nodo più avanti)",
@@ -375,7 +376,7 @@ TEST(Passi, SulTerminaleUnFotogrammaPerTasto) {
     SCOPED_TRACE(passi[i].testo());
     EXPECT_EQ(passoMostrato(passi[i]), "push_Coda, passo " + std::to_string(i + 1) + " di 10");
     EXPECT_EQ(passi[i].righe.size(), 40U);
-    EXPECT_TRUE(passi[i].righe.back().starts_with("Spazio/Destra: avanti"));
+    EXPECT_TRUE(passi[i].righe.back().starts_with("Spazio/Invio"));
     EXPECT_EQ(
         std::count_if(passi[i].righe.begin(), passi[i].righe.end(),
                       [](const std::string& r) { return r.find(", passo ") != std::string::npos; }),
@@ -465,7 +466,7 @@ TEST(Passi, AvantiEIndietro) {
   EXPECT_TRUE(terminale.schermo().righe.back().starts_with("Tasto senza effetto."))
       << terminale.schermo().testo();
   terminale.premiEScritto(" ");
-  EXPECT_TRUE(terminale.schermo().righe.back().starts_with("Spazio/Destra: avanti"));
+  EXPECT_TRUE(terminale.schermo().righe.back().starts_with("Spazio/Invio"));
   terminale.finisci();
 }
 
@@ -475,7 +476,7 @@ TEST(Passi, AutomaticoFinoAllUltimo) {
   SuUnTerminale terminale({"--passo"});
   terminale.sessione.premi("a");
   terminale.sessione.attendiTesto("push_Coda, passo 10 di 10");
-  terminale.sessione.attendiTesto("Spazio/Destra: avanti");
+  terminale.sessione.attendiTesto("Spazio/Invio");
   EXPECT_EQ(passoMostrato(terminale.schermo()), "push_Coda, passo 10 di 10");
   terminale.finisci();
 }

@@ -134,7 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
              {"testoNuovo=nuova", "testoNuovo=spostato", "scelto->dato = std::move(testoNuovo)"}},
         Caso{"Visualizza",
              [](ListaDiParole& l) { l.visualizzaLista(); },
-             {"indice segue cursore", "cursore è su un nodo: lo si scrive", "indice=0"}}),
+             {"indice vale già per il nodo dopo cursore", "cursore è su un nodo: lo si scrive",
+              "indice=0"}}),
     [](const auto& caso) { return std::string(caso.param.nome); });
 
 }  // namespace

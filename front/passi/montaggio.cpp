@@ -71,6 +71,7 @@ class Tenuti {
     }
     if (const Valore* c = contatore()) {
       contesto.contatore = c->nome;
+      contesto.valoreDelContatore = c->numero;
     }
     contesto.lunghezza = istante_.lunghezza;
     contesto.seguitoAParte = istante_.seguitoAParte;
@@ -176,9 +177,23 @@ class Montaggio {
       const std::string& linea = posto->funzione->righe[posto->indice].testo;
       fotogramma.codice = istante.prova ? std::string(condizioneDi(linea)) + " : " +
                                               (istante.esito ? "vero" : "falso")
-                                        : istruzioneDi(linea);
+                                        : istruzioni(*posto, fotogramma.daRiga);
     }
     fotogramma.spiegazione = spiegazioneDi(istante.azione, istante.esito, tenuti.contesto());
+  }
+
+  // The statements a frame stands for, from its first line to its own,
+  // each named: "std::int32_t contatore = 0; nodo* corrente = testa".
+  static std::string istruzioni(const Posto& posto, std::size_t daRiga) {
+    std::string tutte;
+    for (std::size_t r = std::max(daRiga, posto.daMute); r <= posto.indice; ++r) {
+      const std::string istruzione = istruzioneDi(posto.funzione->righe[r].testo);
+      if (r < posto.indice && (istruzione.empty() || istruzione == "}")) {
+        continue;
+      }
+      tutte += (tutte.empty() ? "" : "; ") + istruzione;
+    }
+    return tutte;
   }
 
   // The call of a helper, at the caller's line that calls it, and what the

@@ -33,9 +33,9 @@ struct Velocita {
 inline constexpr std::array<Velocita, 5> velocita = {{
     {4000, "un passo ogni 4 secondi", "Automatico: un passo ogni 4 secondi.  "},
     {2000, "un passo ogni 2 secondi", "Automatico: un passo ogni 2 secondi.  "},
-    {1000, "un passo al secondo", "Automatico: un passo al secondo.  "},
-    {500, "due passi al secondo", "Automatico: due passi al secondo.  "},
-    {250, "quattro passi al secondo", "Automatico: quattro passi al secondo.  "},
+    {1000, "un passo ogni secondo", "Automatico: un passo ogni secondo.  "},
+    {500, "un passo ogni mezzo secondo", "Automatico: un passo ogni mezzo secondo.  "},
+    {250, "un passo ogni quarto di secondo", "Automatico: un passo ogni quarto di secondo.  "},
 }};
 inline constexpr std::size_t velocitaIniziale = 2;
 

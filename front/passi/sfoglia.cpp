@@ -16,17 +16,24 @@
 
 namespace {
 
+// The keys, from the whole list down to the fewest, the first that fits.
 constexpr std::string_view tastiPerEsteso =
-    "Spazio/Destra: avanti  b/Sinistra: indietro  Inizio/Fine  a: auto  q/Esc: fine";
+    "Spazio/Invio/Destra: avanti  b/Sinistra: indietro  Inizio/Fine  "
+    "numero e Invio: quel passo  a: auto  q/Esc: fine";
+constexpr std::string_view tastiInParte =
+    "Spazio/Invio: avanti  b: indietro  numero e Invio: quel passo  a: auto  q: fine";
 constexpr std::string_view tastiInBreve = "Spazio: avanti  b: indietro  a: auto  q: fine";
 
-// The line of the keys, cut to the console: in full where it fits.
+// The line of the keys after what a key said, if anything: as many keys as
+// fit, and the fewest, cut to the console, where none do.
 std::string rigaDeiTasti(std::string_view avviso, const console::Aspetto& aspetto) {
-  const std::string perEsteso = std::string(avviso) + std::string(tastiPerEsteso);
-  if (console::colonne(perEsteso) <= colonneUtili(aspetto) || !avviso.empty()) {
-    return std::string(rigaEntro(perEsteso, aspetto));
+  for (const std::string_view tasti : {tastiPerEsteso, tastiInParte, tastiInBreve}) {
+    std::string riga = std::string(avviso) + std::string(tasti);
+    if (console::colonne(riga) <= colonneUtili(aspetto)) {
+      return riga;
+    }
   }
-  return std::string(rigaEntro(tastiInBreve, aspetto));
+  return std::string(rigaEntro(std::string(avviso) + std::string(tastiInBreve), aspetto));
 }
 
 // The line at the bottom: the frames playing and their speed, the number

@@ -25,7 +25,11 @@ std::string spiegazioneDi(Azione azione, bool esito, const Contesto& contesto) {
     case Azione::avanza:
       return primo < 0 ? "oltre l'ultimo nodo: nullptr" : "un nodo più avanti";
     case Azione::contatorePiuUno:
-      return nome(contesto.contatore) + " segue " + nome(contesto.puntatore);
+      // Counted before the move (visualizzaLista) it runs a node ahead.
+      return contesto.valoreDelContatore == primo + 1
+                 ? nome(contesto.contatore) + " vale già per il nodo dopo " +
+                       nome(contesto.puntatore)
+                 : nome(contesto.contatore) + " segue " + nome(contesto.puntatore);
     case Azione::collegaInCoda:
       return "l'ultimo punta al nuovo";
     case Azione::lunghezzaPiuUno:

@@ -12,13 +12,14 @@
 
 // What the words depend on, in the call the step is in: its first pointer
 // in the chain (its name, its position; -1: null), the pointer it holds
-// outside the chain, its counter; the count; where the next of the node
-// outside the chain points (-1: null).
+// outside the chain, its counter and the counter's value; the count;
+// where the next of the node outside the chain points (-1: null).
 struct Contesto {
   std::string_view puntatore;
   std::int32_t posizione = -1;
   std::string_view aParte;
   std::string_view contatore;
+  std::int32_t valoreDelContatore = 0;
   std::int32_t lunghezza = 0;
   std::int32_t seguitoAParte = -1;
 };

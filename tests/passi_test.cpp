@@ -212,6 +212,26 @@ TEST(Passi, LEsempioDelReadmeEUnFotogrammaVero) {
       << esempio;
 }
 
+// The summary of visualizzaLista's walk says that the moves it stands for
+// write their words out too, as the moves shown before it do.
+TEST(Passi, UnLungoCamminoCheScriveLoDice) {
+  std::string righe;
+  std::string tasti;
+  for (int i = 0; i < 20; ++i) {
+    righe += "p" + std::to_string(i) + "\n";
+    tasti += "1x";
+  }
+  tasti += "vxe";
+  // The step's line and those that go on with it, as one.
+  const std::string mostra = std::regex_replace(
+      schermata(redirezione({"--passo"}, righe, tasti), 41), std::regex("\n    "), " ");
+  const std::regex riassunto(
+      "visualizzaLista, passo \\d+ di \\d+ : \\.\\.\\. avanza di \\d+ nodi \\.\\.\\. "
+      "\\(mosse uguali alle prime, riassunte in un passo: ognuna scrive anche la parola "
+      "del suo nodo\\)");
+  EXPECT_TRUE(std::regex_search(mostra, riassunto)) << mostra;
+}
+
 // A walk over a thousand nodes: its first two moves (a test, the move, the
 // counter each), the rest summed up in one frame, the last move whole, the
 // test that stops it; numbers written as the code writes them.
@@ -252,7 +272,8 @@ TEST(Passi, UnLungoCamminoRiassunto) {
                        "(si avanza)",
                        "8 elementAt > cerca: corrente = corrente->next (un nodo più avanti)",
                        "9 elementAt > cerca: ++contatore  (contatore segue corrente)",
-                       "10 elementAt > cerca: ... avanza di 996 nodi ...",
+                       "10 elementAt > cerca: ... avanza di 996 nodi ... "
+                       "(mosse uguali alle prime, riassunte in un passo)",
                        "11 elementAt > cerca: corrente != nullptr && contatore != posizione : vero "
                        "(si avanza)",
                        "12 elementAt > cerca: corrente = corrente->next (un nodo più avanti)",

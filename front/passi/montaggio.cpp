@@ -154,6 +154,12 @@ class Montaggio {
       chiamata(i, fotogramma);
     } else {
       passo(istante, tenuti, fotogramma);
+      if (istante.saltate > 0) {
+        fotogramma.spiegazione =
+            scriveLeParole(i) ? "mosse uguali alle prime, riassunte in un passo: ognuna scrive "
+                                "anche la parola del suo nodo"
+                              : "mosse uguali alle prime, riassunte in un passo";
+      }
     }
     fotogramma.primo = istante.primo;
     fotogramma.nodi = istante.nodi;
@@ -161,6 +167,22 @@ class Montaggio {
     segni(istante, tenuti, fotogramma.segni);
     variabili(i, tenuti, fotogramma);
     return fotogramma;
+  }
+
+  // Whether the moves a summary stands for write their nodes' words out,
+  // as the moves shown before it, since the walk began, do.
+  bool scriveLeParole(std::size_t i) const {
+    const Istante& riassunto = registrazione_.istanti[i];
+    for (std::size_t j = i; j-- > 0;) {
+      const Istante& prima = registrazione_.istanti[j];
+      if (prima.livelli != riassunto.livelli || prima.azione == Azione::camminoDallaTesta) {
+        return false;
+      }
+      if (prima.azione == Azione::parolaScritta) {
+        return true;
+      }
+    }
+    return false;
   }
 
   // A statement or a test, at its line.

@@ -70,7 +70,7 @@ class Lista {
   // before anyone links it: a copy that throws leaves the list as it was, and
   // the new-expression gives the node's storage back.
   void push_Testa(T valore) {
-    const Traccia traccia(*this);
+    const Traccia traccia(*this, &valore);
     nodo* nuovo = new nodo{std::move(valore), nullptr};
     traccia(nuovoNodo, nuovo);
     nuovo->next = testa;
@@ -82,7 +82,7 @@ class Lista {
   }
 
   void push_Coda(T valore) {
-    const Traccia traccia(*this);
+    const Traccia traccia(*this, &valore);
     nodo* nuovo = new nodo{std::move(valore), nullptr};
     traccia(nuovoNodo, nuovo);
     if (traccia.prova(provaVuota, testa == nullptr)) {

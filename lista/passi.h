@@ -113,6 +113,13 @@ class Traccia {
       : lista_(lista), funzione_(funzione) {
     osserva(conNumero(di(Azione::inizio, riga), numero));
   }
+  Traccia(const Lista& lista, const Parola* parola, const char* funzione = __builtin_FUNCTION(),
+          std::uint_least32_t riga = __builtin_LINE()) noexcept
+      : lista_(lista), funzione_(funzione) {
+    Passo<Lista> passo = di(Azione::inizio, riga);
+    passo.parola = parola;
+    osserva(passo);
+  }
   Traccia(const Lista& lista, std::int32_t numero, const Parola* parola,
           const char* funzione = __builtin_FUNCTION(),
           std::uint_least32_t riga = __builtin_LINE()) noexcept

@@ -58,7 +58,7 @@ struct SegniDelPasso {
   std::optional<NodoAParte> aParte;
   bool testaCambiata = false;
   std::optional<std::int32_t> collegamentoCambiato;  // the place of the node whose next it set
-  std::optional<std::int32_t> toccato;  // the place of the node whose word it wrote
+  std::optional<std::int32_t> toccato;               // the place of the node whose word it wrote
 };
 
 struct Fotogramma {

@@ -335,7 +335,9 @@ class Montaggio {
                   return p.nome == valore.nome;
                 });
       if (allora == nullptr) {
-        mostrata.cambiata = !valore.parametro;
+        // New in this frame: made by its statement, or a word given and
+        // moved away by it.
+        mostrata.cambiata = !valore.parametro || valore.spostata;
       } else if (valore.tipo == Tipo::puntatore) {
         mostrata.cambiata = allora->nodo != valore.nodo;
       } else {

@@ -157,6 +157,9 @@ void Registratore::tieni(const PassoDiParole& passo) {
   if (passo.conNumero) {
     chiamate_.numero(nome(quanti), passo.numero);
   }
+  if (passo.azione == Azione::nuovoNodo) {
+    chiamate_.paroleSpostate();  // the word given is moved into the node
+  }
   if (passo.azione == Azione::modificato) {
     chiamate_.paroleSpostate();
     if (const auto posizione = catena_.posizione(passo.nodi[0]); posizione && *posizione >= 0) {

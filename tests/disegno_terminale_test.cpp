@@ -342,7 +342,7 @@ std::string schermoDopoLaParola(const CasoIncollato& caso, bool incollata) {
   sessione.premi("1");
   sessione.premi(incollata ? pty::incollato(parola) : parola);
   sessione.premi("\r");
-  const std::string schermo = sessione.schermoInAttesa(80, caso.righe).testo();
+  std::string schermo = sessione.schermoInAttesa(80, caso.righe).testo();
   sessione.premi("x");
   sessione.premi("e");
   sessione.attendiFine();

@@ -88,6 +88,15 @@ void Tavola::impagina(std::size_t colonne, std::size_t righe) {
       }
     }
   }
+  // The band in the same rows on every page, so that the node apart does
+  // not move when the page does: under the lowest of them.
+  std::size_t piuGiu = 0;
+  for (const Pagina& pagina : pagine_) {
+    piuGiu = std::max(piuGiu, pagina.filaDellAParte);
+  }
+  for (Pagina& pagina : pagine_) {
+    pagina.filaDellAParte = piuGiu;
+  }
 }
 
 std::size_t Tavola::righeMinime() const {
@@ -399,8 +408,11 @@ Righe Tavola::disegnaPagina(const Pagina& pagina, std::size_t i) const {
   }
   Righe righe = std::move(tela).fatte(colonne_);
   if (!banda.empty()) {
-    const auto dopo = static_cast<std::ptrdiff_t>((pagina.filaDellAParte + 1) * righePerFila);
-    righe.insert(righe.begin() + dopo, std::make_move_iterator(banda.begin()),
+    const std::size_t sotto = (pagina.filaDellAParte + 1) * righePerFila;
+    if (righe.size() < sotto) {
+      righe.resize(sotto);  // a page of fewer rows than another
+    }
+    righe.insert(righe.begin() + static_cast<std::ptrdiff_t>(sotto), std::make_move_iterator(banda.begin()),
                  std::make_move_iterator(banda.end()));
   }
   return righe;
@@ -422,12 +434,27 @@ Righe Tavola::disegnaAParte(const Pagina& pagina, std::size_t i, Tela& catena) c
   };
   const bool alPosto = aParte->posto && sullaPagina(pagina, *aParte->posto) &&
                        filaDi(*aParte->posto) == pagina.filaDellAParte;
-  const std::size_t colonna = alPosto ? pagina.colonne(*aParte->posto) : margine;
   Scatola scatola = aParte->rilasciato
                         ? scatolaRilasciata(aParte->appenaRilasciato, aspetto_)
                         : scatolaDi(std::nullopt, aParte->parola, aParte->nuovo, aspetto_);
   if (!aParte->rilasciato && alPosto) {
     scatola.interno = larghezza(*aParte->posto) - cornice;
+  }
+  const std::string coda =
+      aParte->rilasciato ? std::string()
+                         : std::string(freccia) + (aParte->seguito
+                                                       ? " " + etichetta(*aParte->seguito -
+                                                                         fotogramma.primo)
+                                                       : std::string(fine));
+  // Under its place; where its place is on another page, in the column it
+  // has there, so that it does not move when that page is shown.
+  std::size_t colonna = margine;
+  if (alPosto) {
+    colonna = pagina.colonne(*aParte->posto);
+  } else if (aParte->posto) {
+    colonna = std::clamp(colonnaAltrove(*aParte->posto), margine,
+                         std::max(margine, colonne_ - std::min(colonne_, scatola.larghezza() +
+                                                                             coda.size())));
   }
   scatola.collegamentoSegnato = aParte->seguitoCambiato;
   disegnaScatola(banda, 0, colonna, scatola, aspetto_);
@@ -450,11 +477,22 @@ Righe Tavola::disegnaAParte(const Pagina& pagina, std::size_t i, Tela& catena) c
       return std::move(banda).fatte(colonne_);
     }
   }
-  banda.metti(
-      1, dopo,
-      std::string(freccia) + (aParte->seguito ? " " + etichetta(*aParte->seguito - fotogramma.primo)
-                                              : std::string(fine)));
+  banda.metti(1, dopo, coda);
   return std::move(banda).fatte(colonne_);
+}
+
+// The column of a place on the page that holds it.
+std::size_t Tavola::colonnaAltrove(std::int32_t posto) const {
+  for (const Pagina& pagina : pagine_) {
+    if (sullaPagina(pagina, posto)) {
+      return pagina.colonne(posto);
+    }
+  }
+  if (posto < operazione_.primoPosto || posto > operazione_.ultimoPosto) {
+    return margine;
+  }
+  const Pagina sua = paginaNumero(indiceDi(posto));
+  return sullaPagina(sua, posto) ? sua.colonne(posto) : margine;
 }
 
 // Where not even one box fits: the chain on one line,

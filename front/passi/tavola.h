@@ -105,6 +105,7 @@ class Tavola {
   Righe disegnaPagina(const Pagina& pagina, std::size_t i) const;
   Righe disegnaAParte(const Pagina& pagina, std::size_t i, Tela& catena) const;
   Righe inUnaRiga(std::size_t i) const;
+  std::size_t colonnaAltrove(std::int32_t posto) const;
 
   const Fotogrammi& operazione_;
   console::Aspetto aspetto_;

@@ -136,32 +136,44 @@ Impaginazione::Impaginazione(const Fotogrammi& operazione, const console::Aspett
   const std::size_t corpo = disponibili - sopra;
   tavola_.emplace(operazione, aspetto);
 
-  // Above the drawing, the whole function where the variables and a
+  // Above the drawing, the whole function where its variables and a
   // drawing of two nodes side by side leave room for it, the drawing taking
   // the rest. Where they do not, the drawing takes what shows the
   // operation's nodes at once, as far as a few lines of code are left;
   // beside the drawing, the whole function, where the console is wide
-  // enough and only that shows it whole.
-  const std::size_t variabiliSotto = std::min(righeDelleVariabili(colonne_), corpo);
-  const std::size_t resto = corpo - variabiliSotto;
+  // enough and only that shows it whole. The variables of a function's
+  // frames take the rows the most of them take: the longest function is
+  // not cut for the variables of another.
+  righeDelleVariabili(colonne_);
+  const auto sopraIlDisegno = [&](std::size_t linee) {
+    std::size_t occupate = 0;
+    for (const Funzione* funzione : funzioniDi(operazione)) {
+      occupate =
+          std::max(occupate, std::min(funzione->righe.size(), linee) + variabiliDi(funzione));
+    }
+    return std::min(occupate, corpo);
+  };
   const std::size_t disegnoMinimo = tavola_->righeUtili(colonne_);
-  std::size_t codiceSopra = codice;
-  if (codice + disegnoMinimo > resto) {
-    const std::size_t lasciate = resto - std::min(resto, std::min(codice, righeDiCodiceSotto));
-    std::size_t disegno =
-        std::max(std::min(tavola_->righePerTutti(colonne_), lasciate), disegnoMinimo);
-    disegno = std::min(disegno, resto - std::min(resto, std::min(codice, righeDiCodiceMinime)));
+  std::size_t disegno = corpo - sopraIlDisegno(codice);
+  if (sopraIlDisegno(codice) + disegnoMinimo > corpo) {
+    const std::size_t lasciate = corpo - sopraIlDisegno(righeDiCodiceSotto);
+    disegno = std::max(std::min(tavola_->righePerTutti(colonne_), lasciate), disegnoMinimo);
+    disegno = std::min(disegno, corpo - sopraIlDisegno(righeDiCodiceMinime));
     if (disegno < disegnoMinimo) {
       // No drawing worth its rows: it takes one, the chain on a line.
-      disegno = std::min(resto, std::size_t{1});
+      disegno = std::min(corpo, std::size_t{1});
     }
     // The rows the drawing cannot use, its rows of boxes whole, go to the code.
-    codiceSopra = std::min(codice, resto - tavola_->righeUsate(disegno));
+    disegno = tavola_->righeUsate(disegno);
   }
   const std::size_t aDestra = colonne_ > larghezzaDelCodice_ + traColonne.size()
                                   ? colonne_ - larghezzaDelCodice_ - traColonne.size()
                                   : 0;
-  if (codiceSopra < codice && aDestra >= colonneAccantoMinime && codice <= corpo) {
+  const auto funzioni = funzioniDi(operazione);
+  const bool tagliata = std::any_of(funzioni.begin(), funzioni.end(), [&](const Funzione* f) {
+    return f->righe.size() + variabiliDi(f) > corpo - disegno;
+  });
+  if (tagliata && aDestra >= colonneAccantoMinime && codice <= corpo) {
     const std::size_t variabiliAccanto = righeDelleVariabili(aDestra);
     if (variabiliAccanto + tavola_->righeUtili(aDestra) <= corpo) {
       accanto_ = true;
@@ -170,15 +182,94 @@ Impaginazione::Impaginazione(const Fotogrammi& operazione, const console::Aspett
       colonneDelDisegno_ = aDestra;
       tavola_->impagina(aDestra, corpo - variabiliAccanto);
       listati(larghezzaDelCodice_);
+      finestre();
       return;
     }
     righeDelleVariabili(colonne_);
   }
   listati(colonne_);
-  righeDiCodice_ = codiceSopra;
-  righeDiVariabili_ = variabiliSotto;
+  righeDiCodice_ = corpo - disegno;  // the code's and the variables'
   colonneDelDisegno_ = colonne_;
-  tavola_->impagina(colonne_, corpo - codiceSopra - variabiliSotto);
+  tavola_->impagina(colonne_, disegno);
+  finestre();
+}
+
+// The rows the variables of a function's frames take: the most any of
+// them takes.
+std::size_t Impaginazione::variabiliDi(const Funzione* funzione) const {
+  std::size_t righe = 0;
+  for (std::size_t i = 0; i < operazione_.fotogrammi.size(); ++i) {
+    const auto& posto = operazione_.fotogrammi[i].posto;
+    if (posto && posto->funzione == funzione) {
+      righe = std::max(righe, variabili_[i].size());
+    }
+  }
+  return righe;
+}
+
+// The lines of code each frame has room for, under the step's line.
+std::size_t Impaginazione::righeDelCodice(std::size_t i) const {
+  if (accanto_) {
+    return righeDiCodice_;
+  }
+  return righeDiCodice_ - std::min(righeDiCodice_, variabili_[i].size());
+}
+
+// Where a function is cut, its window: the signature's line, then the
+// lines from inizio_. It stays where it is as long as the lines the steps
+// stand for are in it; where one would leave it, it moves to the place
+// that holds them for the most frames to come, the least far from where
+// it was.
+void Impaginazione::finestre() {
+  const std::size_t quanti = operazione_.fotogrammi.size();
+  inizi_.assign(quanti, 1);
+  for (const Funzione* funzione : funzioniDi(operazione_)) {
+    std::pmr::vector<std::size_t> suoi;
+    std::size_t righe = funzione->righe.size();
+    for (std::size_t i = 0; i < quanti; ++i) {
+      const auto& posto = operazione_.fotogrammi[i].posto;
+      if (posto && posto->funzione == funzione) {
+        suoi.push_back(i);
+        righe = std::min(righe, righeDelCodice(i));
+      }
+    }
+    const std::size_t linee = funzione->righe.size();
+    if (righe >= linee || righe < 2) {
+      continue;  // whole, or only the marked line
+    }
+    // The starts that show frame i's marked lines, in the rows it has, as
+    // many as fit, the last of them always.
+    const auto inizi = [&](std::size_t i) {
+      const Fotogramma& fotogramma = operazione_.fotogrammi[i];
+      const std::size_t dopo = righeDelCodice(i) - 1;  // the lines under the signature's
+      const std::size_t ultima = fotogramma.posto->indice;
+      const std::size_t prima = std::max<std::size_t>(std::min(fotogramma.daRiga, ultima), 1);
+      const std::size_t massimo = std::max<std::size_t>(linee - (righe - 1), 1);
+      if (ultima == 0) {
+        return std::pair<std::size_t, std::size_t>{1, massimo};
+      }
+      const std::size_t da = std::max<std::size_t>(ultima + 1 - std::min(ultima + 1, dopo), 1);
+      return std::pair{da, std::clamp<std::size_t>(prima, da, std::max(da, massimo))};
+    };
+    std::size_t inizio = 1;
+    for (std::size_t k = 0; k < suoi.size();) {
+      auto [da, a] = inizi(suoi[k]);
+      if (inizio < da || inizio > a) {
+        std::size_t fine = k + 1;
+        for (; fine < suoi.size(); ++fine) {
+          const auto [suoDa, suoA] = inizi(suoi[fine]);
+          if (std::max(da, suoDa) > std::min(a, suoA)) {
+            break;
+          }
+          da = std::max(da, suoDa);
+          a = std::min(a, suoA);
+        }
+        inizio = std::clamp(inizio, da, a);
+      }
+      inizi_[suoi[k]] = inizio;
+      ++k;
+    }
+  }
 }
 
 Righe Impaginazione::righe(std::size_t i) const {
@@ -190,18 +281,17 @@ Righe Impaginazione::righe(std::size_t i) const {
                      " colonne e " + std::to_string(righeMinime + 1) + " righe",
                  colonne_, static_cast<std::size_t>(righe_));
   }
-  const Fotogramma& fotogramma = operazione_.fotogrammi[i];
   Righe fatte = intestazioni_[i];
   finoA(fatte, righeDiIntestazione_);
   // The variables just above the drawing, whatever rows they leave.
   const auto& suoi = variabili_[i];
-  Righe destra(righeDiVariabili_ - std::min(righeDiVariabili_, suoi.size()));
+  Righe destra(accanto_ ? righeDiVariabili_ - std::min(righeDiVariabili_, suoi.size()) : 0);
   destra.insert(destra.end(), suoi.begin(), suoi.end());
   auto disegno = tavola_->righe(i);
   destra.insert(destra.end(), std::make_move_iterator(disegno.begin()),
                 std::make_move_iterator(disegno.end()));
   if (accanto_) {
-    const auto sinistra = listato(fotogramma, righeDiCodice_);
+    const auto sinistra = listato(i, righeDiCodice_);
     for (std::size_t r = 0; r < std::max(sinistra.size(), destra.size()); ++r) {
       RigaDelDisegno unita =
           allargata(r < sinistra.size() ? sinistra[r] : RigaDelDisegno{}, larghezzaDelCodice_);
@@ -213,8 +303,8 @@ Righe Impaginazione::righe(std::size_t i) const {
       fatte.push_back(std::move(unita));
     }
   } else {
-    auto codice = listato(fotogramma, righeDiCodice_);
-    finoA(codice, righeDiCodice_);
+    auto codice = listato(i, righeDelCodice(i));
+    finoA(codice, righeDelCodice(i));
     fatte.insert(fatte.end(), std::make_move_iterator(codice.begin()),
                  std::make_move_iterator(codice.end()));
     fatte.insert(fatte.end(), std::make_move_iterator(destra.begin()),
@@ -288,9 +378,11 @@ void Impaginazione::listati(std::size_t colonne) {
 }
 
 // At most quante lines of the listing: the whole function where they are
-// enough, else those around the line that ran. The lines the step stands
-// for are marked, in reverse video where the console shows it.
-Righe Impaginazione::listato(const Fotogramma& fotogramma, std::size_t quante) const {
+// enough, else the signature's line and those of the frame's window. The
+// lines the step stands for are marked, in reverse video where the console
+// shows it.
+Righe Impaginazione::listato(std::size_t i, std::size_t quante) const {
+  const Fotogramma& fotogramma = operazione_.fotogrammi[i];
   if (!fotogramma.posto || quante == 0) {
     return {};
   }
@@ -298,11 +390,21 @@ Righe Impaginazione::listato(const Fotogramma& fotogramma, std::size_t quante) c
   const auto& righe = std::find_if(listati_.begin(), listati_.end(), [&](const auto& listato) {
                         return listato.first == posto.funzione;
                       })->second;
-  quante = std::min(quante, righe.size());
-  const std::size_t inizio =
-      std::min(posto.indice - std::min(posto.indice, quante / 2), righe.size() - quante);
+  std::pmr::vector<std::size_t> linee;
+  if (quante >= righe.size()) {
+    for (std::size_t r = 0; r < righe.size(); ++r) {
+      linee.push_back(r);
+    }
+  } else if (quante == 1) {
+    linee.push_back(posto.indice);
+  } else {
+    linee.push_back(0);
+    for (std::size_t r = inizi_[i]; r < righe.size() && linee.size() < quante; ++r) {
+      linee.push_back(r);
+    }
+  }
   Righe mostrate;
-  for (std::size_t r = inizio; r < inizio + quante; ++r) {
+  for (const std::size_t r : linee) {
     const bool segnata = r >= fotogramma.daRiga && r <= posto.indice;
     Testo testo = righe[r];
     if (segnata) {

@@ -14,11 +14,14 @@
 //   ...
 //
 // Each part keeps its rows from frame to frame: the step's line as many as
-// the longest takes, the listing as many as the longest function, the
-// variables as many as the most take. The listing is the whole function
-// wherever the rows allow, each line whole unless the console is narrower
-// than it: above the variables and the drawing, or, where only that shows
-// it whole, beside them. The lines a step stands for are marked ">>", in
+// the longest takes, the listing and the variables together as many as
+// the longest function and its frames' variables, the drawing the rest.
+// The listing is the whole function wherever the rows allow, each line
+// whole unless the console is narrower than it: above the variables and
+// the drawing, or, where only that shows it whole, beside them. Where it
+// cannot be whole, the signature's line stays and a window shows the rest:
+// it moves only when a line to mark would leave it, to where it stays
+// longest, and a frame with fewer rows of variables shows more of it below. The lines a step stands for are marked ">>", in
 // reverse video where the console shows it. The variables wrap onto more
 // rows, never cut; within a call, each function's on rows of their own,
 // the caller's first.
@@ -54,7 +57,10 @@ class Impaginazione {
  private:
   Righe intestazione(std::size_t i) const;
   void listati(std::size_t colonne);
-  Righe listato(const Fotogramma& fotogramma, std::size_t quante) const;
+  Righe listato(std::size_t i, std::size_t quante) const;
+  std::size_t variabiliDi(const Funzione* funzione) const;
+  std::size_t righeDelCodice(std::size_t i) const;
+  void finestre();
   Righe variabili(const Fotogramma& fotogramma, std::size_t colonne) const;
 
   const Fotogrammi& operazione_;
@@ -64,7 +70,8 @@ class Impaginazione {
   bool piccola_ = false;  // no frame fits
   bool accanto_ = false;  // the listing beside the variables and the drawing
   std::size_t righeDiIntestazione_ = 0;
-  std::size_t righeDiCodice_ = 0;
+  std::size_t righeDiCodice_ = 0;  // beside: the code's; above: the code's and the variables'
+  std::pmr::vector<std::size_t> inizi_;  // of each frame, its window's first line after the signature
   std::size_t larghezzaDelCodice_ = 0;  // beside the drawing
   std::size_t righeDiVariabili_ = 0;
   std::size_t colonneDelDisegno_ = 0;

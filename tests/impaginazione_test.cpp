@@ -92,6 +92,11 @@ struct CasoOperazione {
   int almenoNodi = 0;  // the screen asks for a position only on a list with nodes
 };
 
+std::ostream& operator<<(std::ostream& os, const Misura& misura) {
+  return os << misura.colonne << "x" << misura.righe;
+}
+std::ostream& operator<<(std::ostream& os, const CasoOperazione& caso) { return os << caso.nome; }
+
 int posizioneSu(int nodi) { return nodi * 3 / 4; }
 
 const CasoOperazione operazioni[] = {

@@ -95,7 +95,12 @@ std::string senzaFotogrammi(std::string uscita) {
   const std::regex primo("\n[a-zA-Z_]+, passo 1 di \\d+ :");
   for (std::smatch trovato; std::regex_search(uscita, trovato, primo);) {
     const auto inizio = static_cast<std::size_t>(trovato.position(0));
-    const std::size_t fine = std::min(uscita.find("\n\t", inizio + 1), uscita.size());
+    // Up to the screen's next line; where the screen writes no more (its
+    // message went to standard error), to the drawing below it.
+    std::size_t fine = uscita.find("\n\t", inizio + 1);
+    if (fine == std::string::npos) {
+      fine = std::min(uscita.rfind("\n\nlunghezza :"), uscita.size());
+    }
     uscita.erase(inizio, fine - inizio);
   }
   return uscita;
@@ -184,6 +189,10 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoOperazione{"ricerca_2", tre, "5", "2\n"},
                     CasoOperazione{"ricerca_un_nodo", uno, "5", "0\n"},
                     CasoOperazione{"ricerca_fuori", tre, "5", "7\n"},
+                    CasoOperazione{"ricerca_lista_vuota", {}, "5", "0\n"},
+                    CasoOperazione{"ricerca_non_un_numero", tre, "5", "x\n"},
+                    CasoOperazione{"ricerca_un_nodo_fuori", uno, "5", "1\n"},
+                    CasoOperazione{"modifica_numero_troppo_lungo", tre, "6", "99999999999\n"},
                     CasoOperazione{"ricerca_3_di_5", {"a", "b", "c", "d", "e"}, "5", "3\n"},
                     CasoOperazione{"modifica_0", tre, "6", "0\nzero\n"},
                     CasoOperazione{"modifica_2", tre, "6", "2\ndue!\n"},

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "blocchi.h"
 #include "colonne.h"
@@ -95,20 +96,28 @@ void Visore::sfogliaSullaConsole(const Fotogrammi& operazione) {
 }
 
 void Visore::mostra(const Registrazione& registrazione) {
+  perLOperazione_.usa([&] { mostraFotogrammi(montaFotogrammi(registrazione)); });
+}
+
+void Visore::mostraRifiuto(const PosizioneRifiutata& rifiuto) {
   perLOperazione_.usa([&] {
-    const Fotogrammi operazione = montaFotogrammi(registrazione);
-    if (operazione.fotogrammi.empty()) {
-      return;
-    }
-    const console::Aspetto aspetto = console::aspetto();
-    if (!aspetto.riscrive) {
-      const Impaginazione impaginazione(operazione, aspetto, aspetto.righe - 1);
-      for (std::size_t i = 0; i < operazione.fotogrammi.size(); ++i) {
-        perIlFotogramma_.usa([&] { scriviBlocco(impaginazione.righe(i)); });
-      }
-      return;
-    }
-    const console::SchermataTenuta tenuta;
-    sfogliaSullaConsole(operazione);
+    std::vector<ParolaDelPosto> parole;
+    mostraFotogrammi(fotogrammaDelRifiuto(rifiuto, parole));
   });
+}
+
+void Visore::mostraFotogrammi(const Fotogrammi& operazione) {
+  if (operazione.fotogrammi.empty()) {
+    return;
+  }
+  const console::Aspetto aspetto = console::aspetto();
+  if (!aspetto.riscrive) {
+    const Impaginazione impaginazione(operazione, aspetto, aspetto.righe - 1);
+    for (std::size_t i = 0; i < operazione.fotogrammi.size(); ++i) {
+      perIlFotogramma_.usa([&] { scriviBlocco(impaginazione.righe(i)); });
+    }
+    return;
+  }
+  const console::SchermataTenuta tenuta;
+  sfogliaSullaConsole(operazione);
 }

@@ -1,5 +1,6 @@
 // Shows the frames of an operation, made from its record (montaggio.h) as
-// soon as it ends, each laid out as impaginazione.h says.
+// soon as it ends, each laid out as impaginazione.h says; and the frame of
+// a position a screen refused (rifiuto.h).
 //
 // Where the console can be cleared, they take the whole console, one at a
 // time, with a row at the bottom that names the keys (scorrimento.h tells
@@ -19,13 +20,16 @@
 
 #include "fotogramma.h"
 #include "registrazione.h"
+#include "rifiuto.h"
 #include "riserva.h"
 
 class Visore {
  public:
   void mostra(const Registrazione& registrazione);
+  void mostraRifiuto(const PosizioneRifiutata& rifiuto);
 
  private:
+  void mostraFotogrammi(const Fotogrammi& operazione);
   void sfogliaSullaConsole(const Fotogrammi& operazione);
 
   // The memory of an operation's frames and their layout, and of the frame

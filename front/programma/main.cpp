@@ -93,7 +93,11 @@ int main(int argc, char* argv[]) {
     lista.push_Testa(comando.parole[i - 1]);
   }
   dalMenu = true;
-  const int stato = cicloMenu(lista, comando.vista);
+  Vista vista = comando.vista;
+  if (vista.passoPasso) {
+    vista.rifiuto = [&visore](const PosizioneRifiutata& rifiuto) { visore.mostraRifiuto(rifiuto); };
+  }
+  const int stato = cicloMenu(lista, vista);
   console::congeda();
   return stato;
 }

@@ -30,6 +30,7 @@ signed char sceltaDelTasto(int tasto) {
 struct Ciclo {
   ListaDiParole& lista;
   Sotto& sotto;
+  const Vista& vista;
 };
 
 // Shows the menu (with the list's drawing, when it is on) and returns the
@@ -55,16 +56,16 @@ signed char menu(const Ciclo& ciclo) {
 // a copy of the list that shares its nodes, as they are declared to.
 struct Voce {
   signed char tasto;
-  Tocco (*schermata)(ListaDiParole&);
+  Tocco (*schermata)(ListaDiParole&, const Vista&);
 };
 constexpr Voce voci[] = {
-    {'1', aggiungiTesta},
-    {'2', eliminaTesta},
-    {'3', aggiungiCoda},
-    {'4', eliminaCoda},
-    {'5', [](ListaDiParole& lista) { return cercaPosizione(lista); }},
-    {'6', modificaDato},
-    {'v', [](ListaDiParole& lista) { return visualizza(lista); }},
+    {'1', [](ListaDiParole& lista, const Vista&) { return aggiungiTesta(lista); }},
+    {'2', [](ListaDiParole& lista, const Vista&) { return eliminaTesta(lista); }},
+    {'3', [](ListaDiParole& lista, const Vista&) { return aggiungiCoda(lista); }},
+    {'4', [](ListaDiParole& lista, const Vista&) { return eliminaCoda(lista); }},
+    {'5', [](ListaDiParole& lista, const Vista& vista) { return cercaPosizione(lista, vista); }},
+    {'6', [](ListaDiParole& lista, const Vista& vista) { return modificaDato(lista, vista); }},
+    {'v', [](ListaDiParole& lista, const Vista&) { return visualizza(lista); }},
 };
 
 // What every screen repeats: the title before it, then its own text and
@@ -72,7 +73,7 @@ constexpr Voce voci[] = {
 // (the drawing of what it touched) and the key wait.
 void eseguiSchermata(const Voce& voce, const Ciclo& ciclo) {
   titolo();
-  const Tocco tocco = voce.schermata(ciclo.lista);
+  const Tocco tocco = voce.schermata(ciclo.lista, ciclo.vista);
   ciclo.sotto.mostra(ciclo.lista, tocco);
   console::leggiTasto();
 }
@@ -81,7 +82,7 @@ void eseguiSchermata(const Voce& voce, const Ciclo& ciclo) {
 
 int cicloMenu(ListaDiParole& lista, const Vista& vista) {
   Sotto sotto(vista);
-  const Ciclo ciclo{lista, sotto};
+  const Ciclo ciclo{lista, sotto, vista};
   for (;;) {
     const signed char scelta = menu(ciclo);
     if (scelta == 'e') {

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "console.h"
+#include "rifiuto.h"
 #include "schermate.h"
 
 namespace {
@@ -81,21 +82,64 @@ bool leggiParola(std::string& testo) {
   return true;
 }
 
-// Reads a position. Returns nothing when no number could be read (letters, a
-// number beyond 32 bits, the end of input, a read error: the stream catches
-// that one itself, as it throws nothing here); the rest of such a line is
-// thrown away so that the next prompt starts afresh.
-std::optional<std::int32_t> leggiPosizione() {
+// A position as read: the number, or what was typed instead.
+struct PosizioneLetta {
+  std::optional<std::int32_t> numero;
+  std::string invece;        // the first characters of the line, where no number was read
+  bool fuoriLimiti = false;  // digits, but too many for a position
+  bool fine = false;         // the end of input, or a read error
+};
+
+// Reads a position. No number where none could be read (letters, a number
+// beyond 32 bits, the end of input, a read error: the stream catches that
+// one itself, as it throws nothing here); the rest of such a line is thrown
+// away, its first characters kept, so that the next prompt starts afresh.
+PosizioneLetta leggiPosizione() {
+  constexpr std::size_t tenuti = 32;
   std::cin.clear();
   std::int32_t posizione = 0;
   if (std::cin >> posizione) {
-    return posizione;
+    PosizioneLetta letta;
+    letta.numero = posizione;
+    return letta;
   }
-  if (!std::cin.eof()) {
+  PosizioneLetta letta;
+  letta.fuoriLimiti = posizione == std::numeric_limits<std::int32_t>::max() ||
+                      posizione == std::numeric_limits<std::int32_t>::min();
+  letta.fine = std::cin.eof() || std::cin.bad();
+  if (!letta.fine) {
     std::cin.clear();
-    std::cin.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    for (int c = std::cin.get(); c != std::char_traits<char>::eof() && c != '\n';
+         c = std::cin.get()) {
+      if (letta.invece.size() < tenuti) {
+        letta.invece += static_cast<char>(c);
+      }
+    }
   }
-  return std::nullopt;
+  return letta;
+}
+
+// In step mode, the frame of the screen's check that refused the position.
+void mostraIlRifiuto(const PosizioneLetta& letta, ListaDiParole& lista, const Vista& vista) {
+  if (!vista.rifiuto || letta.fine) {
+    return;
+  }
+  try {
+    PosizioneRifiutata rifiuto;
+    rifiuto.numero = letta.numero;
+    rifiuto.letta = letta.invece;
+    rifiuto.fuoriLimiti = letta.fuoriLimiti;
+    rifiuto.lunghezza = lista.length();
+    const ListaDiParole& letti = lista;
+    for (auto parola = letti.begin(); parola != letti.end() &&
+                                      rifiuto.parole.size() < std::size_t{nodiPerPagina};
+         ++parola) {
+      rifiuto.parole.push_back(*parola);
+    }
+    vista.rifiuto(rifiuto);
+  } catch (const std::bad_alloc&) {
+    // No frame: the screen's message says the rest.
+  }
 }
 
 // Throws PosizioneNonCorretta unless the position names an element.
@@ -188,17 +232,18 @@ Tocco eliminaTesta(ListaDiParole& lista) { return elimina(lista, Estremo::testa)
 Tocco eliminaCoda(ListaDiParole& lista) { return elimina(lista, Estremo::coda); }
 
 // NOLINTNEXTLINE(performance-unnecessary-value-param): a copy sharing the nodes, by design
-Tocco cercaPosizione(ListaDiParole lista) {
+Tocco cercaPosizione(ListaDiParole lista, const Vista& vista) {
   std::string testo;
   Tocco tocco;
   std::cout << "\n\tInserisci la posizione dell'elemento da caricare : ";
   const auto letta = leggiPosizione();
   try {
-    const std::int32_t posizione = controllaPosizione(letta, lista);
+    const std::int32_t posizione = controllaPosizione(letta.numero, lista);
     testo = lista.elementAt(posizione);
     std::cout << "\n\tDato alla posizione " << posizione << " : " << testo;
     tocco.posizione = posizione;
   } catch (const PosizioneNonCorretta& errore) {
+    mostraIlRifiuto(letta, lista, vista);
     segnalaErrore(errore.codice);
   } catch (const std::bad_alloc&) {
     segnalaMemoriaEsaurita();
@@ -206,14 +251,14 @@ Tocco cercaPosizione(ListaDiParole lista) {
   return tocco;
 }
 
-Tocco modificaDato(ListaDiParole& lista) {
+Tocco modificaDato(ListaDiParole& lista, const Vista& vista) {
   std::cout << "\n\tmodifica di un dato data la posizione\n\n";
   std::string testo;
   Tocco tocco;
   std::cout << "\n\tInserisci la posizione dell'elemento da modificare : ";
   const auto letta = leggiPosizione();
   try {
-    const std::int32_t posizione = controllaPosizione(letta, lista);
+    const std::int32_t posizione = controllaPosizione(letta.numero, lista);
     testo = lista.elementAt(posizione);
     std::cout << "\n\tDato attuale alla posizione " << posizione << " : " << testo;
     std::cout << "\n\tinserisci il nuovo dato : ";
@@ -225,6 +270,7 @@ Tocco modificaDato(ListaDiParole& lista) {
       std::cout << testiLista::nonModificabile;
     }
   } catch (const PosizioneNonCorretta& errore) {
+    mostraIlRifiuto(letta, lista, vista);
     segnalaErrore(errore.codice);
   } catch (const std::bad_alloc&) {
     segnalaMemoriaEsaurita();

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "lista_di_parole.h"
+#include "vista.h"
 
 // What a screen did to the list, for whatever shows it afterwards (the
 // drawing marks it).
@@ -27,8 +28,9 @@ Tocco aggiungiTesta(ListaDiParole& lista);
 Tocco eliminaTesta(ListaDiParole& lista);
 Tocco aggiungiCoda(ListaDiParole& lista);
 Tocco eliminaCoda(ListaDiParole& lista);
-Tocco cercaPosizione(ListaDiParole lista);
-Tocco modificaDato(ListaDiParole& lista);
+// In step mode (vista.rifiuto), a position they refuse is framed first.
+Tocco cercaPosizione(ListaDiParole lista, const Vista& vista = {});
+Tocco modificaDato(ListaDiParole& lista, const Vista& vista = {});
 Tocco visualizza(ListaDiParole lista);
 
 #endif  // FRONT_SCHERMATE_H

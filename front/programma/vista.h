@@ -5,9 +5,15 @@
 #ifndef FRONT_VISTA_H
 #define FRONT_VISTA_H
 
+#include <functional>
+
+struct PosizioneRifiutata;
+
 struct Vista {
   bool disegno = false;
   bool passoPasso = false;
+  // In step mode, what shows the frame of a position a screen refused.
+  std::function<void(const PosizioneRifiutata&)> rifiuto;
 };
 
 #endif  // FRONT_VISTA_H

@@ -98,6 +98,7 @@ struct Aspetto {
   int righe = 24;
   bool inverso = false;
   bool riscrive = false;  // the console can be cleared and filled again (SchermataTenuta)
+  bool console = false;   // standard output is the console, not a file or a pipe
 };
 Aspetto aspetto();
 

@@ -177,6 +177,7 @@ Aspetto aspetto() {
     return {};
   }
   Aspetto risultato = misureDelTerminale();
+  risultato.console = true;
   risultato.inverso = schermo.conCursore;
   risultato.riscrive = schermo.conCursore;
   return risultato;

@@ -232,6 +232,7 @@ Aspetto aspetto() {
   risultato.righe = info.srWindow.Bottom - info.srWindow.Top + 1;
   risultato.inverso = true;
   risultato.riscrive = true;
+  risultato.console = true;
   return risultato;
 }
 

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <regex>
 #include <sstream>
@@ -30,11 +31,12 @@ namespace {
 // a file holding these lines; the keys are pressed one by one. Returns what
 // the program wrote.
 std::string redirezione(const std::vector<std::string>& argomenti, const std::string& righe,
-                        const std::string& tasti) {
+                        const std::string& tasti,
+                        const std::optional<std::string>& colonne = std::nullopt) {
   const pty::FileTemporaneo ingresso(righe);
   pty::Sessione sessione(pty::Opzioni{.ingressoDaFile = ingresso.nome(),
                                       .uscitaInPipe = true,
-                                      .ambiente = {{"TERM", "xterm"}},
+                                      .ambiente = {{"TERM", "xterm"}, {"COLUMNS", colonne}},
                                       .argomenti = argomenti});
   for (const char tasto : tasti) {
     sessione.premi(std::string(1, tasto));
@@ -217,8 +219,35 @@ TEST(Passi, LEsempioDelReadmeEUnFotogrammaVero) {
   std::ifstream file(fixture("ricerca_3_di_5"), std::ios::binary);
   const std::string fotogrammi((std::istreambuf_iterator<char>(file)),
                                std::istreambuf_iterator<char>());
-  EXPECT_NE(fotogrammi.find(esempio + "elementAt > cerca, passo 11 di 16"), std::string::npos)
+  EXPECT_NE(fotogrammi.find(esempio + std::string(79, '-') + "\nelementAt > cerca, passo 11 di 16"),
+            std::string::npos)
       << esempio;
+}
+
+// A redirected output is a handout: every frame with its function whole,
+// one line of dashes between frames, all as wide as COLUMNS says.
+TEST(Passi, UnaDispensaLargaComeColumns) {
+  const std::string uscita = redirezione({"--passo", "a", "bb", "ccc", "dddd", "eeeee"}, "",
+                                         "4xe", "60");
+  const std::vector<std::string> fotogrammi = fotogrammiDi(schermata(uscita, 1));
+  ASSERT_EQ(fotogrammi.size(), 15U);
+  const std::string trattini = std::string(59, '-');
+  for (std::size_t i = 0; i < fotogrammi.size(); ++i) {
+    SCOPED_TRACE("passo " + std::to_string(i + 1));
+    const std::string& fotogramma = fotogrammi[i];
+    std::istringstream righe(fotogramma);
+    std::size_t separatori = 0;
+    for (std::string riga; std::getline(righe, riga);) {
+      EXPECT_LE(riga.size(), 59U) << riga;
+      separatori += riga == trattini ? 1U : 0U;
+    }
+    EXPECT_EQ(separatori, i + 1 < fotogrammi.size() ? 1U : 0U) << fotogramma;
+    const bool inRilascia = fotogramma.find("pop_Coda > rilascia") != std::string::npos;
+    EXPECT_NE(fotogramma.find(inRilascia ? "std::int32_t rilascia(" : "std::int32_t pop_Coda() {"),
+              std::string::npos)
+        << fotogramma;
+    EXPECT_TRUE(std::regex_search(fotogramma, std::regex("\n {3} *\\d+  \\}\n"))) << fotogramma;
+  }
 }
 
 // The summary of visualizzaLista's walk says that the moves it stands for

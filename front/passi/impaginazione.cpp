@@ -106,13 +106,12 @@ Impaginazione::Impaginazione(const Fotogrammi& operazione, const console::Aspett
                              int righe)
     : operazione_(operazione),
       aspetto_(aspetto),
-      righe_(std::max(righe, 0)),
+      righe_(righe == righeSenzaLimite ? righeMinime : std::max(righe, 0)),
       colonne_(colonneUtili(aspetto)),
       piccola_(aspetto.colonne < colonneMinime || righe_ < righeMinime) {
   if (piccola_ || operazione.fotogrammi.empty()) {
     return;
   }
-  const auto disponibili = static_cast<std::size_t>(righe_);
   for (std::size_t i = 0; i < operazione.fotogrammi.size(); ++i) {
     intestazioni_.push_back(intestazione(i));
     righeDiIntestazione_ = std::max(righeDiIntestazione_, intestazioni_.back().size());
@@ -132,9 +131,20 @@ Impaginazione::Impaginazione(const Fotogrammi& operazione, const console::Aspett
     }
     return quante;
   };
+  tavola_.emplace(operazione, aspetto);
+  if (righe == righeSenzaLimite) {
+    righeDelleVariabili(colonne_);
+    std::size_t tutte = righeDiIntestazione_ + tavola_->righePerTutti(colonne_);
+    std::size_t sopraIlDisegno = 0;
+    for (const Funzione* funzione : funzioniDi(operazione)) {
+      sopraIlDisegno = std::max(sopraIlDisegno, funzione->righe.size() + variabiliDi(funzione));
+    }
+    tutte += sopraIlDisegno;
+    righe_ = static_cast<int>(std::max(tutte, static_cast<std::size_t>(righeMinime)));
+  }
+  const auto disponibili = static_cast<std::size_t>(righe_);
   const std::size_t sopra = std::min(righeDiIntestazione_, disponibili);
   const std::size_t corpo = disponibili - sopra;
-  tavola_.emplace(operazione, aspetto);
 
   // Above the drawing, the whole function where its variables and a
   // drawing of two nodes side by side leave room for it, the drawing taking

@@ -43,11 +43,14 @@
 // The fewest columns and rows a frame needs.
 inline constexpr int colonneMinime = 24;
 inline constexpr int righeMinime = 6;
+// As many rows as show every function whole and every node at once: the
+// layout of a page, as a redirected output is.
+inline constexpr int righeSenzaLimite = -1;
 
 class Impaginazione {
  public:
   // The layout of operazione's frames on a console of this aspect, in
-  // at most righe rows each.
+  // at most righe rows each (or righeSenzaLimite).
   Impaginazione(const Fotogrammi& operazione, const console::Aspetto& aspetto, int righe);
 
   // The rows of frame i (from 0): where the console is smaller than a

@@ -1,6 +1,9 @@
 #include "sfoglia.h"
 
+#include <charconv>
 #include <cstddef>
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -48,6 +51,24 @@ std::string rigaInBasso(const Scorrimento& scorrimento, const console::Aspetto& 
     return "al passo " + std::to_string(*scorrimento.numero) + ": Invio per andarci";
   }
   return rigaDeiTasti(scorrimento.avviso, aspetto);
+}
+
+// The columns of a handout: COLUMNS where it names a width a frame can
+// take, else 80.
+int colonneDelFoglio() {
+  constexpr int solite = 80;
+  constexpr int massime = 1000;
+  const char* colonne = std::getenv("COLUMNS");
+  if (colonne == nullptr) {
+    return solite;
+  }
+  int lette = 0;
+  const char* fine = colonne + std::strlen(colonne);
+  const auto [dove, errore] = std::from_chars(colonne, fine, lette);
+  if (errore != std::errc() || dove != fine || lette < colonneMinime || lette > massime) {
+    return solite;
+  }
+  return lette;
 }
 
 // The rows a frame may take on a console: all but the keys' row.
@@ -106,11 +127,30 @@ void Visore::mostraRifiuto(const PosizioneRifiutata& rifiuto) {
   });
 }
 
+// A redirected output is a handout: every frame with its function whole and
+// every node at once, in 80 columns (COLUMNS, where it says otherwise), a
+// line between frames.
+void Visore::scriviSulFoglio(const Fotogrammi& operazione) {
+  console::Aspetto foglio;
+  foglio.colonne = colonneDelFoglio();
+  const Impaginazione impaginazione(operazione, foglio, righeSenzaLimite);
+  for (std::size_t i = 0; i < operazione.fotogrammi.size(); ++i) {
+    if (i > 0) {
+      std::cout << '\n' << std::string(static_cast<std::size_t>(foglio.colonne - 1), '-');
+    }
+    perIlFotogramma_.usa([&] { scriviBlocco(impaginazione.righe(i)); });
+  }
+}
+
 void Visore::mostraFotogrammi(const Fotogrammi& operazione) {
   if (operazione.fotogrammi.empty()) {
     return;
   }
   const console::Aspetto aspetto = console::aspetto();
+  if (!aspetto.console) {
+    scriviSulFoglio(operazione);
+    return;
+  }
   if (!aspetto.riscrive) {
     const Impaginazione impaginazione(operazione, aspetto, aspetto.righe - 1);
     for (std::size_t i = 0; i < operazione.fotogrammi.size(); ++i) {

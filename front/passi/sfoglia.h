@@ -8,8 +8,11 @@
 // or a continue after Ctrl-Z, draws the frame again, whole, for the console
 // as it is. Afterwards the console shows the screen again as it was.
 //
-// Elsewhere (standard output redirected, TERM=dumb) the frames are written
-// one after another, where the screen is, with no wait.
+// Elsewhere the frames are written one after another, where the screen is,
+// with no wait: on a terminal that cannot be cleared (TERM=dumb), each in
+// the terminal's size; into a file or a pipe, as a handout, each with its
+// function whole and every node at once, in 80 columns (or COLUMNS), a
+// line of dashes between them.
 //
 // What the frames are made and laid out in is memory the viewer keeps from
 // one operation to the next (riserva.h), apart from the list's nodes.
@@ -30,6 +33,7 @@ class Visore {
 
  private:
   void mostraFotogrammi(const Fotogrammi& operazione);
+  void scriviSulFoglio(const Fotogrammi& operazione);
   void sfogliaSullaConsole(const Fotogrammi& operazione);
 
   // The memory of an operation's frames and their layout, and of the frame

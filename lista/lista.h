@@ -106,7 +106,8 @@ class Lista {
     const Traccia traccia(*this);
     if (traccia.prova(provaVuota, testa == nullptr)) {
       std::cout << testiLista::vuotaRimozione;
-      return 0;
+      traccia(scritto);
+      return traccia.restituisce(0);
     }
     nodo* tolto = testa;
     traccia(primoDaTogliere, tolto);
@@ -119,7 +120,8 @@ class Lista {
     const Traccia traccia(*this);
     if (traccia.prova(provaVuota, testa == nullptr)) {
       std::cout << testiLista::vuotaRimozione;
-      return 0;
+      traccia(scritto);
+      return traccia.restituisce(0);
     }
     if (traccia.prova(provaUnico, testa->next == nullptr)) {
       nodo* tolto = testa;
@@ -147,6 +149,7 @@ class Lista {
     const Traccia traccia(*this, posizione);
     if (traccia.prova(provaVuota, testa == nullptr)) {
       std::cout << testiLista::vuota;
+      traccia(scritto);
       throw std::out_of_range("Lista::elementAt: lista vuota");
     }
     const nodo* trovato = cerca(posizione);
@@ -161,23 +164,27 @@ class Lista {
     const Traccia traccia(*this, posizione, &valore);
     if (traccia.prova(provaVuota, testa == nullptr)) {
       std::cout << testiLista::vuota;
+      traccia(scritto);
       return;
     }
     nodo* trovato = cerca(posizione);
     traccia(dallaChiamata, trovato);
     if (traccia.prova(provaNullo, trovato == nullptr)) {
       std::cout << testiLista::nonModificabile;
+      traccia(scritto);
       return;
     }
     trovato->dato = std::move(valore);
     traccia(modificato, trovato);
     std::cout << testiLista::modificato;
+    traccia(scritto);
   }
 
   void visualizzaLista() {
     const Traccia traccia(*this);
     if (traccia.prova(provaVuota, testa == nullptr)) {
       std::cout << testiLista::vuota;
+      traccia(scritto);
       return;
     }
     std::int32_t posizione = 0;
@@ -198,13 +205,14 @@ class Lista {
  private:
   // Releases a node the caller has just unlinked, and says so.
   std::int32_t rilascia(nodo* tolto, const char* messaggio) {
-    const Traccia traccia(*this, tolto);
+    const Traccia traccia(*this, tolto, messaggio);
     delete tolto;
     traccia(rilasciato, tolto);
     --lunghezza;
     traccia(lunghezzaMenoUno);
     std::cout << messaggio;
-    return 1;
+    traccia(scritto);
+    return traccia.restituisce(1);
   }
 
   // The walk from the head to a position. It compares for equality only, so
@@ -221,7 +229,7 @@ class Lista {
       ++contatore;
       traccia(contatorePiuUno, corrente, contatore);
     }
-    return corrente;
+    return traccia.restituisce(corrente);
   }
 
  public:

@@ -12,6 +12,8 @@
 //                                             which it gives back
 //   traccia.copia(trovato->dato)              the word about to be copied
 //                                             out, which it gives back
+//   traccia.restituisce(corrente)             the value about to be
+//                                             returned, which it gives back
 //
 // and the Traccia tells the function's end as it is destroyed, by a return
 // or a throw. Each report carries its function's name and the line of
@@ -64,6 +66,8 @@ enum class Azione {
   provaNullo,         // a pointer is null: p == nullptr
   provaScorri,        // ... while on a node: p != nullptr
   parolaScritta,      // a node's word written out: std::cout << ... << p->dato
+  scritto,            // a message written out: std::cout << messaggio
+  restituito,         // a value about to be returned: return x
 };
 
 // One step, as told to the observer.
@@ -82,6 +86,7 @@ struct Passo {
   bool conNumero = false;  // a number the line names: a counter, a position
   std::int32_t numero = 0;
   const Parola* parola = nullptr;  // a word the line names
+  const char* testo = nullptr;     // a text the line names
   bool prova = false;              // a test, told with its value:
   bool esito = false;
 };
@@ -91,6 +96,12 @@ struct Passo {
 struct NessunOsservatore {
   template <typename Passo>
   void osserva(const Passo& /*passo*/) const noexcept {}
+};
+
+// The name of the function that makes a Traccia, as the compiler gives it:
+// a type of its own, so that no text the function passes is taken for it.
+struct NomeDellaFunzione {
+  const char* nome;
 };
 
 // The steps of one call of a function of the list: its start as the object
@@ -103,35 +114,46 @@ class Traccia {
   using Parola = typename Passo<Lista>::Parola;
 
  public:
-  explicit Traccia(const Lista& lista, const char* funzione = __builtin_FUNCTION(),
+  explicit Traccia(const Lista& lista, NomeDellaFunzione funzione = {__builtin_FUNCTION()},
                    std::uint_least32_t riga = __builtin_LINE()) noexcept
-      : lista_(lista), funzione_(funzione) {
+      : lista_(lista), funzione_(funzione.nome) {
     osserva(di(Azione::inizio, riga));
   }
-  Traccia(const Lista& lista, std::int32_t numero, const char* funzione = __builtin_FUNCTION(),
+  Traccia(const Lista& lista, std::int32_t numero,
+          NomeDellaFunzione funzione = {__builtin_FUNCTION()},
           std::uint_least32_t riga = __builtin_LINE()) noexcept
-      : lista_(lista), funzione_(funzione) {
+      : lista_(lista), funzione_(funzione.nome) {
     osserva(conNumero(di(Azione::inizio, riga), numero));
   }
-  Traccia(const Lista& lista, const Parola* parola, const char* funzione = __builtin_FUNCTION(),
+  Traccia(const Lista& lista, const Parola* parola,
+          NomeDellaFunzione funzione = {__builtin_FUNCTION()},
           std::uint_least32_t riga = __builtin_LINE()) noexcept
-      : lista_(lista), funzione_(funzione) {
+      : lista_(lista), funzione_(funzione.nome) {
     Passo<Lista> passo = di(Azione::inizio, riga);
     passo.parola = parola;
     osserva(passo);
   }
   Traccia(const Lista& lista, std::int32_t numero, const Parola* parola,
-          const char* funzione = __builtin_FUNCTION(),
+          NomeDellaFunzione funzione = {__builtin_FUNCTION()},
           std::uint_least32_t riga = __builtin_LINE()) noexcept
-      : lista_(lista), funzione_(funzione) {
+      : lista_(lista), funzione_(funzione.nome) {
     Passo<Lista> passo = conNumero(di(Azione::inizio, riga), numero);
     passo.parola = parola;
     osserva(passo);
   }
-  Traccia(const Lista& lista, const nodo* primo, const char* funzione = __builtin_FUNCTION(),
+  Traccia(const Lista& lista, const nodo* primo,
+          NomeDellaFunzione funzione = {__builtin_FUNCTION()},
           std::uint_least32_t riga = __builtin_LINE()) noexcept
-      : lista_(lista), funzione_(funzione) {
+      : lista_(lista), funzione_(funzione.nome) {
     osserva(conNodi(di(Azione::inizio, riga), primo));
+  }
+  Traccia(const Lista& lista, const nodo* primo, const char* testo,
+          NomeDellaFunzione funzione = {__builtin_FUNCTION()},
+          std::uint_least32_t riga = __builtin_LINE()) noexcept
+      : lista_(lista), funzione_(funzione.nome) {
+    Passo<Lista> passo = conNodi(di(Azione::inizio, riga), primo);
+    passo.testo = testo;
+    osserva(passo);
   }
   ~Traccia() { osserva(di(Azione::fine, 0)); }
   Traccia(const Traccia&) = delete;
@@ -165,6 +187,18 @@ class Traccia {
     passo.esito = esito;
     osserva(passo);
     return esito;
+  }
+
+  // The value about to be returned, which it gives back: a number, or a
+  // node.
+  std::int32_t restituisce(std::int32_t valore,
+                           std::uint_least32_t riga = __builtin_LINE()) const noexcept {
+    osserva(conNumero(di(Azione::restituito, riga), valore));
+    return valore;
+  }
+  nodo* restituisce(nodo* valore, std::uint_least32_t riga = __builtin_LINE()) const noexcept {
+    osserva(conNodi(di(Azione::restituito, riga), valore));
+    return valore;
   }
 
   // The word about to be copied out, which it gives back.

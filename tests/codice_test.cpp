@@ -179,6 +179,10 @@ const char* codiceDi(Azione azione) {
       return "while (corrente != nullptr) {";
     case Azione::parolaScritta:
       return "<< corrente->dato;";
+    case Azione::scritto:
+      return "std::cout << ";
+    case Azione::restituito:
+      return "return ";
   }
   return "?";
 }

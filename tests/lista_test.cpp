@@ -343,6 +343,13 @@ struct Annotatore {
     if (passo.parola != nullptr) {
       riga += " '" + *passo.parola + "'";
     }
+    if (passo.testo != nullptr) {
+      riga += " \"";
+      for (const char* c = passo.testo; *c != '\0'; ++c) {
+        riga += *c == '\n' ? "\\n" : *c == '\t' ? "\\t" : std::string(1, *c);
+      }
+      riga += "\"";
+    }
     riga += " [";
     std::int32_t letti = 0;
     for (auto nodo = passo.lista->begin(); nodo != passo.lista->end(); ++nodo, ++letti) {
@@ -411,6 +418,10 @@ struct Annotatore {
         return "provaScorri";
       case parolaScritta:
         return "parolaScritta";
+      case scritto:
+        return "scritto";
+      case restituito:
+        return "restituito";
     }
     return "?";
   }
@@ -484,14 +495,18 @@ const CasoPassi casiPassi[] = {
       "pop_Testa provaVuota=falso [a,b] 2",
       "pop_Testa primoDaTogliere (a) [a,b] 2",
       "pop_Testa testaAvanti (a) [b] 2",
-      "rilascia inizio (a) [b] 2",
+      "rilascia inizio (a) \"\\n\\tdato eliminato\" [b] 2",
       "rilascia rilasciato (rilasciato) [b] 2",
       "rilascia lunghezzaMenoUno [b] 1",
+      "rilascia scritto [b] 1",
+      "rilascia restituito #1 [b] 1",
       "rilascia fine [b] 1",
       "pop_Testa fine [b] 1"}},
     {"pop_Testa_vuota", {}, [](ListaOsservata& l) { l.pop_Testa(); },
      {"pop_Testa inizio [] 0",
       "pop_Testa provaVuota=vero [] 0",
+      "pop_Testa scritto [] 0",
+      "pop_Testa restituito #0 [] 0",
       "pop_Testa fine [] 0"}},
     {"pop_Coda", {"a", "b", "c"}, [](ListaOsservata& l) { l.pop_Coda(); },
      {"pop_Coda inizio [a,b,c] 3",
@@ -503,9 +518,11 @@ const CasoPassi casiPassi[] = {
       "pop_Coda provaPenultimo=falso [a,b,c] 3",
       "pop_Coda ultimoDaTogliere (b,c) [a,b,c] 3",
       "pop_Coda staccaUltimo (b,c) [a,b] 3",
-      "rilascia inizio (c) [a,b] 3",
+      "rilascia inizio (c) \"\\n\\tddato eliminato\" [a,b] 3",
       "rilascia rilasciato (rilasciato) [a,b] 3",
       "rilascia lunghezzaMenoUno [a,b] 2",
+      "rilascia scritto [a,b] 2",
+      "rilascia restituito #1 [a,b] 2",
       "rilascia fine [a,b] 2",
       "pop_Coda fine [a,b] 2"}},
     {"pop_Coda_ultimo_nodo", {"a"}, [](ListaOsservata& l) { l.pop_Coda(); },
@@ -514,9 +531,11 @@ const CasoPassi casiPassi[] = {
       "pop_Coda provaUnico=vero [a] 1",
       "pop_Coda primoDaTogliere (a) [a] 1",
       "pop_Coda testaNulla (a) [] 1",
-      "rilascia inizio (a) [] 1",
+      "rilascia inizio (a) \"\\n\\tdato eliminato\" [] 1",
       "rilascia rilasciato (rilasciato) [] 1",
       "rilascia lunghezzaMenoUno [] 0",
+      "rilascia scritto [] 0",
+      "rilascia restituito #1 [] 0",
       "rilascia fine [] 0",
       "pop_Coda fine [] 0"}},
     {"elementAt_2", {"a", "b", "c"}, [](ListaOsservata& l) { l.elementAt(2); },
@@ -531,6 +550,7 @@ const CasoPassi casiPassi[] = {
       "cerca avanza (c) #1 [a,b,c] 3",
       "cerca contatorePiuUno (c) #2 [a,b,c] 3",
       "cerca provaPosizione=falso [a,b,c] 3",
+      "cerca restituito (c) [a,b,c] 3",
       "cerca fine [a,b,c] 3",
       "elementAt dallaChiamata (c) [a,b,c] 3",
       "elementAt provaNullo=falso [a,b,c] 3",
@@ -548,6 +568,7 @@ const CasoPassi casiPassi[] = {
       "cerca avanza (null) #1 [a,b] 2",
       "cerca contatorePiuUno (null) #2 [a,b] 2",
       "cerca provaPosizione=falso [a,b] 2",
+      "cerca restituito (null) [a,b] 2",
       "cerca fine [a,b] 2",
       "elementAt dallaChiamata (null) [a,b] 2",
       "elementAt provaNullo=vero [a,b] 2",
@@ -555,6 +576,7 @@ const CasoPassi casiPassi[] = {
     {"elementAt_vuota", {}, [](ListaOsservata& l) { l.elementAt(0); },
      {"elementAt inizio #0 [] 0",
       "elementAt provaVuota=vero [] 0",
+      "elementAt scritto [] 0",
       "elementAt fine [] 0"}},
     {"modificaAt_0", {"a", "b"}, [](ListaOsservata& l) { l.modificaAt(0, "x"); },
      {"modificaAt inizio #0 'x' [a,b] 2",
@@ -562,10 +584,12 @@ const CasoPassi casiPassi[] = {
       "cerca inizio #0 [a,b] 2",
       "cerca camminoDallaTesta (a) #0 [a,b] 2",
       "cerca provaPosizione=falso [a,b] 2",
+      "cerca restituito (a) [a,b] 2",
       "cerca fine [a,b] 2",
       "modificaAt dallaChiamata (a) [a,b] 2",
       "modificaAt provaNullo=falso [a,b] 2",
       "modificaAt modificato (x) [x,b] 2",
+      "modificaAt scritto [x,b] 2",
       "modificaAt fine [x,b] 2"}},
     {"modificaAt_negativa", {"a"}, [](ListaOsservata& l) { l.modificaAt(-1, "x"); },
      {"modificaAt inizio #-1 'x' [a] 1",
@@ -576,9 +600,11 @@ const CasoPassi casiPassi[] = {
       "cerca avanza (null) #0 [a] 1",
       "cerca contatorePiuUno (null) #1 [a] 1",
       "cerca provaPosizione=falso [a] 1",
+      "cerca restituito (null) [a] 1",
       "cerca fine [a] 1",
       "modificaAt dallaChiamata (null) [a] 1",
       "modificaAt provaNullo=vero [a] 1",
+      "modificaAt scritto [a] 1",
       "modificaAt fine [a] 1"}},
 };
 // clang-format on
@@ -598,9 +624,10 @@ TEST(Osservatore, UnaCopiaRiferisceAlloStesso) {
   EXPECT_EQ(copia.elementAt(0), "a");
   EXPECT_EQ(passi, (Testi{"elementAt inizio #0 [a] 1", "elementAt provaVuota=falso [a] 1",
                           "cerca inizio #0 [a] 1", "cerca camminoDallaTesta (a) #0 [a] 1",
-                          "cerca provaPosizione=falso [a] 1", "cerca fine [a] 1",
-                          "elementAt dallaChiamata (a) [a] 1", "elementAt provaNullo=falso [a] 1",
-                          "elementAt copiato [a] 1", "elementAt fine [a] 1"}));
+                          "cerca provaPosizione=falso [a] 1", "cerca restituito (a) [a] 1",
+                          "cerca fine [a] 1", "elementAt dallaChiamata (a) [a] 1",
+                          "elementAt provaNullo=falso [a] 1", "elementAt copiato [a] 1",
+                          "elementAt fine [a] 1"}));
   EXPECT_EQ(lista.pop_Testa(), 1);
 }
 

@@ -28,11 +28,11 @@ inline std::vector<std::string> righeDiListaH() {
 
 // A line of lista.h as a listing shows it: without the class's indent, and
 // with what it tells the observer unwrapped, traccia.prova(azione, test) as
-// the test and traccia.copia(x) as x. (The program's own listing is made by
-// another route: front/codice.cpp.)
+// the test, traccia.copia(x) and traccia.restituisce(x) as x. (The
+// program's own listing is made by another route: front/codice.cpp.)
 inline std::string comeNelListato(std::string riga) {
   static const std::regex prova(R"(traccia\.prova\(\w+, ([^()]*)\))");
-  static const std::regex copia(R"(traccia\.copia\(([^()]*)\))");
+  static const std::regex copia(R"(traccia\.(?:copia|restituisce)\(([^()]*)\))");
   riga = std::regex_replace(riga, prova, "$1");
   riga = std::regex_replace(riga, copia, "$1");
   return riga.starts_with("  ") ? riga.substr(2) : riga;

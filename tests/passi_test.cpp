@@ -212,14 +212,14 @@ TEST(Passi, LEsempioDelReadmeEUnFotogrammaVero) {
   std::ifstream readme(LISTA_README);
   const std::string testo((std::istreambuf_iterator<char>(readme)),
                           std::istreambuf_iterator<char>());
-  const std::size_t inizio = testo.find("```\nelementAt > cerca, passo 10 di 16");
+  const std::size_t inizio = testo.find("```\nelementAt > cerca, passo 10 di 17");
   ASSERT_NE(inizio, std::string::npos);
   const std::size_t fine = testo.find("```", inizio + 3);
   const std::string esempio = testo.substr(inizio + 4, fine - inizio - 4);
   std::ifstream file(fixture("ricerca_3_di_5"), std::ios::binary);
   const std::string fotogrammi((std::istreambuf_iterator<char>(file)),
                                std::istreambuf_iterator<char>());
-  EXPECT_NE(fotogrammi.find(esempio + std::string(79, '-') + "\nelementAt > cerca, passo 11 di 16"),
+  EXPECT_NE(fotogrammi.find(esempio + std::string(79, '-') + "\nelementAt > cerca, passo 11 di 17"),
             std::string::npos)
       << esempio;
 }
@@ -227,10 +227,10 @@ TEST(Passi, LEsempioDelReadmeEUnFotogrammaVero) {
 // A redirected output is a handout: every frame with its function whole,
 // one line of dashes between frames, all as wide as COLUMNS says.
 TEST(Passi, UnaDispensaLargaComeColumns) {
-  const std::string uscita = redirezione({"--passo", "a", "bb", "ccc", "dddd", "eeeee"}, "",
-                                         "4xe", "60");
+  const std::string uscita =
+      redirezione({"--passo", "a", "bb", "ccc", "dddd", "eeeee"}, "", "4xe", "60");
   const std::vector<std::string> fotogrammi = fotogrammiDi(schermata(uscita, 1));
-  ASSERT_EQ(fotogrammi.size(), 15U);
+  ASSERT_EQ(fotogrammi.size(), 17U);
   const std::string trattini = std::string(59, '-');
   for (std::size_t i = 0; i < fotogrammi.size(); ++i) {
     SCOPED_TRACE("passo " + std::to_string(i + 1));
@@ -318,17 +318,19 @@ TEST(Passi, UnLungoCamminoRiassunto) {
                        "13 elementAt > cerca: ++contatore  (contatore segue corrente)",
                        "14 elementAt > cerca: corrente != nullptr && contatore != posizione : "
                        "falso (posizione raggiunta: ci si ferma)",
-                       "15 elementAt: const nodo* trovato = cerca(posizione) "
+                       "15 elementAt > cerca: return corrente "
+                       "(restituisce il nodo [999] a elementAt)",
+                       "16 elementAt: const nodo* trovato = cerca(posizione) "
                        "(il nodo alla posizione 999)",
-                       "16 elementAt: trovato == nullptr : falso  (il nodo c'è)",
-                       "17 elementAt: return trovato->dato  (la parola è copiata)",
+                       "17 elementAt: trovato == nullptr : falso  (il nodo c'è)",
+                       "18 elementAt: return trovato->dato  (la parola è copiata)",
                    }))
       << ricerca;
   // NOLINTEND(bugprone-suspicious-missing-comma)
-  EXPECT_EQ(totale, 17);
+  EXPECT_EQ(totale, 18);
   // The summary shows the walk after a whole move, counter included: it
   // marks the move's last line.
-  const std::size_t riassunto = ricerca.find("elementAt > cerca, passo 10 di 17");
+  const std::size_t riassunto = ricerca.find("elementAt > cerca, passo 10 di 18");
   ASSERT_NE(riassunto, std::string::npos);
   const std::size_t segnata = ricerca.find("\n>> ", riassunto);
   ASSERT_NE(segnata, std::string::npos);
@@ -476,8 +478,8 @@ TEST(Passi, SulTerminaleUnaChiamata) {
   terminale.sessione.premi("x");
   terminale.sessione.premi("e");
   terminale.sessione.attendiFine();
-  ASSERT_EQ(schermi.size(), 12U) << "undici passi, poi la schermata";
-  EXPECT_TRUE(schermi[8].starts_with("pop_Coda, passo 9 di 11 : return rilascia(tolto,"))
+  ASSERT_EQ(schermi.size(), 14U) << "tredici passi, poi la schermata";
+  EXPECT_TRUE(schermi[8].starts_with("pop_Coda, passo 9 di 13 : return rilascia(tolto,"))
       << schermi[8];
   EXPECT_NE(schermi[8].find(">> "), std::string::npos);
   for (const std::size_t i : {9U, 10U}) {
@@ -486,9 +488,18 @@ TEST(Passi, SulTerminaleUnaChiamata) {
     EXPECT_NE(schermi[i].find("\npop_Coda | penultimo -> [1]   tolto -> rilasciato\n"),
               std::string::npos)
         << schermi[i];
-    EXPECT_NE(schermi[i].find("\nrilascia | tolto -> rilasciato\n"), std::string::npos)
+    EXPECT_NE(schermi[i].find("\nrilascia | tolto -> rilasciato   messaggio : "
+                              "\"\\n\\tddato eliminato\"\n"),
+              std::string::npos)
         << schermi[i];
   }
+  // What rilascia writes, as it writes it; what it returns, and to whom.
+  EXPECT_NE(schermi[11].find("\nlunghezza : 2   scritto : \"\\n\\tddato eliminato\"\n"),
+            std::string::npos)
+      << schermi[11];
+  EXPECT_TRUE(schermi[12].starts_with(
+      "pop_Coda > rilascia, passo 13 di 13 : return 1  (restituisce 1 a pop_Coda)"))
+      << schermi[12];
   EXPECT_NE(scritti[9].find("\x1b[7mrilasciato\x1b[27m"), std::string::npos) << scritti[9];
   EXPECT_NE(scritti[10].find("\x1b[7mlunghezza : 2\x1b[27m"), std::string::npos) << scritti[10];
   EXPECT_EQ(scritti[10].find("\x1b[7mrilasciato"), std::string::npos) << scritti[10];

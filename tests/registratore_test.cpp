@@ -145,35 +145,50 @@ const CasoOperazione casiOperazione[] = {
      {"a", "b"},
      [](ListaDiParole& l) { l.pop_Testa(); },
      {"testa == nullptr : falso", "nodo* tolto = testa", "testa = testa->next",
-      "return rilascia(tolto, testiLista::eliminato)", "delete tolto", "--lunghezza"},
+      "return rilascia(tolto, testiLista::eliminato)", "delete tolto", "--lunghezza",
+      "std::cout << messaggio", "return 1"},
      // delete tolto writes no variable: tolto points where it did, at memory
      // given back.
      {"lunghezza=2", "lunghezza=2 tolto->[0]*", "lunghezza=2 tolto->a parte",
-      "lunghezza=2 tolto->a parte", "lunghezza=2 tolto->rilasciato rilascia:tolto->rilasciato",
-      "lunghezza=1* tolto->rilasciato rilascia:tolto->rilasciato"}},
+      "lunghezza=2 tolto->a parte",
+      "lunghezza=2 tolto->rilasciato rilascia:tolto->rilasciato rilascia:messaggio=\"\\n\\tdato "
+      "eliminato\"",
+      "lunghezza=1* tolto->rilasciato rilascia:tolto->rilasciato rilascia:messaggio=\"\\n\\tdato "
+      "eliminato\"",
+      "lunghezza=1 tolto->rilasciato rilascia:tolto->rilasciato rilascia:messaggio=\"\\n\\tdato "
+      "eliminato\" scritto=\"\\n\\tdato eliminato\"*",
+      "lunghezza=1 tolto->rilasciato rilascia:tolto->rilasciato rilascia:messaggio=\"\\n\\tdato "
+      "eliminato\""}},
     {"pop_Testa_vuota",
      {},
      [](ListaDiParole& l) { l.pop_Testa(); },
-     {"testa == nullptr : vero"},
-     {"lunghezza=0"}},
+     {"testa == nullptr : vero", "std::cout << testiLista::vuotaRimozione", "return 0"},
+     {"lunghezza=0", "lunghezza=0 scritto=\"\\n\\tLista vuota!!\"*", "lunghezza=0"}},
     {"pop_Coda_uno",
      {"a"},
      [](ListaDiParole& l) { l.pop_Coda(); },
      {"testa == nullptr : falso", "testa->next == nullptr : vero", "nodo* tolto = testa",
       "testa = nullptr", "return rilascia(tolto, testiLista::eliminato)", "delete tolto",
-      "--lunghezza"},
+      "--lunghezza", "std::cout << messaggio", "return 1"},
      {"lunghezza=1", "lunghezza=1", "lunghezza=1 tolto->[0]*", "lunghezza=1 tolto->a parte",
-      "lunghezza=1 tolto->a parte", "lunghezza=1 tolto->rilasciato rilascia:tolto->rilasciato",
-      "lunghezza=0* tolto->rilasciato rilascia:tolto->rilasciato"}},
+      "lunghezza=1 tolto->a parte",
+      "lunghezza=1 tolto->rilasciato rilascia:tolto->rilasciato rilascia:messaggio=\"\\n\\tdato "
+      "eliminato\"",
+      "lunghezza=0* tolto->rilasciato rilascia:tolto->rilasciato rilascia:messaggio=\"\\n\\tdato "
+      "eliminato\"",
+      "lunghezza=0 tolto->rilasciato rilascia:tolto->rilasciato rilascia:messaggio=\"\\n\\tdato "
+      "eliminato\" scritto=\"\\n\\tdato eliminato\"*",
+      "lunghezza=0 tolto->rilasciato rilascia:tolto->rilasciato rilascia:messaggio=\"\\n\\tdato "
+      "eliminato\""}},
     {"modificaAt_1",
      {"a", "b"},
      [](ListaDiParole& l) { l.modificaAt(1, "x"); },
      {"testa == nullptr : falso", "nodo* trovato = cerca(posizione)",
       "std::int32_t contatore = 0; nodo* corrente = testa",
       "corrente != nullptr && contatore != posizione : vero", "corrente = corrente->next",
-      "++contatore", "corrente != nullptr && contatore != posizione : falso",
+      "++contatore", "corrente != nullptr && contatore != posizione : falso", "return corrente",
       "nodo* trovato = cerca(posizione)", "trovato == nullptr : falso",
-      "trovato->dato = std::move(valore)"},
+      "trovato->dato = std::move(valore)", "std::cout << testiLista::modificato"},
      // The parameters are variables too: the position asked and the new
      // word, marked only where the word is moved into the node; cerca's own
      // posizione, beside the caller's.
@@ -183,9 +198,12 @@ const CasoOperazione casiOperazione[] = {
       "lunghezza=2 posizione=1 valore=x cerca:posizione=1 cerca:contatore=0 cerca:corrente->[1]*",
       "lunghezza=2 posizione=1 valore=x cerca:posizione=1 cerca:contatore=1* cerca:corrente->[1]",
       "lunghezza=2 posizione=1 valore=x cerca:posizione=1 cerca:contatore=1 cerca:corrente->[1]",
+      "lunghezza=2 posizione=1 valore=x cerca:posizione=1 cerca:contatore=1 cerca:corrente->[1]",
       "lunghezza=2 posizione=1 valore=x trovato->[1]*",
       "lunghezza=2 posizione=1 valore=x trovato->[1]",
-      "lunghezza=2 posizione=1 valore=spostato* trovato->[1]"}},
+      "lunghezza=2 posizione=1 valore=spostato* trovato->[1]",
+      "lunghezza=2 posizione=1 valore=spostato trovato->[1] scritto=\"\\n\\tElemento "
+      "modificato!!\\n\"*"}},
     {"visualizzaLista",
      {"a", "b"},
      [](ListaDiParole& l) { l.visualizzaLista(); },
@@ -196,9 +214,11 @@ const CasoOperazione casiOperazione[] = {
       "std::cout << testiLista::elemento << posizione << testiLista::valore << corrente->dato",
       "++posizione", "corrente = corrente->next", "corrente != nullptr : falso"},
      {"lunghezza=2", "lunghezza=2 posizione=0* corrente->[0]*",
-      "lunghezza=2 posizione=0 corrente->[0]", "lunghezza=2 posizione=0 corrente->[0]",
+      "lunghezza=2 posizione=0 corrente->[0]",
+      "lunghezza=2 posizione=0 corrente->[0] scritto=\"\\n\\telemento n. 0\\n\\t\\ta\"*",
       "lunghezza=2 posizione=1* corrente->[0]", "lunghezza=2 posizione=1 corrente->[1]*",
-      "lunghezza=2 posizione=1 corrente->[1]", "lunghezza=2 posizione=1 corrente->[1]",
+      "lunghezza=2 posizione=1 corrente->[1]",
+      "lunghezza=2 posizione=1 corrente->[1] scritto=\"\\n\\telemento n. 1\\n\\t\\tb\"*",
       "lunghezza=2 posizione=2* corrente->[1]", "lunghezza=2 posizione=2 corrente->null*",
       "lunghezza=2 posizione=2 corrente->null"}},
 };
@@ -335,32 +355,21 @@ const CasoSegni casiSegni[] = {
       "testa = nuovo | testa",
       "++lunghezza | lunghezza"}},
     {"pop_Testa", abc, [](ListaDiParole& l) { l.pop_Testa(); },
-     {"testa == nullptr : falso | ",
-      "nodo* tolto = testa | tolto",
-      "testa = testa->next | testa",
-      "return rilascia(tolto, testiLista::eliminato) | ",
-      "delete tolto | nodo rilasciato",
-      "--lunghezza | lunghezza"}},
+     {"testa == nullptr : falso | ", "nodo* tolto = testa | tolto", "testa = testa->next | testa",
+      "return rilascia(tolto, testiLista::eliminato) | ", "delete tolto | nodo rilasciato",
+      "--lunghezza | lunghezza", "std::cout << messaggio | scritto", "return 1 | "}},
     {"pop_Coda", abc, [](ListaDiParole& l) { l.pop_Coda(); },
-     {"testa == nullptr : falso | ",
-      "testa->next == nullptr : falso | ",
-      "nodo* penultimo = testa | penultimo",
-      "penultimo->next->next != nullptr : vero | ",
-      "penultimo = penultimo->next | penultimo",
-      "penultimo->next->next != nullptr : falso | ",
-      "nodo* tolto = penultimo->next | tolto",
-      "penultimo->next = nullptr | next@1",
-      "return rilascia(tolto, testiLista::eliminatoInCoda) | ",
-      "delete tolto | nodo rilasciato",
-      "--lunghezza | lunghezza"}},
+     {"testa == nullptr : falso | ", "testa->next == nullptr : falso | ",
+      "nodo* penultimo = testa | penultimo", "penultimo->next->next != nullptr : vero | ",
+      "penultimo = penultimo->next | penultimo", "penultimo->next->next != nullptr : falso | ",
+      "nodo* tolto = penultimo->next | tolto", "penultimo->next = nullptr | next@1",
+      "return rilascia(tolto, testiLista::eliminatoInCoda) | ", "delete tolto | nodo rilasciato",
+      "--lunghezza | lunghezza", "std::cout << messaggio | scritto", "return 1 | "}},
     {"pop_Coda_ultimo", {"a"}, [](ListaDiParole& l) { l.pop_Coda(); },
-     {"testa == nullptr : falso | ",
-      "testa->next == nullptr : vero | ",
-      "nodo* tolto = testa | tolto",
-      "testa = nullptr | testa",
-      "return rilascia(tolto, testiLista::eliminato) | ",
-      "delete tolto | nodo rilasciato",
-      "--lunghezza | lunghezza"}},
+     {"testa == nullptr : falso | ", "testa->next == nullptr : vero | ",
+      "nodo* tolto = testa | tolto", "testa = nullptr | testa",
+      "return rilascia(tolto, testiLista::eliminato) | ", "delete tolto | nodo rilasciato",
+      "--lunghezza | lunghezza", "std::cout << messaggio | scritto", "return 1 | "}},
     {"elementAt", abc, [](ListaDiParole& l) { l.elementAt(1); },
      {"testa == nullptr : falso | ",
       "const nodo* trovato = cerca(posizione) | ",
@@ -369,35 +378,33 @@ const CasoSegni casiSegni[] = {
       "corrente = corrente->next | cerca:corrente",
       "++contatore | cerca:contatore",
       "corrente != nullptr && contatore != posizione : falso | ",
+      "return corrente | ",
       "const nodo* trovato = cerca(posizione) | trovato",
       "trovato == nullptr : falso | ",
       // A word read is no change: it is not marked.
       "return trovato->dato | "}},
     {"elementAt_fuori", {"a"}, [](ListaDiParole& l) { l.elementAt(1); },
-     {"testa == nullptr : falso | ",
-      "const nodo* trovato = cerca(posizione) | ",
+     {"testa == nullptr : falso | ", "const nodo* trovato = cerca(posizione) | ",
       "std::int32_t contatore = 0; nodo* corrente = testa | cerca:contatore cerca:corrente",
       "corrente != nullptr && contatore != posizione : vero | ",
-      "corrente = corrente->next | cerca:corrente",
-      "++contatore | cerca:contatore",
-      "corrente != nullptr && contatore != posizione : falso | ",
-      "const nodo* trovato = cerca(posizione) | trovato",
-      "trovato == nullptr : vero | "}},
+      "corrente = corrente->next | cerca:corrente", "++contatore | cerca:contatore",
+      "corrente != nullptr && contatore != posizione : falso | ", "return corrente | ",
+      "const nodo* trovato = cerca(posizione) | trovato", "trovato == nullptr : vero | "}},
     {"modificaAt", {"a"}, [](ListaDiParole& l) { l.modificaAt(0, "x"); },
-     {"testa == nullptr : falso | ",
-      "nodo* trovato = cerca(posizione) | ",
+     {"testa == nullptr : falso | ", "nodo* trovato = cerca(posizione) | ",
       "std::int32_t contatore = 0; nodo* corrente = testa | cerca:contatore cerca:corrente",
-      "corrente != nullptr && contatore != posizione : falso | ",
-      "nodo* trovato = cerca(posizione) | trovato",
-      "trovato == nullptr : falso | ",
-      "trovato->dato = std::move(valore) | valore parola@0"}},
+      "corrente != nullptr && contatore != posizione : falso | ", "return corrente | ",
+      "nodo* trovato = cerca(posizione) | trovato", "trovato == nullptr : falso | ",
+      "trovato->dato = std::move(valore) | valore parola@0",
+      "std::cout << testiLista::modificato | scritto"}},
     {"visualizzaLista", {"a"}, [](ListaDiParole& l) { l.visualizzaLista(); },
      {"testa == nullptr : falso | ",
       "std::int32_t posizione = 0; const nodo* corrente = testa | posizione corrente",
       "corrente != nullptr : vero | ",
+      // A node's word read is no change; what is written out is the step's.
       // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one frame, two lines
       "std::cout << testiLista::elemento << posizione << testiLista::valore << corrente->dato"
-      " | ",
+      " | scritto",
       "++posizione | posizione",
       "corrente = corrente->next | corrente",
       "corrente != nullptr : falso | "}},
@@ -417,7 +424,7 @@ TEST(Registratore, LeChiamate) {
     registrata.lista.push_Coda(parola);
   }
   registrata.lista.pop_Coda();
-  ASSERT_EQ(registrata.ultimi.size(), 11U);
+  ASSERT_EQ(registrata.ultimi.size(), 13U);
   for (std::size_t i = 0; i < 9; ++i) {
     EXPECT_TRUE(registrata.ultimi[i].starts_with("pop_Coda | ")) << registrata.ultimi[i];
   }
@@ -426,19 +433,25 @@ TEST(Registratore, LeChiamate) {
                                 "si chiama rilascia"),
       std::string::npos)
       << registrata.ultimi[8];
-  for (std::size_t i = 9; i < 11; ++i) {
+  for (std::size_t i = 9; i < 13; ++i) {
     EXPECT_TRUE(registrata.ultimi[i].starts_with("pop_Coda>rilascia | ")) << registrata.ultimi[i];
     EXPECT_NE(
         registrata.ultimi[i].find(" penultimo->[1] tolto->rilasciato rilascia:tolto->rilasciato"),
         std::string::npos)
         << registrata.ultimi[i];
   }
+  // What the helper writes, and what it returns, and to whom.
+  EXPECT_NE(registrata.ultimi[11].find("std::cout << messaggio | la lista scrive il suo messaggio"),
+            std::string::npos)
+      << registrata.ultimi[11];
+  EXPECT_NE(registrata.ultimi[12].find("return 1 | restituisce 1 a pop_Coda"), std::string::npos)
+      << registrata.ultimi[12];
   EXPECT_THROW(registrata.lista.elementAt(2), std::out_of_range);
-  ASSERT_EQ(registrata.ultimi.size(), 12U);
+  ASSERT_EQ(registrata.ultimi.size(), 13U);
   EXPECT_TRUE(registrata.ultimi[1].starts_with(
       "elementAt | const nodo* trovato = cerca(posizione) | si chiama cerca"))
       << registrata.ultimi[1];
-  for (std::size_t i = 2; i < 10; ++i) {
+  for (std::size_t i = 2; i < 11; ++i) {
     EXPECT_TRUE(registrata.ultimi[i].starts_with("elementAt>cerca | ")) << registrata.ultimi[i];
     EXPECT_NE(
         registrata.ultimi[i].find("| lunghezza=2 posizione=2 cerca:posizione=2 cerca:contatore="),
@@ -446,8 +459,11 @@ TEST(Registratore, LeChiamate) {
         << registrata.ultimi[i];
   }
   EXPECT_TRUE(registrata.ultimi[10].starts_with(
-      "elementAt | const nodo* trovato = cerca(posizione) | nessun nodo alla posizione"))
+      "elementAt>cerca | return corrente | restituisce nullptr: nessun nodo a elementAt"))
       << registrata.ultimi[10];
+  EXPECT_TRUE(registrata.ultimi[11].starts_with(
+      "elementAt | const nodo* trovato = cerca(posizione) | nessun nodo alla posizione"))
+      << registrata.ultimi[11];
   svuota(registrata.lista);
 }
 

@@ -15,6 +15,7 @@ constexpr std::string_view inizioTraccia = "const Traccia traccia(";
 constexpr std::string_view segnalazione = "traccia(";
 constexpr std::string_view prova = "traccia.prova(";
 constexpr std::string_view copia = "traccia.copia(";
+constexpr std::string_view restituisce = "traccia.restituisce(";
 
 std::string_view senzaBordi(std::string_view riga) {
   const auto inizio = riga.find_first_not_of(' ');
@@ -170,7 +171,9 @@ Codice::Codice(std::span<const std::string_view> righe) {
       const bool detta = riga.find("traccia.") != std::string_view::npos ||
                          (i + 1 < righe.size() && unaSegnalazione(righe[i + 1]));
       std::string testo(riga.starts_with(rientro) ? riga.substr(rientro.size()) : riga);
-      testo = senzaInvolucro(senzaInvolucro(std::move(testo), prova), copia);
+      for (const std::string_view involucro : {prova, copia, restituisce}) {
+        testo = senzaInvolucro(std::move(testo), involucro);
+      }
       const bool muta = !detta && istruzioneSemplice(testo);
       aperta.righe.push_back({numero, std::move(testo), muta});
     }

@@ -13,6 +13,37 @@
 
 namespace {
 
+// A text as the code writes it, between quotes, its controls as escapes:
+// "\n\tddato eliminato".
+std::string comeNelCodice(std::string_view testo) {
+  std::string scritto = "\"";
+  for (const char c : testo) {
+    switch (c) {
+      case '\n':
+        scritto += "\\n";
+        break;
+      case '\t':
+        scritto += "\\t";
+        break;
+      case '"':
+      case '\\':
+        scritto += '\\';
+        scritto += c;
+        break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+          constexpr std::string_view cifre = "0123456789abcdef";
+          scritto += "\\x";
+          scritto += cifre[static_cast<unsigned char>(c) >> 4U];
+          scritto += cifre[static_cast<unsigned char>(c) & 0xFU];
+        } else {
+          scritto += c;
+        }
+    }
+  }
+  return scritto + "\"";
+}
+
 using passi::Azione;
 using Tipo = Valore::Tipo;
 using Nodo = Valore::Nodo;
@@ -201,7 +232,26 @@ class Montaggio {
                                               (istante.esito ? "vero" : "falso")
                                         : istruzioni(*posto, fotogramma.daRiga);
     }
-    fotogramma.spiegazione = spiegazioneDi(istante.azione, istante.esito, tenuti.contesto());
+    fotogramma.spiegazione = istante.azione == Azione::restituito
+                                 ? restituzione(istante, fotogramma)
+                                 : spiegazioneDi(istante.azione, istante.esito, tenuti.contesto());
+  }
+
+  // What a return gives back, and to whom: "restituisce il nodo [2] a
+  // elementAt".
+  static std::string restituzione(const Istante& istante, const Fotogramma& fotogramma) {
+    std::string valore;
+    if (!istante.restituisceUnNodo) {
+      valore = std::to_string(istante.restituito);
+    } else if (istante.restituito < 0) {
+      valore = "nullptr: nessun nodo";
+    } else {
+      valore = "il nodo [" + std::to_string(istante.restituito) + "]";
+    }
+    const auto& chiamate = fotogramma.chiamate;
+    return "restituisce " + valore +
+           (chiamate.size() > 1 ? " a " + std::string(chiamate[chiamate.size() - 2])
+                                : " a chi l'ha chiamata");
   }
 
   // The statements a frame stands for, from its first line to its own,
@@ -344,6 +394,14 @@ class Montaggio {
         mostrata.cambiata = variabile(*allora).valore != mostrata.valore;
       }
     }
+    if (registrazione_.istanti[i].scritto > 0) {
+      // What the step wrote out, as the list's own output: shown as written.
+      variabili.push_back(
+          {.nome = "scritto",
+           .valore = comeNelCodice(registrazione_.scritti[registrazione_.istanti[i].scritto - 1]),
+           .funzione = -1,
+           .cambiata = true});
+    }
   }
 
   Variabile variabile(const Valore& valore) const {
@@ -364,6 +422,9 @@ class Montaggio {
       case Tipo::parola:
         variabile.parola = !valore.spostata;
         variabile.valore = valore.spostata ? "spostato" : std::string(registrazione_.parolaNuova);
+        break;
+      case Tipo::testo:
+        variabile.valore = comeNelCodice(registrazione_.parolaNuova);
         break;
     }
     return variabile;

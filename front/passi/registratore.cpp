@@ -16,6 +16,19 @@ using passi::Azione;
 constexpr std::int32_t mosseIntere = 8;
 constexpr std::int32_t mossePrimaDelSalto = 2;
 
+// The end of what a step wrote, as much as a box shows, from the start of
+// a character.
+std::string_view ultimiByte(std::string_view testo) {
+  if (testo.size() <= byteMostrati) {
+    return testo;
+  }
+  testo.remove_prefix(testo.size() - byteMostrati);
+  while (!testo.empty() && (static_cast<unsigned char>(testo.front()) & 0xC0U) == 0x80U) {
+    testo.remove_prefix(1);
+  }
+  return testo;
+}
+
 // A test that a walk repeats: the test of a while.
 bool unCiclo(const Posto& posto) {
   std::string_view testo = posto.funzione->righe[posto.indice].testo;
@@ -110,6 +123,10 @@ void Registratore::entra(const PassoDiParole& passo) {
     registro_.parolaNuova(std::string_view(*passo.parola).substr(0, byteMostrati));
     chiamate_.parametro({.nome = nome(), .tipo = Valore::Tipo::parola});
   }
+  if (passo.testo != nullptr) {
+    registro_.parolaNuova(std::string_view(passo.testo).substr(0, byteMostrati));
+    chiamate_.parametro({.nome = nome(), .tipo = Valore::Tipo::testo});
+  }
 }
 
 void Registratore::finisci() noexcept {
@@ -130,9 +147,22 @@ void Registratore::finisci() noexcept {
 // where a walk takes it.
 void Registratore::passo(const PassoDiParole& passo) {
   catena_.segui(*passo.lista);
+  if (passo.azione == Azione::restituito) {
+    // The value returned has no name of its own: it is the moment's.
+    Istante& istante = ricorda(passo, chiamate_.quante());
+    istante.restituisceUnNodo = passo.quantiNodi > 0;
+    istante.restituito =
+        istante.restituisceUnNodo ? catena_.posizione(passo.nodi[0]).value_or(-1) : passo.numero;
+    return;
+  }
   tieni(passo);
   if (!dentroUnCammino(passo)) {
-    ricorda(passo, chiamate_.quante());
+    Istante& istante = ricorda(passo, chiamate_.quante());
+    if (passo.azione == Azione::scritto || passo.azione == Azione::parolaScritta) {
+      istante.scritto = registro_.scritto(ultimiByte(uscita_.nuovo()));
+    } else {
+      uscita_.nuovo();  // written before: not this step's
+    }
   }
 }
 

@@ -4,6 +4,7 @@ void Registro::svuota() noexcept {
   istanti_.clear();
   valori_.clear();
   usateAParte_ = 0;
+  usatiScritti_ = 0;
   parolaNuova_.clear();
 }
 
@@ -27,6 +28,14 @@ std::size_t Registro::aParte(std::string_view parola) {
   return usateAParte_++;
 }
 
+std::size_t Registro::scritto(std::string_view testo) {
+  if (usatiScritti_ == scritti_.size()) {
+    scritti_.emplace_back();
+  }
+  scritti_[usatiScritti_].assign(testo);
+  return ++usatiScritti_;
+}
+
 void Registro::tornaA(Segno segno) {
   istanti_.resize(segno.istanti);
   valori_.resize(segno.valori);
@@ -38,6 +47,7 @@ Registrazione Registro::registrazione(std::span<const ParolaDelPosto> parole,
           .valori = valori_,
           .parole = parole,
           .paroleAParte = std::span(paroleAParte_).first(usateAParte_),
+          .scritti = std::span(scritti_).first(usatiScritti_),
           .parolaNuova = parolaNuova_,
           .codice = &codice};
 }

@@ -25,7 +25,8 @@ inline constexpr std::size_t profonditaMassima = 4;
 
 // A variable of a call, as a step leaves it.
 struct Valore {
-  enum class Tipo : std::uint8_t { puntatore, numero, parola };
+  // A word is the list's element; a text, one of its messages.
+  enum class Tipo : std::uint8_t { puntatore, numero, parola, testo };
   using Nodo = ListaDiParole::const_iterator;
 
   std::string_view nome{};  // as the code names it
@@ -67,6 +68,13 @@ struct Istante {
   // position; -1: null).
   std::size_t parolaAParte = 0;  // in Registrazione::paroleAParte
   std::int32_t seguitoAParte = -1;
+  // What the step wrote out (a message, a node's word): in
+  // Registrazione::scritti, from 1; 0: nothing.
+  std::size_t scritto = 0;
+  // A return: the number returned, or the position of the node returned
+  // (-1: null).
+  std::int32_t restituito = 0;
+  bool restituisceUnNodo = false;
 };
 
 // An operation, as recorded.
@@ -75,6 +83,7 @@ struct Registrazione {
   std::span<const Valore> valori;
   std::span<const ParolaDelPosto> parole;     // of the chain's places (parole.h)
   std::span<const std::string> paroleAParte;  // of the nodes outside it
+  std::span<const std::string> scritti;       // what steps wrote out, cut
   std::string_view parolaNuova;               // the word a parameter holds, cut
   const Codice* codice = nullptr;             // the code the steps came from
 };
@@ -100,6 +109,8 @@ class Registro {
   std::size_t aParte(std::string_view parola);
   // The word a parameter holds.
   void parolaNuova(std::string_view parola) { parolaNuova_.assign(parola); }
+  // What a step wrote out, kept: its index, from 1.
+  std::size_t scritto(std::string_view testo);
 
   Segno segno() const noexcept { return {istanti_.size(), valori_.size()}; }
   // Back to where segno stood: what came after it goes.
@@ -113,6 +124,8 @@ class Registro {
   std::vector<Valore> valori_;
   std::vector<std::string> paroleAParte_;  // the first usateAParte_ are this operation's
   std::size_t usateAParte_ = 0;
+  std::vector<std::string> scritti_;  // the first usatiScritti_ are this operation's
+  std::size_t usatiScritti_ = 0;
   std::string parolaNuova_;
 };
 

@@ -78,6 +78,10 @@ std::string spiegazioneDi(Azione azione, bool esito, const Contesto& contesto) {
                    : "oltre l'ultimo nodo: il ciclo finisce";
     case Azione::parolaScritta:
       return "si scrivono la posizione e la parola del nodo [" + std::to_string(primo) + "]";
+    case Azione::scritto:
+      return "la lista scrive il suo messaggio";
+    case Azione::restituito:
+      return {};  // said with the value and the caller (montaggio.cpp)
   }
   return {};
 }

@@ -1,10 +1,12 @@
 #include "uscita_trattenuta.h"
 
+#include <algorithm>
 #include <new>
 
 void UscitaTrattenuta::trattieni(std::ostream& flusso) {
   restituisci();
   testo_.clear();
+  letto_ = 0;
   flusso_ = &flusso;
   prima_ = flusso.rdbuf(this);
   trattiene_ = true;
@@ -28,6 +30,14 @@ void UscitaTrattenuta::scrivi() noexcept {
     // A stream set to throw: its failure is its state.
   }
   testo_.clear();
+  letto_ = 0;
+}
+
+std::string_view UscitaTrattenuta::nuovo() noexcept {
+  const std::string_view tutto(testo_);
+  const std::string_view dopo = tutto.substr(std::min(letto_, tutto.size()));
+  letto_ = tutto.size();
+  return dopo;
 }
 
 UscitaTrattenuta::int_type UscitaTrattenuta::overflow(int_type carattere) {

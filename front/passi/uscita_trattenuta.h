@@ -9,6 +9,7 @@
 #include <ostream>
 #include <streambuf>
 #include <string>
+#include <string_view>
 
 class UscitaTrattenuta : public std::streambuf {
  public:
@@ -26,6 +27,10 @@ class UscitaTrattenuta : public std::streambuf {
   // The stream writes where it did again; what was held stays here.
   void restituisci() noexcept;
 
+  // What was held back since the last call (or since trattieni), as far as
+  // it is still held.
+  std::string_view nuovo() noexcept;
+
   // Writes what was held to the stream it was held from, and forgets it. A
   // write that fails leaves its mark on the stream, and goes no further.
   void scrivi() noexcept;
@@ -38,6 +43,7 @@ class UscitaTrattenuta : public std::streambuf {
 
  private:
   std::string testo_;
+  std::size_t letto_ = 0;  // of testo_, by nuovo
   std::ostream* flusso_ = nullptr;
   std::streambuf* prima_ = nullptr;
   bool trattiene_ = false;

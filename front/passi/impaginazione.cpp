@@ -431,8 +431,10 @@ Righe Impaginazione::listato(std::size_t i, std::size_t quante) const {
 
 // The variables, in rows of colonne, wrapped between variables: in a call,
 // the list's own on a row, then each function's on rows of their own,
-// named; under a row, where reverse video is not shown, '^' under those
-// the step wrote.
+// named; else the list's own, then the function's, named where they start
+// ("lunghezza : 5   pop_Coda | penultimo -> [1]"), so that the list's
+// member is not taken for a local. Under a row, where reverse video is not
+// shown, '^' under those the step wrote.
 Righe Impaginazione::variabili(const Fotogramma& fotogramma, std::size_t colonne) const {
   const bool perChiamata = fotogramma.chiamate.size() > 1;
   std::size_t etichetta = 0;
@@ -458,23 +460,33 @@ Righe Impaginazione::variabili(const Fotogramma& fotogramma, std::size_t colonne
       cambi.clear();
       usate = 0;
     };
+    bool delleFunzioni = false;  // past the list's own, in a frame of one function
     for (const Variabile& variabile : fotogramma.variabili) {
       if (perChiamata && variabile.funzione != funzione) {
         continue;
       }
       std::string testo = testoDi(variabile, aspetto_);
       const std::size_t larghe = console::colonne(testo);
-      if (usate > rientro && usate + traVariabili.size() + larghe > colonne) {
+      std::string prima(traVariabili);
+      if (!perChiamata && variabile.funzione >= 0 && !delleFunzioni &&
+          !fotogramma.chiamate.empty()) {
+        delleFunzioni = true;
+        prima += std::string(fotogramma.chiamate.front()) + std::string(dopoLaChiamata);
+      }
+      if (usate > rientro && usate + prima.size() + larghe > colonne) {
         chiudi();
       }
       if (usate == 0) {
         titolo.resize(std::max(titolo.size(), rientro), ' ');
+        if (prima.size() > traVariabili.size()) {
+          titolo += prima.substr(traVariabili.size());
+        }
         mostrate.push_back({Testo(titolo), false});
+        usate = console::colonne(titolo);
         titolo.clear();
-        usate = rientro;
       } else {
-        mostrate.push_back({Testo(traVariabili), false});
-        usate += traVariabili.size();
+        mostrate.push_back({Testo(prima), false});
+        usate += console::colonne(prima);
       }
       if (variabile.cambiata && !aspetto_.inverso) {
         cambi.resize(usate, ' ');

@@ -53,11 +53,12 @@ Fotogrammi fotogrammaDelRifiuto(const PosizioneRifiutata& rifiuto,
                       (posizione.parola ? '"' + posizione.valore + '"' : posizione.valore) +
                       " : rifiutata";
   fotogramma.spiegazione = perche(rifiuto);
-  fotogramma.variabili.push_back(std::move(posizione));
   Variabile lunghezza;
   lunghezza.nome = "lista.length()";
   lunghezza.valore = std::to_string(rifiuto.lunghezza);
+  lunghezza.funzione = -1;  // the list's, as the screen asks it
   fotogramma.variabili.push_back(std::move(lunghezza));
+  fotogramma.variabili.push_back(std::move(posizione));
   fotogramma.nodi = rifiuto.lunghezza;
   fotogramma.lunghezza = rifiuto.lunghezza;
 

@@ -5,7 +5,7 @@
 //
 //   controllaPosizione, passo 1 di 1 : posizione 7 : rifiutata
 //       (la lista ha 3 nodi: posizioni da 0 a 2)
-//   posizione : 7   lista.length() : 3
+//   lista.length() : 3   controllaPosizione | posizione : 7
 //           +[0]--+---+   +[1]--+---+   +[2]--+---+
 //   testa ->| uno | o-+-->| due | o-+-->| tre | o-+--> null
 //           +-----+---+   +-----+---+   +-----+---+

@@ -414,7 +414,7 @@ def senza_numero(riga):
         righe = f.read().split("\n")
     numero, mostrata = int(trovata.group(2)), trovata.group(3)
     nel_file = re.sub(r"traccia\.prova\(\w+, ([^()]*)\)", r"\1", righe[numero - 1])
-    nel_file = re.sub(r"traccia\.copia\(([^()]*)\)", r"\1", nel_file)[2:]
+    nel_file = re.sub(r"traccia\.(?:copia|restituisce)\(([^()]*)\)", r"\1", nel_file)[2:]
     if not (nel_file == mostrata or
             (mostrata.endswith("...") and nel_file.startswith(mostrata[:-3]))):
         sys.exit(f"sessione_wine: la riga {numero} di lista.h non è {mostrata!r}")
@@ -514,6 +514,58 @@ def una_chiamata(programma, t):
     s.premi(b"x")
     s.attendi_testo("digita la scelta")
     esci(s, "una chiamata")
+
+
+def posizione_rifiutata(programma, t):
+    """A position the look-up refuses is framed as the POSIX build frames
+    it, the screen's check with why and the positions there are; then the
+    screen's message."""
+    s = tre_in_coda(programma, t)
+    s.premi(b"5")
+    s.attendi_testo("Inserisci la posizione")
+    s.premi(b"7\r")
+    attendi_righe(s, [
+        "controllaPosizione, passo 1 di 1 : posizione 7 : rifiutata",
+        "    (oltre l'ultimo nodo; la lista ha 3 nodi: posizioni da 0 a 2)",
+        "lista.length() : 3   controllaPosizione | posizione : 7",
+        "        +[0]--+---+   +[1]--+---+   +[2]--+---+",
+        "testa ->| uno | o-+-->| due | o-+-->| tre | o-+--> null",
+        "        +-----+---+   +-----+---+   +-----+---+",
+    ] + [""] * 33 + ["Spazio/Invio: avanti  b: indietro  numero e Invio: quel passo  a: auto"
+                     "  q: fine"])
+    s.premi(b"q")
+    s.attendi_testo("Posizione non corretta !! errore : 1")
+    s.premi(b"x")
+    s.attendi_testo("digita la scelta")
+    esci(s, "posizione rifiutata")
+
+
+def pop_coda_intera(programma, t):
+    """On a 100x30 console the removal at the tail of five nodes shows
+    pop_Coda whole, from its signature to its last line, in every frame."""
+    s = Sessione(programma, argomenti=["--passo", "a", "bb", "ccc", "dddd", "eeeee"],
+                 righe=30, colonne=100)
+    s.attendi_testo("digita la scelta")
+    s.premi(b"4")
+    def intera():
+        listato = [r for r in s.schermo.display if RIGA_DEL_LISTATO.match(r.rstrip())]
+        return (len(listato) == 18 and "std::int32_t pop_Coda() {" in listato[0]
+                and listato[-1].rstrip().endswith("}"))
+
+    for numero in range(1, 14):
+        s.attendi_testo(f"pop_Coda, passo {numero} di 17")
+        limite = time.monotonic() + ATTESA
+        while not intera() and time.monotonic() < limite:
+            s.leggi(0.1)
+        if not intera():
+            sys.exit("sessione_wine: pop_Coda non è intera:\n" + "\n".join(s.schermo.display))
+        s.premi(b" ")
+    s.attendi_testo("pop_Coda > rilascia, passo 14 di 17")
+    s.premi(b"q")
+    s.attendi_testo(t["totali"].strip())
+    s.premi(b"x")
+    s.attendi_testo("digita la scelta")
+    esci(s, "pop_Coda intera")
 
 
 def incollati(programma, t):
@@ -680,11 +732,14 @@ def main():
     disegno_nelle_righe_libere(programma, t)
     passo_per_passo(programma, t)
     una_chiamata(programma, t)
+    posizione_rifiutata(programma, t)
+    pop_coda_intera(programma, t)
     incollati(programma, t)
     tasti_dalla_console(programma, pilota, t)
     console_cambiata(programma, pilota)
     print("sessione_wine: tasti, righe, ogni carattere, redirezione, riga di comando,"
-          " Ctrl-C, disegno, passi e una chiamata come su POSIX")
+          " Ctrl-C, disegno, passi, una chiamata, una posizione rifiutata e pop_Coda intera"
+          " come su POSIX")
 
 
 if __name__ == "__main__":

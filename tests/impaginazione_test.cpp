@@ -149,7 +149,9 @@ std::string paginaDi(const std::vector<std::string>& righe) {
 }
 
 TEST_P(Impaginata, IntereFermeSenzaTagli) {
-  const auto& [caso, nodi, misura] = GetParam();
+  const CasoOperazione& caso = std::get<0>(GetParam());
+  const int nodi = std::get<1>(GetParam());
+  const Misura& misura = std::get<2>(GetParam());
   if (nodi < caso.almenoNodi) {
     GTEST_SKIP() << "lo schermo non lo chiede";
   }

@@ -21,10 +21,11 @@
 // the drawing, or, where only that shows it whole, beside them. Where it
 // cannot be whole, the signature's line stays and a window shows the rest:
 // it moves only when a line to mark would leave it, to where it stays
-// longest, and a frame with fewer rows of variables shows more of it below. The lines a step stands for are marked ">>", in
-// reverse video where the console shows it. The variables wrap onto more
-// rows, never cut; within a call, each function's on rows of their own,
-// the caller's first.
+// longest, and a frame with fewer rows of variables shows more of it
+// below. The lines a step stands for are marked ">>", in reverse video
+// where the console shows it. The variables wrap onto more rows, never
+// cut; within a call, each function's on rows of their own, the caller's
+// first.
 #ifndef FRONT_PASSI_IMPAGINAZIONE_H
 #define FRONT_PASSI_IMPAGINAZIONE_H
 
@@ -74,7 +75,8 @@ class Impaginazione {
   bool accanto_ = false;  // the listing beside the variables and the drawing
   std::size_t righeDiIntestazione_ = 0;
   std::size_t righeDiCodice_ = 0;  // beside: the code's; above: the code's and the variables'
-  std::pmr::vector<std::size_t> inizi_;  // of each frame, its window's first line after the signature
+  // Of each frame, its window's first line after the signature's.
+  std::pmr::vector<std::size_t> inizi_;
   std::size_t larghezzaDelCodice_ = 0;  // beside the drawing
   std::size_t righeDiVariabili_ = 0;
   std::size_t colonneDelDisegno_ = 0;

@@ -412,8 +412,8 @@ Righe Tavola::disegnaPagina(const Pagina& pagina, std::size_t i) const {
     if (righe.size() < sotto) {
       righe.resize(sotto);  // a page of fewer rows than another
     }
-    righe.insert(righe.begin() + static_cast<std::ptrdiff_t>(sotto), std::make_move_iterator(banda.begin()),
-                 std::make_move_iterator(banda.end()));
+    righe.insert(righe.begin() + static_cast<std::ptrdiff_t>(sotto),
+                 std::make_move_iterator(banda.begin()), std::make_move_iterator(banda.end()));
   }
   return righe;
 }
@@ -441,20 +441,20 @@ Righe Tavola::disegnaAParte(const Pagina& pagina, std::size_t i, Tela& catena) c
     scatola.interno = larghezza(*aParte->posto) - cornice;
   }
   const std::string coda =
-      aParte->rilasciato ? std::string()
-                         : std::string(freccia) + (aParte->seguito
-                                                       ? " " + etichetta(*aParte->seguito -
-                                                                         fotogramma.primo)
-                                                       : std::string(fine));
+      aParte->rilasciato
+          ? std::string()
+          : std::string(freccia) + (aParte->seguito
+                                        ? " " + etichetta(*aParte->seguito - fotogramma.primo)
+                                        : std::string(fine));
   // Under its place; where its place is on another page, in the column it
   // has there, so that it does not move when that page is shown.
   std::size_t colonna = margine;
   if (alPosto) {
     colonna = pagina.colonne(*aParte->posto);
   } else if (aParte->posto) {
-    colonna = std::clamp(colonnaAltrove(*aParte->posto), margine,
-                         std::max(margine, colonne_ - std::min(colonne_, scatola.larghezza() +
-                                                                             coda.size())));
+    colonna = std::clamp(
+        colonnaAltrove(*aParte->posto), margine,
+        std::max(margine, colonne_ - std::min(colonne_, scatola.larghezza() + coda.size())));
   }
   scatola.collegamentoSegnato = aParte->seguitoCambiato;
   disegnaScatola(banda, 0, colonna, scatola, aspetto_);

@@ -131,9 +131,8 @@ void mostraIlRifiuto(const PosizioneLetta& letta, ListaDiParole& lista, const Vi
     rifiuto.fuoriLimiti = letta.fuoriLimiti;
     rifiuto.lunghezza = lista.length();
     const ListaDiParole& letti = lista;
-    for (auto parola = letti.begin(); parola != letti.end() &&
-                                      rifiuto.parole.size() < std::size_t{nodiPerPagina};
-         ++parola) {
+    for (auto parola = letti.begin();
+         parola != letti.end() && rifiuto.parole.size() < std::size_t{nodiPerPagina}; ++parola) {
       rifiuto.parole.push_back(*parola);
     }
     vista.rifiuto(rifiuto);

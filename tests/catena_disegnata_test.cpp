@@ -173,6 +173,14 @@ TEST(CatenaDisegnata, InUnaRigaSola) {
   const InUnaRiga stretta = catenaInUnaRiga("", false, parole, 3, std::nullopt, semplice, 12);
   Righe strette{stretta.riga};
   EXPECT_EQ(comeTesto(strette), "testa -> uno -> due -> ...\n");
+  // A link just set: the arrow after its node, to the next or to null.
+  const InUnaRiga collegata =
+      catenaInUnaRiga("", false, parole, 3, std::nullopt, inverso, 79, std::size_t{0});
+  EXPECT_EQ(comeTesto(Righe{collegata.riga}),
+            "testa -> uno\x1b[7m -> \x1b[27mdue -> tre -> null\n");
+  const InUnaRiga staccata =
+      catenaInUnaRiga("", false, parole, 3, std::nullopt, inverso, 79, std::size_t{2});
+  EXPECT_EQ(comeTesto(Righe{staccata.riga}), "testa -> uno -> due -> tre\x1b[7m -> \x1b[27mnull\n");
 }
 
 }  // namespace

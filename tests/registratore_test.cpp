@@ -120,6 +120,7 @@ struct CasoOperazione {
 
 std::ostream& operator<<(std::ostream& os, const CasoOperazione& caso) { return os << caso.nome; }
 
+// clang-format off
 const CasoOperazione casiOperazione[] = {
     {"push_Testa",
      {"a"},
@@ -151,19 +152,15 @@ const CasoOperazione casiOperazione[] = {
      // given back.
      {"lunghezza=2", "lunghezza=2 tolto->[0]*", "lunghezza=2 tolto->a parte",
       "lunghezza=2 tolto->a parte",
-      "lunghezza=2 tolto->rilasciato rilascia:tolto->rilasciato rilascia:messaggio=\"\\n\\tdato "
-      "eliminato\"",
-      "lunghezza=1* tolto->rilasciato rilascia:tolto->rilasciato rilascia:messaggio=\"\\n\\tdato "
-      "eliminato\"",
-      "lunghezza=1 tolto->rilasciato rilascia:tolto->rilasciato rilascia:messaggio=\"\\n\\tdato "
-      "eliminato\" scritto=\"\\n\\tdato eliminato\"*",
-      "lunghezza=1 tolto->rilasciato rilascia:tolto->rilasciato rilascia:messaggio=\"\\n\\tdato "
-      "eliminato\""}},
+      R"(lunghezza=2 tolto->rilasciato rilascia:tolto->rilasciato rilascia:messaggio="\n\tdato eliminato")",
+      R"(lunghezza=1* tolto->rilasciato rilascia:tolto->rilasciato rilascia:messaggio="\n\tdato eliminato")",
+      R"(lunghezza=1 tolto->rilasciato rilascia:tolto->rilasciato rilascia:messaggio="\n\tdato eliminato" scritto="\n\tdato eliminato"*)",
+      R"(lunghezza=1 tolto->rilasciato rilascia:tolto->rilasciato rilascia:messaggio="\n\tdato eliminato")"}},
     {"pop_Testa_vuota",
      {},
      [](ListaDiParole& l) { l.pop_Testa(); },
      {"testa == nullptr : vero", "std::cout << testiLista::vuotaRimozione", "return 0"},
-     {"lunghezza=0", "lunghezza=0 scritto=\"\\n\\tLista vuota!!\"*", "lunghezza=0"}},
+     {"lunghezza=0", R"(lunghezza=0 scritto="\n\tLista vuota!!"*)", "lunghezza=0"}},
     {"pop_Coda_uno",
      {"a"},
      [](ListaDiParole& l) { l.pop_Coda(); },
@@ -172,14 +169,10 @@ const CasoOperazione casiOperazione[] = {
       "--lunghezza", "std::cout << messaggio", "return 1"},
      {"lunghezza=1", "lunghezza=1", "lunghezza=1 tolto->[0]*", "lunghezza=1 tolto->a parte",
       "lunghezza=1 tolto->a parte",
-      "lunghezza=1 tolto->rilasciato rilascia:tolto->rilasciato rilascia:messaggio=\"\\n\\tdato "
-      "eliminato\"",
-      "lunghezza=0* tolto->rilasciato rilascia:tolto->rilasciato rilascia:messaggio=\"\\n\\tdato "
-      "eliminato\"",
-      "lunghezza=0 tolto->rilasciato rilascia:tolto->rilasciato rilascia:messaggio=\"\\n\\tdato "
-      "eliminato\" scritto=\"\\n\\tdato eliminato\"*",
-      "lunghezza=0 tolto->rilasciato rilascia:tolto->rilasciato rilascia:messaggio=\"\\n\\tdato "
-      "eliminato\""}},
+      R"(lunghezza=1 tolto->rilasciato rilascia:tolto->rilasciato rilascia:messaggio="\n\tdato eliminato")",
+      R"(lunghezza=0* tolto->rilasciato rilascia:tolto->rilasciato rilascia:messaggio="\n\tdato eliminato")",
+      R"(lunghezza=0 tolto->rilasciato rilascia:tolto->rilasciato rilascia:messaggio="\n\tdato eliminato" scritto="\n\tdato eliminato"*)",
+      R"(lunghezza=0 tolto->rilasciato rilascia:tolto->rilasciato rilascia:messaggio="\n\tdato eliminato")"}},
     {"modificaAt_1",
      {"a", "b"},
      [](ListaDiParole& l) { l.modificaAt(1, "x"); },
@@ -202,8 +195,7 @@ const CasoOperazione casiOperazione[] = {
       "lunghezza=2 posizione=1 valore=x trovato->[1]*",
       "lunghezza=2 posizione=1 valore=x trovato->[1]",
       "lunghezza=2 posizione=1 valore=spostato* trovato->[1]",
-      "lunghezza=2 posizione=1 valore=spostato trovato->[1] scritto=\"\\n\\tElemento "
-      "modificato!!\\n\"*"}},
+      R"(lunghezza=2 posizione=1 valore=spostato trovato->[1] scritto="\n\tElemento modificato!!\n"*)"}},
     {"visualizzaLista",
      {"a", "b"},
      [](ListaDiParole& l) { l.visualizzaLista(); },
@@ -215,13 +207,14 @@ const CasoOperazione casiOperazione[] = {
       "++posizione", "corrente = corrente->next", "corrente != nullptr : falso"},
      {"lunghezza=2", "lunghezza=2 posizione=0* corrente->[0]*",
       "lunghezza=2 posizione=0 corrente->[0]",
-      "lunghezza=2 posizione=0 corrente->[0] scritto=\"\\n\\telemento n. 0\\n\\t\\ta\"*",
+      R"(lunghezza=2 posizione=0 corrente->[0] scritto="\n\telemento n. 0\n\t\ta"*)",
       "lunghezza=2 posizione=1* corrente->[0]", "lunghezza=2 posizione=1 corrente->[1]*",
       "lunghezza=2 posizione=1 corrente->[1]",
-      "lunghezza=2 posizione=1 corrente->[1] scritto=\"\\n\\telemento n. 1\\n\\t\\tb\"*",
+      R"(lunghezza=2 posizione=1 corrente->[1] scritto="\n\telemento n. 1\n\t\tb"*)",
       "lunghezza=2 posizione=2* corrente->[1]", "lunghezza=2 posizione=2 corrente->null*",
       "lunghezza=2 posizione=2 corrente->null"}},
 };
+// clang-format on
 
 class Operazione : public testing::TestWithParam<CasoOperazione> {};
 

@@ -100,7 +100,7 @@ std::optional<std::pmr::vector<Collocazione>> inFile(std::span<const std::size_t
 InUnaRiga catenaInUnaRiga(std::string_view prima, bool testaSegnata,
                           std::span<const std::string_view> parole, std::int32_t nodi,
                           std::optional<std::size_t> toccata, const console::Aspetto& aspetto,
-                          std::size_t colonne) {
+                          std::size_t colonne, std::optional<std::size_t> collegata) {
   InUnaRiga fatta;
   RigaDelDisegno& riga = fatta.riga;
   if (!prima.empty()) {
@@ -110,7 +110,8 @@ InUnaRiga catenaInUnaRiga(std::string_view prima, bool testaSegnata,
   std::size_t usate = colonneDi(riga);
   std::size_t mostrate = 0;
   for (; mostrate < parole.size() && usate <= colonne; ++mostrate) {
-    riga.push_back({Testo(" -> "), false});
+    const bool dopoLaCollegata = mostrate > 0 && collegata == mostrate - 1;
+    riga.push_back({Testo(" -> "), dopoLaCollegata && aspetto.inverso});
     usate += 4;
     const bool segnata = toccata == mostrate;
     riga.push_back(parolaMostrata(parole[mostrate], segnata, aspetto));
@@ -120,7 +121,13 @@ InUnaRiga catenaInUnaRiga(std::string_view prima, bool testaSegnata,
     }
     usate += larga;
   }
-  riga.push_back(
-      {Testo(mostrate == static_cast<std::size_t>(nodi) ? " -> null" : " -> ..."), false});
+  const bool ultimaCollegata = mostrate > 0 && collegata == mostrate - 1;
+  if (ultimaCollegata && aspetto.inverso) {
+    riga.push_back({Testo(" -> "), true});
+    riga.push_back({Testo(mostrate == static_cast<std::size_t>(nodi) ? "null" : "..."), false});
+  } else {
+    riga.push_back(
+        {Testo(mostrate == static_cast<std::size_t>(nodi) ? " -> null" : " -> ..."), false});
+  }
   return fatta;
 }

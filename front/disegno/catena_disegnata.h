@@ -87,9 +87,10 @@ std::optional<std::pmr::vector<Collocazione>> inFile(std::span<const std::size_t
 
 // The chain on one line after prima: "testa -> uno -> due -> null", of the
 // parole read from the head, as many as come before colonne (a chain of
-// nodi nodes: " -> ..." where not all are shown), not yet cut; the head
-// and the word at toccata marked, in reverse video where the console shows
-// it. The columns of the marked word, for a row of '^' under it.
+// nodi nodes: " -> ..." where not all are shown), not yet cut; the head,
+// the word at toccata and the arrow after the word at collegata (a link
+// just set) marked, in reverse video where the console shows it. The
+// columns of the marked word, for a row of '^' under it.
 struct InUnaRiga {
   RigaDelDisegno riga;
   std::optional<std::pair<std::size_t, std::size_t>> segnata;  // columns [da, a)
@@ -97,6 +98,6 @@ struct InUnaRiga {
 InUnaRiga catenaInUnaRiga(std::string_view prima, bool testaSegnata,
                           std::span<const std::string_view> parole, std::int32_t nodi,
                           std::optional<std::size_t> toccata, const console::Aspetto& aspetto,
-                          std::size_t colonne);
+                          std::size_t colonne, std::optional<std::size_t> collegata = {});
 
 #endif  // FRONT_DISEGNO_CATENA_DISEGNATA_H

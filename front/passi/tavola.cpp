@@ -511,8 +511,13 @@ Righe Tavola::inUnaRiga(std::size_t i) const {
   if (fotogramma.segni.toccato && *fotogramma.segni.toccato >= fotogramma.primo) {
     toccata = static_cast<std::size_t>(*fotogramma.segni.toccato - fotogramma.primo);
   }
+  std::optional<std::size_t> collegata;
+  if (const auto& posto = fotogramma.segni.collegamentoCambiato;
+      posto && *posto >= fotogramma.primo && *posto < fotogramma.primo + fotogramma.nodi) {
+    collegata = static_cast<std::size_t>(*posto - fotogramma.primo);
+  }
   RigaDelDisegno riga = catenaInUnaRiga("", fotogramma.segni.testaCambiata, parole, fotogramma.nodi,
-                                        toccata, aspetto_, colonne_)
+                                        toccata, aspetto_, colonne_, collegata)
                             .riga;
   if (const auto& aParte = fotogramma.segni.aParte) {
     riga.push_back({Testo("   " + aParte->nome + " : "), false});

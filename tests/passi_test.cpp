@@ -105,6 +105,18 @@ std::string senzaFotogrammi(std::string uscita) {
     }
     uscita.erase(inizio, fine - inizio);
   }
+  // And the lines read, which a handout writes after their prompts.
+  for (const std::string& domanda : {testi::chiediParola, testi::chiediPosizioneCerca,
+                                     testi::chiediPosizioneModifica, testi::chiediNuovo}) {
+    for (auto dove = uscita.find(domanda); dove != std::string::npos;
+         dove = uscita.find(domanda, dove + 1)) {
+      const std::size_t inizio = dove + domanda.size();
+      const std::size_t fine = uscita.find('\n', inizio);
+      if (fine != std::string::npos) {
+        uscita.erase(inizio, fine + 1 - inizio);
+      }
+    }
+  }
   return uscita;
 }
 

@@ -102,6 +102,12 @@ std::ostream& operator<<(std::ostream& os, const CasoSchermata& caso) { return o
 
 const std::function<void(ListaDiParole&)> cerca = [](ListaDiParole& l) { cercaPosizione(l); };
 const std::function<void(ListaDiParole&)> modifica = [](ListaDiParole& l) { modificaDato(l); };
+const std::function<void(ListaDiParole&)> aggiungeInTesta = [](ListaDiParole& l) {
+  aggiungiTesta(l);
+};
+const std::function<void(ListaDiParole&)> aggiungeInCoda = [](ListaDiParole& l) {
+  aggiungiCoda(l);
+};
 const std::function<void(ListaDiParole&)> mostra = [](ListaDiParole& l) { visualizza(l); };
 
 // The screens after the title, up to where they wait for input.
@@ -114,33 +120,33 @@ const std::string cento(100, 'c');
 
 const CasoSchermata casi[] = {
     {.nome = "aggiungiTesta",
-     .schermata = aggiungiTesta,
+     .schermata = aggiungeInTesta,
      .prima = {"a"},
      .ingresso = "ciao\n",
      .uscita = inTesta + totale(2) + "\n",
      .dopo = {"ciao", "a"},
      .resto = "\n"},
     {.nome = "aggiungiCoda",
-     .schermata = aggiungiCoda,
+     .schermata = aggiungeInCoda,
      .prima = {"a"},
      .ingresso = "ciao\n",
      .uscita = inCoda + totale(2) + "\n",
      .dopo = {"a", "ciao"},
      .resto = "\n"},
     {.nome = "aggiungi_prima_parola",
-     .schermata = aggiungiCoda,
+     .schermata = aggiungeInCoda,
      .ingresso = " \n\t\n  uno due\n",
      .uscita = inCoda + totale(1) + "\n",
      .dopo = {"uno"},
      .resto = " due\n"},
     {.nome = "aggiungi_senza_parola",
-     .schermata = aggiungiTesta,
+     .schermata = aggiungeInTesta,
      .prima = {"a"},
      .ingresso = " \n",
      .uscita = inTesta + testi::nessunDato + totale(1) + "\n",
      .dopo = {"a"}},
     {.nome = "aggiungi_utf8",
-     .schermata = aggiungiTesta,
+     .schermata = aggiungeInTesta,
      .ingresso = "perché\n",
      .uscita = inTesta + totale(1) + "\n",
      .dopo = {"perché"},
@@ -362,7 +368,7 @@ std::ostream& operator<<(std::ostream& os, const CasoMemoria& caso) { return os 
 
 const CasoMemoria senzaMemoria[] = {
     {.nome = "aggiungiTesta_senza_memoria",
-     .schermata = aggiungiTesta,
+     .schermata = aggiungeInTesta,
      .prima = {"a"},
      .ingresso = "ciao\n",
      .uscita = inTesta + totale(1) + "\n",
@@ -370,7 +376,7 @@ const CasoMemoria senzaMemoria[] = {
      .resto = "\n",
      .negata = Allocazione::nodo},
     {.nome = "aggiungiCoda_senza_memoria",
-     .schermata = aggiungiCoda,
+     .schermata = aggiungeInCoda,
      .prima = {"a", "b"},
      .ingresso = "ciao\n",
      .uscita = inCoda + totale(2) + "\n",
@@ -396,7 +402,7 @@ const CasoMemoria senzaMemoria[] = {
     // The word itself does not fit: nothing of it is stored, now or at a
     // later prompt.
     {.nome = "aggiungiTesta_senza_memoria_per_la_parola",
-     .schermata = aggiungiTesta,
+     .schermata = aggiungeInTesta,
      .prima = {"a"},
      .ingresso = lunga + " dopo\n",
      .uscita = inTesta + totale(1) + "\n",
@@ -465,12 +471,12 @@ std::ostream& operator<<(std::ostream& os, const CasoGuasto& caso) { return os <
 
 const CasoGuasto guasti[] = {
     {.nome = "aggiungiTesta",
-     .schermata = aggiungiTesta,
+     .schermata = aggiungeInTesta,
      .prima = {"a"},
      .uscita = inTesta + testi::nessunDato + totale(1) + "\n",
      .dopo = {"a"}},
     {.nome = "aggiungiCoda_a_meta_parola",
-     .schermata = aggiungiCoda,
+     .schermata = aggiungeInCoda,
      .prima = {"a"},
      .ingresso = "  par",
      .uscita = inCoda + testi::nessunDato + totale(1) + "\n",

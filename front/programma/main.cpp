@@ -96,6 +96,7 @@ int main(int argc, char* argv[]) {
   Vista vista = comando.vista;
   if (vista.passoPasso) {
     vista.rifiuto = [&visore](const PosizioneRifiutata& rifiuto) { visore.mostraRifiuto(rifiuto); };
+    vista.ricopia = !console::aspetto().console;
   }
   const int stato = cicloMenu(lista, vista);
   console::congeda();

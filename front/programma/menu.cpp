@@ -59,9 +59,9 @@ struct Voce {
   Tocco (*schermata)(ListaDiParole&, const Vista&);
 };
 constexpr Voce voci[] = {
-    {'1', [](ListaDiParole& lista, const Vista&) { return aggiungiTesta(lista); }},
+    {'1', [](ListaDiParole& lista, const Vista& vista) { return aggiungiTesta(lista, vista); }},
     {'2', [](ListaDiParole& lista, const Vista&) { return eliminaTesta(lista); }},
-    {'3', [](ListaDiParole& lista, const Vista&) { return aggiungiCoda(lista); }},
+    {'3', [](ListaDiParole& lista, const Vista& vista) { return aggiungiCoda(lista, vista); }},
     {'4', [](ListaDiParole& lista, const Vista&) { return eliminaCoda(lista); }},
     {'5', [](ListaDiParole& lista, const Vista& vista) { return cercaPosizione(lista, vista); }},
     {'6', [](ListaDiParole& lista, const Vista& vista) { return modificaDato(lista, vista); }},

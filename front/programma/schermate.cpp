@@ -9,6 +9,7 @@
 #include <new>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "console.h"
@@ -119,6 +120,20 @@ PosizioneLetta leggiPosizione() {
   return letta;
 }
 
+// In a handout, what was read, after its prompt, as a terminal shows it.
+void ricopia(const Vista& vista, std::string_view letto) {
+  if (vista.ricopia) {
+    std::cout << letto << '\n';
+  }
+}
+
+// The position read, as it was typed, as far as it is known.
+void ricopia(const Vista& vista, const PosizioneLetta& letta) {
+  if (!letta.fine) {
+    ricopia(vista, letta.numero ? std::to_string(*letta.numero) : letta.invece);
+  }
+}
+
 // In step mode, the frame of the screen's check that refused the position.
 void mostraIlRifiuto(const PosizioneLetta& letta, ListaDiParole& lista, const Vista& vista) {
   if (!vista.rifiuto || letta.fine) {
@@ -161,7 +176,7 @@ void mostraTotale(ListaDiParole& lista) { std::cout << "\n\tdati totali : " << l
 // Which end of the list an insertion or a removal screen works at.
 enum class Estremo { testa, coda };
 
-Tocco aggiungi(ListaDiParole& lista, Estremo estremo) {
+Tocco aggiungi(ListaDiParole& lista, Estremo estremo, const Vista& vista) {
   std::string testo;
   Tocco tocco;
   std::cout << (estremo == Estremo::testa ? "\n\tinserimento in testa\n\n"
@@ -170,7 +185,7 @@ Tocco aggiungi(ListaDiParole& lista, Estremo estremo) {
   try {
     if (!leggiParola(testo)) {
       std::cout << "\n\tNessun dato inserito!!";
-    } else if (estremo == Estremo::testa) {
+    } else if (ricopia(vista, testo); estremo == Estremo::testa) {
       lista.push_Testa(std::move(testo));
       tocco.posizione = 0;
     } else {
@@ -222,9 +237,13 @@ void titolo() {
   std::cout << "\n\t\tEsercitazione di laboratorio : Oggetto Lista\n\n";
 }
 
-Tocco aggiungiTesta(ListaDiParole& lista) { return aggiungi(lista, Estremo::testa); }
+Tocco aggiungiTesta(ListaDiParole& lista, const Vista& vista) {
+  return aggiungi(lista, Estremo::testa, vista);
+}
 
-Tocco aggiungiCoda(ListaDiParole& lista) { return aggiungi(lista, Estremo::coda); }
+Tocco aggiungiCoda(ListaDiParole& lista, const Vista& vista) {
+  return aggiungi(lista, Estremo::coda, vista);
+}
 
 Tocco eliminaTesta(ListaDiParole& lista) { return elimina(lista, Estremo::testa); }
 
@@ -236,6 +255,7 @@ Tocco cercaPosizione(ListaDiParole lista, const Vista& vista) {
   Tocco tocco;
   std::cout << "\n\tInserisci la posizione dell'elemento da caricare : ";
   const auto letta = leggiPosizione();
+  ricopia(vista, letta);
   try {
     const std::int32_t posizione = controllaPosizione(letta.numero, lista);
     testo = lista.elementAt(posizione);
@@ -256,12 +276,14 @@ Tocco modificaDato(ListaDiParole& lista, const Vista& vista) {
   Tocco tocco;
   std::cout << "\n\tInserisci la posizione dell'elemento da modificare : ";
   const auto letta = leggiPosizione();
+  ricopia(vista, letta);
   try {
     const std::int32_t posizione = controllaPosizione(letta.numero, lista);
     testo = lista.elementAt(posizione);
     std::cout << "\n\tDato attuale alla posizione " << posizione << " : " << testo;
     std::cout << "\n\tinserisci il nuovo dato : ";
     if (leggiParola(testo)) {
+      ricopia(vista, testo);
       lista.modificaAt(posizione, std::move(testo));
       tocco.posizione = posizione;
     } else {

@@ -24,11 +24,12 @@ void titolo();
 
 // The screens that change the list take it by reference; the two that only
 // read it take a copy that shares its nodes.
-Tocco aggiungiTesta(ListaDiParole& lista);
+Tocco aggiungiTesta(ListaDiParole& lista, const Vista& vista = {});
 Tocco eliminaTesta(ListaDiParole& lista);
-Tocco aggiungiCoda(ListaDiParole& lista);
+Tocco aggiungiCoda(ListaDiParole& lista, const Vista& vista = {});
 Tocco eliminaCoda(ListaDiParole& lista);
-// In step mode (vista.rifiuto), a position they refuse is framed first.
+// In step mode (vista.rifiuto), a position they refuse is framed first; into
+// a handout (vista.ricopia) what they read is written after its prompt.
 Tocco cercaPosizione(ListaDiParole lista, const Vista& vista = {});
 Tocco modificaDato(ListaDiParole& lista, const Vista& vista = {});
 Tocco visualizza(ListaDiParole lista);

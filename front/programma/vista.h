@@ -14,6 +14,9 @@ struct Vista {
   bool passoPasso = false;
   // In step mode, what shows the frame of a position a screen refused.
   std::function<void(const PosizioneRifiutata&)> rifiuto;
+  // In step mode into a file or a pipe (a handout): each line read is
+  // written there too, after its prompt, as a terminal shows it.
+  bool ricopia = false;
 };
 
 #endif  // FRONT_VISTA_H

@@ -133,8 +133,13 @@ Impaginazione::Impaginazione(const Fotogrammi& operazione, const console::Aspett
   };
   tavola_.emplace(operazione, aspetto);
   if (righe == righeSenzaLimite) {
+    // The function whole; the drawing as on a page: every node at once
+    // as far as two rows of boxes hold them, else a page at a time.
     righeDelleVariabili(colonne_);
-    std::size_t tutte = righeDiIntestazione_ + tavola_->righePerTutti(colonne_);
+    const std::size_t disegno =
+        std::max(std::min(tavola_->righePerTutti(colonne_), tavola_->righePerFile(2)),
+                 tavola_->righeUtili(colonne_));
+    std::size_t tutte = righeDiIntestazione_ + disegno;
     std::size_t sopraIlDisegno = 0;
     for (const Funzione* funzione : funzioniDi(operazione)) {
       sopraIlDisegno = std::max(sopraIlDisegno, funzione->righe.size() + variabiliDi(funzione));

@@ -44,8 +44,8 @@
 // The fewest columns and rows a frame needs.
 inline constexpr int colonneMinime = 24;
 inline constexpr int righeMinime = 6;
-// As many rows as show every function whole and every node at once: the
-// layout of a page, as a redirected output is.
+// As many rows as show every function whole, and the nodes as two rows of
+// boxes hold them: the layout of a page, as a redirected output is.
 inline constexpr int righeSenzaLimite = -1;
 
 class Impaginazione {

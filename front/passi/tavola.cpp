@@ -111,6 +111,10 @@ std::size_t Tavola::righeUsate(std::size_t righe) const {
   return (righe - banda) / righePerFila * righePerFila + banda;
 }
 
+std::size_t Tavola::righePerFile(std::size_t file) const {
+  return file * righePerFila + (conAParte_ ? righeDellAParte : 0);
+}
+
 std::size_t Tavola::righePerTutti(std::size_t colonne) const {
   const auto tutta = tuttaInUnaPagina(colonne, static_cast<std::size_t>(nodiPerPagina));
   const std::size_t file = tutta ? std::max<std::size_t>(tutta->file, 1) : nodiPerPagina;

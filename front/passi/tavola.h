@@ -66,6 +66,10 @@ class Tavola {
   // side by side, a pointer's and the next (a few rows of boxes at most).
   std::size_t righeUtili(std::size_t colonne) const;
 
+  // The rows a drawing of file rows of boxes takes, the node apart's band
+  // included.
+  std::size_t righePerFile(std::size_t file) const;
+
  private:
   // The rows a drawing of one row of boxes takes, with the node apart
   // where the operation holds one.

@@ -132,48 +132,48 @@ Impaginazione::Impaginazione(const Fotogrammi& operazione, const console::Aspett
     return quante;
   };
   tavola_.emplace(operazione, aspetto);
+  const auto funzioni = funzioniDi(operazione);
+  // The rows of the code and the variables above the drawing, with at
+  // most linee lines of each function. The variables of a function's
+  // frames take the rows the most of them take: the longest function is
+  // not cut for the variables of another.
+  righeDelleVariabili(colonne_);
+  const auto sopraIlDisegno = [&](std::size_t linee) {
+    std::size_t occupate = 0;
+    for (const Funzione* funzione : funzioni) {
+      occupate =
+          std::max(occupate, std::min(funzione->righe.size(), linee) + variabiliDi(funzione));
+    }
+    return occupate;
+  };
   if (righe == righeSenzaLimite) {
     // The function whole; the drawing as on a page: every node at once
     // as far as two rows of boxes hold them, else a page at a time.
-    righeDelleVariabili(colonne_);
     const std::size_t disegno =
         std::max(std::min(tavola_->righePerTutti(colonne_), tavola_->righePerFile(2)),
                  tavola_->righeUtili(colonne_));
-    std::size_t tutte = righeDiIntestazione_ + disegno;
-    std::size_t sopraIlDisegno = 0;
-    for (const Funzione* funzione : funzioniDi(operazione)) {
-      sopraIlDisegno = std::max(sopraIlDisegno, funzione->righe.size() + variabiliDi(funzione));
-    }
-    tutte += sopraIlDisegno;
+    const std::size_t tutte = righeDiIntestazione_ + sopraIlDisegno(codice) + disegno;
     righe_ = static_cast<int>(std::max(tutte, static_cast<std::size_t>(righeMinime)));
   }
   const auto disponibili = static_cast<std::size_t>(righe_);
   const std::size_t sopra = std::min(righeDiIntestazione_, disponibili);
   const std::size_t corpo = disponibili - sopra;
+  const auto sopraNelCorpo = [&](std::size_t linee) {
+    return std::min(sopraIlDisegno(linee), corpo);
+  };
 
   // Above the drawing, the whole function where its variables and a
   // drawing of two nodes side by side leave room for it, the drawing taking
   // the rest. Where they do not, the drawing takes what shows the
   // operation's nodes at once, as far as a few lines of code are left;
   // beside the drawing, the whole function, where the console is wide
-  // enough and only that shows it whole. The variables of a function's
-  // frames take the rows the most of them take: the longest function is
-  // not cut for the variables of another.
-  righeDelleVariabili(colonne_);
-  const auto sopraIlDisegno = [&](std::size_t linee) {
-    std::size_t occupate = 0;
-    for (const Funzione* funzione : funzioniDi(operazione)) {
-      occupate =
-          std::max(occupate, std::min(funzione->righe.size(), linee) + variabiliDi(funzione));
-    }
-    return std::min(occupate, corpo);
-  };
+  // enough and only that shows it whole.
   const std::size_t disegnoMinimo = tavola_->righeUtili(colonne_);
-  std::size_t disegno = corpo - sopraIlDisegno(codice);
-  if (sopraIlDisegno(codice) + disegnoMinimo > corpo) {
-    const std::size_t lasciate = corpo - sopraIlDisegno(righeDiCodiceSotto);
+  std::size_t disegno = corpo - sopraNelCorpo(codice);
+  if (sopraNelCorpo(codice) + disegnoMinimo > corpo) {
+    const std::size_t lasciate = corpo - sopraNelCorpo(righeDiCodiceSotto);
     disegno = std::max(std::min(tavola_->righePerTutti(colonne_), lasciate), disegnoMinimo);
-    disegno = std::min(disegno, corpo - sopraIlDisegno(righeDiCodiceMinime));
+    disegno = std::min(disegno, corpo - sopraNelCorpo(righeDiCodiceMinime));
     if (disegno < disegnoMinimo) {
       // No drawing worth its rows: it takes one, the chain on a line.
       disegno = std::min(corpo, std::size_t{1});
@@ -184,7 +184,6 @@ Impaginazione::Impaginazione(const Fotogrammi& operazione, const console::Aspett
   const std::size_t aDestra = colonne_ > larghezzaDelCodice_ + traColonne.size()
                                   ? colonne_ - larghezzaDelCodice_ - traColonne.size()
                                   : 0;
-  const auto funzioni = funzioniDi(operazione);
   const bool tagliata = std::any_of(funzioni.begin(), funzioni.end(), [&](const Funzione* f) {
     return f->righe.size() + variabiliDi(f) > corpo - disegno;
   });
@@ -267,7 +266,7 @@ void Impaginazione::finestre() {
       return std::pair{da, std::clamp<std::size_t>(prima, da, std::max(da, massimo))};
     };
     std::size_t inizio = 1;
-    for (std::size_t k = 0; k < suoi.size();) {
+    for (std::size_t k = 0; k < suoi.size(); ++k) {
       auto [da, a] = inizi(suoi[k]);
       if (inizio < da || inizio > a) {
         std::size_t fine = k + 1;
@@ -282,7 +281,6 @@ void Impaginazione::finestre() {
         inizio = std::clamp(inizio, da, a);
       }
       inizi_[suoi[k]] = inizio;
-      ++k;
     }
   }
 }

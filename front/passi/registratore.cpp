@@ -119,13 +119,14 @@ void Registratore::entra(const PassoDiParole& passo) {
   if (passo.conNumero) {
     chiamate_.parametro({.nome = nome(), .tipo = Valore::Tipo::numero, .numero = passo.numero});
   }
-  if (passo.parola != nullptr) {
-    registro_.parolaNuova(std::string_view(*passo.parola).substr(0, byteMostrati));
-    chiamate_.parametro({.nome = nome(), .tipo = Valore::Tipo::parola});
-  }
-  if (passo.testo != nullptr) {
-    registro_.parolaNuova(std::string_view(passo.testo).substr(0, byteMostrati));
-    chiamate_.parametro({.nome = nome(), .tipo = Valore::Tipo::testo});
+  // A word (an element), or a text (a message): its first bytes kept.
+  if (passo.parola != nullptr || passo.testo != nullptr) {
+    const std::string_view dato =
+        passo.parola != nullptr ? std::string_view(*passo.parola) : std::string_view(passo.testo);
+    registro_.parolaNuova(dato.substr(0, byteMostrati));
+    chiamate_.parametro(
+        {.nome = nome(),
+         .tipo = passo.parola != nullptr ? Valore::Tipo::parola : Valore::Tipo::testo});
   }
 }
 
